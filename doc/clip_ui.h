@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "framework/document_ui.h"
+
+struct ClipSettingsValues;
+
+// What a clip needs from the user interface beyond the document base.
+class IClipUi : public IDocumentUi
+{
+public:
+    // Shows the text in the main window's status bar at once.
+    virtual void SetStatusText(const QString& text) = 0;
+
+    // Runs the Clip settings dialog on the values; true on OK (the values then
+    // hold what the user entered), false on Cancel.
+    virtual bool RunClipSettingsDialog(ClipSettingsValues& values) = 0;
+
+    // Opens the file with the desktop's program for it; the result is not examined.
+    virtual void OpenWithShell(const QString& path) = 0;
+};

@@ -1,0 +1,192 @@
+#include "doc/tamsel_doc.h"
+
+#include <QDir>
+
+#include "doc/clip_settings.h"
+#include "doc/clip_ui.h"
+#include "framework/path_parts.h"
+#include "xml/slide_xml_writer.h"
+
+namespace {
+
+// Numbers of untitled clips are never given back, also not by opened clips.
+int s_nUntitledCounter = 1;
+
+constexpr quint32 AsUnsigned(qint32 value) { return static_cast<quint32>(value); }
+constexpr qint32 AsSigned(quint32 value) { return static_cast<qint32>(value); }
+
+const QString kClipExtension = QStringLiteral(".xml");
+
+}  // namespace
+
+CTamselDoc::CTamselDoc(IClipUi* pUi)
+    : CDocument(pUi),
+      m_strWorkDir(QDir::currentPath()),
+      m_strClipName(QStringLiteral("Untitled%1").arg(s_nUntitledCounter)),
+      m_strLinkUrl(DefaultLinkUrl()),
+      m_pClipUi(pUi)
+{
+    ++s_nUntitledCounter;
+}
+
+CTamselDoc::~CTamselDoc() = default;
+
+const QString& CTamselDoc::DefaultLinkUrl()
+{
+    static const QString url = QStringLiteral("http://www.example.com/enter-your-link-here");
+    return url;
+}
+
+void CTamselDoc::AddImage(const ClipImage& image)
+{
+    m_images.push_back(image);
+    ++m_nCurrentImage;
+    UpdateStatusText();
+    SetModifiedFlag();
+}
+
+bool CTamselDoc::InsertImage(int index, const ClipImage& image)
+{
+    if (index == -1) {
+        if (!m_images.empty())
+            return false;
+        AddImage(image);
+        return true;
+    }
+    if (!IsValidIndex(index))
+        return false;
+    m_images.insert(m_images.begin() + index, image);
+    UpdateStatusText();
+    SetModifiedFlag();
+    return true;
+}
+
+bool CTamselDoc::RemoveImage(int index)
+{
+    if (!IsValidIndex(index))
+        return false;
+    m_images.erase(m_images.begin() + index);
+    // The picture that followed takes the current place; past the end the new
+    // last picture becomes current, and -1 marks an empty clip.
+    if (m_nCurrentImage >= GetImageCount())
+        m_nCurrentImage = GetImageCount() - 1;
+    UpdateStatusText();
+    SetModifiedFlag();
+    return true;
+}
+
+QImage CTamselDoc::GetImageBitmap(int index) const
+{
+    return IsValidIndex(index) ? m_images[static_cast<size_t>(index)].hBitmap : QImage();
+}
+
+bool CTamselDoc::HasImageFile(const QString& fileName) const
+{
+    return std::any_of(m_images.begin(), m_images.end(),
+                       [&fileName](const ClipImage& image) { return image.szFileName == fileName; });
+}
+
+bool CTamselDoc::StepTo(int index)
+{
+    if (!IsValidIndex(index))
+        return false;
+    m_nCurrentImage = index;
+    UpdateStatusText();
+    return true;
+}
+
+bool CTamselDoc::NextImage()
+{
+    return StepTo(m_nCurrentImage + 1);
+}
+
+bool CTamselDoc::PrevImage()
+{
+    return StepTo(m_nCurrentImage - 1);
+}
+
+void CTamselDoc::FirstImage()
+{
+    StepTo(0);
+}
+
+void CTamselDoc::LastImage()
+{
+    StepTo(GetImageCount() - 1);
+}
+
+QString CTamselDoc::GetStatusText() const
+{
+    if (m_images.empty())
+        return QStringLiteral("Empty clip.");
+    return QStringLiteral("Current image in clip - %1 from %2.").arg(m_nCurrentImage + 1).arg(GetImageCount());
+}
+
+void CTamselDoc::UpdateStatusText()
+{
+    if (m_pClipUi)
+        m_pClipUi->SetStatusText(GetStatusText());
+}
+
+bool CTamselDoc::EditSettings()
+{
+    ClipSettingsValues values;
+    values.strWorkDir = m_strWorkDir;
+    values.strClipName = m_strClipName;
+    values.strLinkUrl = m_strLinkUrl;
+    values.nFxType = m_nFxType;
+    values.nSpeed = AsUnsigned(m_nSpeed);
+    values.nPauseTime = AsUnsigned(m_nPauseTime);
+    values.nImageWidth = AsUnsigned(m_nImageWidth);
+    values.nImageHeight = AsUnsigned(m_nImageHeight);
+    if (!m_pClipUi || !m_pClipUi->RunClipSettingsDialog(values))
+        return false;
+
+    // An empty field means the current directory, never the file-system root.
+    const QString workDir = values.strWorkDir.isEmpty() ? QDir::currentPath() : values.strWorkDir;
+    QDir().mkdir(workDir);  // only the last component; a failure shows at the save
+
+    m_strClipName = values.strClipName.right(kClipExtension.size()) == kClipExtension
+                        ? values.strClipName
+                        : values.strClipName + kClipExtension;
+    m_nImageWidth = AsSigned(values.nImageWidth);
+    m_nImageHeight = AsSigned(values.nImageHeight);
+    m_strLinkUrl = values.strLinkUrl;
+    m_nFxType = values.nFxType;
+    m_nSpeed = AsSigned(values.nSpeed);
+    m_nPauseTime = AsSigned(values.nPauseTime);
+    m_strWorkDir = WithTrailingSeparator(workDir);
+
+    SetTitle(m_strClipName);
+    SetPathName(m_strWorkDir + m_strClipName);
+    SetModifiedFlag();
+    return true;
+}
+
+void CTamselDoc::PlayClip()
+{
+    if (m_pClipUi)
+        m_pClipUi->OpenWithShell(GetPathName() + QStringLiteral(".html"));
+}
+
+QString CTamselDoc::BuildSlideXml() const
+{
+    return WriteSlideXml(*this);
+}
+
+bool CTamselDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    if (!EditSettings())
+        return false;
+    DoSave(GetPathName());  // publishes the empty clip; a failure was reported
+    return true;
+}
+
+bool CTamselDoc::OnSaveDocument(const QString& path)
+{
+    // The next new clip proposes the folder of the clip saved last.
+    QDir::setCurrent(m_strWorkDir);
+    return CDocument::OnSaveDocument(path);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include <QImage>
+#include <QString>
+
+#include "doc/clip_image.h"
+#include "framework/document.h"
+
+class IClipUi;
+
+// The clip document: one clip's settings, its pictures in playing order and the
+// current position. It owns the pictures' bitmaps and reaches the user only
+// through IClipUi.
+class CTamselDoc : public CDocument
+{
+    Q_OBJECT
+
+public:
+    explicit CTamselDoc(IClipUi* pUi = nullptr);
+    ~CTamselDoc() override;
+
+    // Pictures
+    void AddImage(const ClipImage& image);
+    // Inserts before the picture at the index (-1 on an empty clip appends);
+    // false when nothing was inserted.
+    bool InsertImage(int index, const ClipImage& image);
+    bool RemoveImage(int index);
+    // Null when the index is outside the list or the picture has no bitmap.
+    QImage GetImageBitmap(int index) const;
+    bool HasImageFile(const QString& fileName) const;
+    int GetImageCount() const { return static_cast<int>(m_images.size()); }
+    QString GetWorkDir() const { return m_strWorkDir; }
+
+    // Stepping
+    bool NextImage();
+    bool PrevImage();
+    void FirstImage();
+    void LastImage();
+
+    void UpdateStatusText();
+    QString GetStatusText() const;
+
+    bool EditSettings();
+    void PlayClip();
+
+    // The slide XML of the clip; empty when it cannot be written.
+    QString BuildSlideXml() const;
+
+    bool OnNewDocument() override;
+    bool OnSaveDocument(const QString& path) override;
+
+    // The link a new clip starts with: it asks the user for the real one.
+    static const QString& DefaultLinkUrl();
+
+    // Public like the framework's generated documents: the XML writer and reader,
+    // import and the settings dialog read and fill them.
+    std::vector<ClipImage> m_images;
+    qint32 m_nCurrentImage = -1;
+    QString m_strWorkDir;
+    QString m_strClipName;
+    qint32 m_nFxType = 11;
+    qint32 m_nPauseTime = 2;
+    qint32 m_nSpeed = 2;
+    qint32 m_nImageWidth = 130;
+    qint32 m_nImageHeight = 100;
+    QString m_strLinkUrl;
+
+protected:
+    IClipUi* GetClipUi() const { return m_pClipUi; }
+
+private:
+    bool IsValidIndex(int index) const { return index >= 0 && index < GetImageCount(); }
+    bool StepTo(int index);
+
+    IClipUi* m_pClipUi;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What a document's Serialize reads from or writes to: the file's path and bytes.
+// A storing archive collects the bytes; the caller writes them only once
+// Serialize has finished without abandoning, so a failed save never touches
+// the file on disk.
+class CArchive
+{
+public:
+    enum class Mode { Load, Store };
+
+    CArchive(Mode mode, const QString& path, const QByteArray& loadedBytes = {});
+
+    bool IsStoring() const { return m_mode == Mode::Store; }
+    bool IsLoading() const { return m_mode == Mode::Load; }
+
+    // Full path of the file and its name without the directory.
+    const QString& GetPath() const { return m_strPath; }
+    QString GetFileName() const;
+
+    // Loading: the whole content of the file.
+    const QByteArray& GetLoadedBytes() const { return m_loaded; }
+
+    // Storing: appends to what will be written.
+    void Write(const QByteArray& bytes) { m_written += bytes; }
+    const QByteArray& GetWrittenBytes() const { return m_written; }
+
+    // Storing: the save failed and was reported already; write nothing.
+    void Abandon() { m_bAbandoned = true; }
+    bool IsAbandoned() const { return m_bAbandoned; }
+
+private:
+    Mode m_mode;
+    QString m_strPath;
+    QByteArray m_loaded;
+    QByteArray m_written;
+    bool m_bAbandoned = false;
+};

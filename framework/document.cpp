@@ -1,0 +1,114 @@
+#include "framework/document.h"
+
+#include <QFileInfo>
+
+#include "framework/archive.h"
+#include "framework/document_ui.h"
+#include "framework/file_error.h"
+#include "framework/path_parts.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+CDocument::CDocument(IDocumentUi* pUi) : m_pUi(pUi) {}
+
+CDocument::~CDocument() = default;
+
+void CDocument::SetPathName(const QString& path, bool bAddToMru)
+{
+    m_strPathName = QFileInfo(path).absoluteFilePath();
+    SetTitle(FileNamePart(m_strPathName));
+    if (bAddToMru && m_pUi)
+        m_pUi->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::SetTitle(const QString& title)
+{
+    if (title == m_strTitle)
+        return;
+    m_strTitle = title;
+    emit titleChanged(m_strTitle);
+}
+
+void CDocument::SetModifiedFlag(bool bModified)
+{
+    if (bModified == m_bModified)
+        return;
+    m_bModified = bModified;
+    emit modifiedChanged(m_bModified);
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path)
+{
+    QByteArray bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const CFileException& e) {
+        ReportError(LoadString(IDS_APP_TITLE), e.GetErrorMessage());
+        return false;
+    }
+    DeleteContents();
+    if (!bytes.isEmpty()) {
+        CArchive ar(CArchive::Mode::Load, path, bytes);
+        Serialize(ar);
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path)
+{
+    CArchive ar(CArchive::Mode::Store, path);
+    try {
+        Serialize(ar);
+        if (ar.IsAbandoned())
+            return false;
+        WriteFileAtomically(path, ar.GetWrittenBytes());
+    } catch (const CFileException& e) {
+        ReportError(LoadString(IDS_APP_TITLE), e.GetErrorMessage());
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+bool CDocument::DoSave(const QString& path, bool bReplace)
+{
+    const QString target = path.isEmpty() ? m_strPathName : path;
+    if (target.isEmpty() || !OnSaveDocument(target))
+        return false;
+    if (bReplace)
+        SetPathName(target);
+    return true;
+}
+
+bool CDocument::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const auto answer = m_pUi ? m_pUi->AskSaveChanges(m_strTitle) : IDocumentUi::SaveAnswer::No;
+    switch (answer) {
+    case IDocumentUi::SaveAnswer::Cancel:
+        return false;
+    case IDocumentUi::SaveAnswer::Yes:
+        return DoFileSave();
+    case IDocumentUi::SaveAnswer::No:
+        break;
+    }
+    return true;
+}
+
+void CDocument::ReportError(const QString& caption, const QString& text) const
+{
+    if (m_pUi)
+        m_pUi->ShowError(caption, text);
+}

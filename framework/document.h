@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CArchive;
+class IDocumentUi;
+
+// The document base: path name, title and modified flag, and the save and open
+// steps that run a document's Serialize. Windows show the title and follow the
+// modified flag through the signals.
+class CDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CDocument(IDocumentUi* pUi);
+    ~CDocument() override;
+
+    const QString& GetPathName() const { return m_strPathName; }
+    // Makes the path absolute, takes its file name as the title and, when asked,
+    // puts the path on the recent-file list.
+    void SetPathName(const QString& path, bool bAddToMru = true);
+
+    const QString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title);
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true);
+
+    // New: clears the contents, the path name and the modified flag.
+    virtual bool OnNewDocument();
+    // Open: reads the file and runs Serialize in loading mode (not for an empty
+    // file). A file that cannot be read is reported and gives false.
+    virtual bool OnOpenDocument(const QString& path);
+    // Save: runs Serialize in storing mode and writes the clip file atomically.
+    // Clears the modified flag on success; reports file errors.
+    virtual bool OnSaveDocument(const QString& path);
+    // Reads or writes the document's content; the base has none.
+    virtual void Serialize(CArchive& ar);
+    virtual void DeleteContents() {}
+
+    // Saves to the path (the document's own when empty); on success the path
+    // becomes the document's path name when bReplace is set.
+    bool DoSave(const QString& path, bool bReplace = true);
+    bool DoFileSave() { return DoSave(m_strPathName); }
+    // For a modified document asks whether to save it: false when the user
+    // cancels or the save fails, true otherwise.
+    bool SaveModified();
+
+signals:
+    void titleChanged(const QString& title);
+    void modifiedChanged(bool bModified);
+
+protected:
+    IDocumentUi* GetUi() const { return m_pUi; }
+    void ReportError(const QString& caption, const QString& text) const;
+
+private:
+    IDocumentUi* m_pUi;
+    QString m_strPathName;
+    QString m_strTitle;
+    bool m_bModified = false;
+};

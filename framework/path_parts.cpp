@@ -1,0 +1,20 @@
+#include "framework/path_parts.h"
+
+namespace {
+constexpr QChar kSeparator = u'/';
+}
+
+QString DirectoryPart(const QString& path)
+{
+    return path.left(path.lastIndexOf(kSeparator) + 1);
+}
+
+QString FileNamePart(const QString& path)
+{
+    return path.mid(path.lastIndexOf(kSeparator) + 1);
+}
+
+QString WithTrailingSeparator(const QString& directory)
+{
+    return directory.endsWith(kSeparator) ? directory : directory + kSeparator;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+#include "doc/clip_settings.h"
+#include "doc/clip_ui.h"
+
+// An IClipUi that records what the clip shows and answers dialogs from the test.
+class RecordingClipUi : public IClipUi
+{
+public:
+    struct Message {
+        QString strCaption;
+        QString strText;
+    };
+
+    SaveAnswer AskSaveChanges(const QString& title) override
+    {
+        askedToSave << title;
+        return saveAnswer;
+    }
+    void ShowError(const QString& caption, const QString& text) override { errors.push_back({caption, text}); }
+    void AddToRecentFileList(const QString& path) override { recentFiles << path; }
+    void SetStatusText(const QString& text) override { statusTexts << text; }
+    bool RunClipSettingsDialog(ClipSettingsValues& values) override
+    {
+        shownSettings.push_back(values);
+        return settingsDialog ? settingsDialog(values) : false;
+    }
+    void OpenWithShell(const QString& path) override { openedWithShell << path; }
+
+    // What the test lets the dialogs answer.
+    SaveAnswer saveAnswer = SaveAnswer::No;
+    std::function<bool(ClipSettingsValues&)> settingsDialog;
+
+    // What the clip showed.
+    QStringList askedToSave;
+    std::vector<Message> errors;
+    QStringList recentFiles;
+    QStringList statusTexts;
+    std::vector<ClipSettingsValues> shownSettings;
+    QStringList openedWithShell;
+};

@@ -1,0 +1,449 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "doc/clip_settings.h"
+#include "doc/tamsel_doc.h"
+#include "tests/common/recording_clip_ui.h"
+
+namespace {
+
+ClipImage Picture(const QString& name)
+{
+    QImage bitmap(4, 3, QImage::Format_RGB888);
+    bitmap.fill(Qt::red);
+    return ClipImage{bitmap, name};
+}
+
+QStringList Names(const CTamselDoc& doc)
+{
+    QStringList names;
+    for (const ClipImage& image : doc.m_images)
+        names << image.szFileName;
+    return names;
+}
+
+// A clip holding pictures "p0".."p<count-1>" with the given one current.
+void Fill(CTamselDoc& doc, int count, int current)
+{
+    for (int i = 0; i < count; ++i)
+        doc.AddImage(Picture(QStringLiteral("p%1").arg(i)));
+    doc.m_nCurrentImage = current;
+    doc.SetModifiedFlag(false);
+}
+
+}  // namespace
+
+class TestTamselDoc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshClipHasDefaults()
+    {
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        QVERIFY(doc.m_images.empty());
+        QCOMPARE(doc.m_nCurrentImage, -1);
+        QCOMPARE(doc.m_strWorkDir, QDir::currentPath());
+        QVERIFY(doc.m_strClipName.startsWith(QStringLiteral("Untitled")));
+        QCOMPARE(doc.m_nFxType, 11);
+        QCOMPARE(doc.m_nPauseTime, 2);
+        QCOMPARE(doc.m_nSpeed, 2);
+        QCOMPARE(doc.m_nImageWidth, 130);
+        QCOMPARE(doc.m_nImageHeight, 100);
+        QVERIFY(QUrl(doc.m_strLinkUrl).isValid());
+        QCOMPARE(QUrl(doc.m_strLinkUrl).scheme(), QStringLiteral("http"));
+        QVERIFY(!doc.IsModified());
+
+        doc.UpdateStatusText();
+        QCOMPARE(ui.statusTexts, QStringList{QStringLiteral("Empty clip.")});
+    }
+
+    void untitledNumbersAreNeverGivenBack()
+    {
+        const int first = CTamselDoc().m_strClipName.mid(8).toInt();
+        CTamselDoc opened;  // opening a clip constructs a document too
+        const CTamselDoc second;
+        QCOMPARE(opened.m_strClipName, QStringLiteral("Untitled%1").arg(first + 1));
+        QCOMPARE(second.m_strClipName, QStringLiteral("Untitled%1").arg(first + 2));
+    }
+
+    void addingMovesTheCurrentPictureByOne_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("expectedCurrent");
+        QTest::addColumn<QString>("expectedStatus");
+        QTest::newRow("empty clip") << 0 << -1 << 0 << "Current image in clip - 1 from 1.";
+        QTest::newRow("second of five") << 5 << 1 << 2 << "Current image in clip - 3 from 6.";
+        QTest::newRow("last of three") << 3 << 2 << 3 << "Current image in clip - 4 from 4.";
+    }
+    void addingMovesTheCurrentPictureByOne()
+    {
+        QFETCH(int, count);
+        QFETCH(int, current);
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        Fill(doc, count, current);
+        doc.AddImage(Picture(QStringLiteral("new")));
+        QFETCH(int, expectedCurrent);
+        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
+        QCOMPARE(doc.m_images.back().szFileName, QStringLiteral("new"));
+        QFETCH(QString, expectedStatus);
+        QCOMPARE(ui.statusTexts.last(), expectedStatus);
+        QVERIFY(doc.IsModified());
+    }
+
+    void threePicturesAddedLeaveTheThirdCurrent()
+    {
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        for (const char* name : {"a", "b", "c"})
+            doc.AddImage(Picture(QString::fromLatin1(name)));
+        QCOMPARE(doc.m_nCurrentImage, 2);
+        QCOMPARE(ui.statusTexts, QStringList({QStringLiteral("Current image in clip - 1 from 1."),
+                                              QStringLiteral("Current image in clip - 2 from 2."),
+                                              QStringLiteral("Current image in clip - 3 from 3.")}));
+    }
+
+    void insertImage_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("inserted");
+        QTest::addColumn<QStringList>("expectedNames");
+        QTest::addColumn<int>("expectedCurrent");
+        QTest::newRow("first place, current 0 becomes x")
+            << 2 << 0 << 0 << true << QStringList{"x", "p0", "p1"} << 0;
+        QTest::newRow("before the current picture")
+            << 3 << 2 << 2 << true << QStringList{"p0", "p1", "x", "p2"} << 2;
+        QTest::newRow("-1 on an empty clip appends") << 0 << -1 << -1 << true << QStringList{"x"} << 0;
+        QTest::newRow("-1 on a clip with pictures does nothing")
+            << 2 << 1 << -1 << false << QStringList{"p0", "p1"} << 1;
+        QTest::newRow("below -1 does nothing") << 2 << 1 << -2 << false << QStringList{"p0", "p1"} << 1;
+        QTest::newRow("at the count does nothing") << 2 << 1 << 2 << false << QStringList{"p0", "p1"} << 1;
+        QTest::newRow("0 on an empty clip does nothing") << 0 << -1 << 0 << false << QStringList{} << -1;
+    }
+    void insertImage()
+    {
+        QFETCH(int, count);
+        QFETCH(int, current);
+        QFETCH(bool, inserted);
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        Fill(doc, count, current);
+        const qsizetype statusBefore = ui.statusTexts.size();
+
+        QFETCH(int, index);
+        QCOMPARE(doc.InsertImage(index, Picture(QStringLiteral("x"))), inserted);
+        QFETCH(QStringList, expectedNames);
+        QCOMPARE(Names(doc), expectedNames);
+        QFETCH(int, expectedCurrent);
+        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
+        QCOMPARE(doc.IsModified(), inserted);
+        QCOMPARE(ui.statusTexts.size(), statusBefore + (inserted ? 1 : 0));
+    }
+
+    void removeImage_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QStringList>("expectedNames");
+        QTest::addColumn<int>("expectedCurrent");
+        QTest::addColumn<QString>("expectedStatus");
+        QTest::newRow("current in the middle, the next one takes its place")
+            << 3 << 1 << 1 << true << QStringList{"p0", "p2"} << 1 << "Current image in clip - 2 from 2.";
+        QTest::newRow("current at the highest index, the new last one is current")
+            << 3 << 2 << 2 << true << QStringList{"p0", "p1"} << 1 << "Current image in clip - 2 from 2.";
+        QTest::newRow("the last remaining picture") << 1 << 0 << 0 << true << QStringList{} << -1 << "Empty clip.";
+        QTest::newRow("before the current one keeps the index")
+            << 3 << 1 << 0 << true << QStringList{"p1", "p2"} << 1 << "Current image in clip - 2 from 2.";
+        QTest::newRow("negative index") << 2 << 0 << -1 << false << QStringList{"p0", "p1"} << 0 << "";
+        QTest::newRow("index past the end") << 2 << 0 << 2 << false << QStringList{"p0", "p1"} << 0 << "";
+    }
+    void removeImage()
+    {
+        QFETCH(int, count);
+        QFETCH(int, current);
+        QFETCH(bool, removed);
+        QFETCH(QString, expectedStatus);
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        Fill(doc, count, current);
+        ui.statusTexts.clear();
+
+        QFETCH(int, index);
+        QCOMPARE(doc.RemoveImage(index), removed);
+        QFETCH(QStringList, expectedNames);
+        QCOMPARE(Names(doc), expectedNames);
+        QFETCH(int, expectedCurrent);
+        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
+        QCOMPARE(doc.IsModified(), removed);
+        QCOMPARE(ui.statusTexts, removed ? QStringList{expectedStatus} : QStringList{});
+    }
+
+    void removedBitmapIsReleasedByTheClip()
+    {
+        CTamselDoc doc;
+        ClipImage image = Picture(QStringLiteral("a"));
+        const qint64 key = image.hBitmap.cacheKey();
+        doc.AddImage(image);
+        image = ClipImage{};  // the clip is now the only owner
+        QCOMPARE(doc.GetImageBitmap(0).cacheKey(), key);
+        QVERIFY(doc.RemoveImage(0));
+        QVERIFY(doc.GetImageBitmap(0).isNull());
+    }
+
+    void stepping_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<int>("expectedCurrent");
+        QTest::newRow("next in the middle") << "next" << 3 << 1 << true << 2;
+        QTest::newRow("next on the last") << "next" << 3 << 2 << false << 2;
+        QTest::newRow("prev in the middle") << "prev" << 3 << 1 << true << 0;
+        QTest::newRow("prev on the first") << "prev" << 3 << 0 << false << 0;
+        QTest::newRow("next on an empty clip") << "next" << 0 << -1 << false << -1;
+        QTest::newRow("prev on an empty clip") << "prev" << 0 << -1 << false << -1;
+        QTest::newRow("first") << "first" << 3 << 2 << true << 0;
+        QTest::newRow("last") << "last" << 3 << 0 << true << 2;
+        QTest::newRow("first on an empty clip") << "first" << 0 << -1 << false << -1;
+        QTest::newRow("last on an empty clip") << "last" << 0 << -1 << false << -1;
+    }
+    void stepping()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, count);
+        QFETCH(int, current);
+        QFETCH(bool, moved);
+        QFETCH(int, expectedCurrent);
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        Fill(doc, count, current);
+        ui.statusTexts.clear();
+
+        if (step == QLatin1String("next"))
+            QCOMPARE(doc.NextImage(), moved);
+        else if (step == QLatin1String("prev"))
+            QCOMPARE(doc.PrevImage(), moved);
+        else if (step == QLatin1String("first"))
+            doc.FirstImage();
+        else
+            doc.LastImage();
+        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
+        const QStringList expectedStatus{QStringLiteral("Current image in clip - %1 from %2.").arg(expectedCurrent + 1).arg(count)};
+        QCOMPARE(ui.statusTexts, moved ? expectedStatus : QStringList{});
+        QVERIFY(!doc.IsModified());
+    }
+
+    void bitmapsAndNamesAreLookedUpExactly()
+    {
+        CTamselDoc doc;
+        doc.AddImage(Picture(QStringLiteral("Beach.jpg")));
+        doc.AddImage(ClipImage{QImage(), QStringLiteral("nobitmap.jpg")});
+        QVERIFY(!doc.GetImageBitmap(0).isNull());
+        QVERIFY(doc.GetImageBitmap(1).isNull());
+        QVERIFY(doc.GetImageBitmap(-1).isNull());
+        QVERIFY(doc.GetImageBitmap(2).isNull());
+        QVERIFY(doc.HasImageFile(QStringLiteral("Beach.jpg")));
+        QVERIFY(!doc.HasImageFile(QStringLiteral("beach.jpg")));
+        QVERIFY(!doc.HasImageFile(QStringLiteral("Beach")));
+    }
+
+    void playClipOpensThePageBesideTheClipFile()
+    {
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        doc.SetPathName(QStringLiteral("/clips/show.xml"), false);
+        doc.PlayClip();
+        QCOMPARE(ui.openedWithShell, QStringList{QStringLiteral("/clips/show.xml.html")});
+        QVERIFY(!doc.IsModified());
+    }
+
+    void settingsCancelledChangeNothing()
+    {
+        QTemporaryDir root;
+        RecordingClipUi ui;
+        ui.settingsDialog = [&](ClipSettingsValues& values) {
+            values.strWorkDir = root.filePath(QStringLiteral("new"));
+            values.strClipName = QStringLiteral("changed");
+            values.nImageWidth = 7;
+            return false;
+        };
+        CTamselDoc doc(&ui);
+        const QString name = doc.m_strClipName;
+        QVERIFY(!doc.EditSettings());
+        QCOMPARE(doc.m_strClipName, name);
+        QCOMPARE(doc.m_nImageWidth, 130);
+        QVERIFY(!doc.IsModified());
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("new"))));
+        QVERIFY(ui.recentFiles.isEmpty());
+    }
+
+    void settingsShowSignedNumbersBitForBit()
+    {
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        doc.m_nPauseTime = -1;
+        doc.m_nFxType = 40;
+        doc.EditSettings();
+        QCOMPARE(ui.shownSettings.size(), size_t(1));
+        const ClipSettingsValues& shown = ui.shownSettings.front();
+        QCOMPARE(shown.nPauseTime, 4294967295u);
+        QCOMPARE(shown.nImageWidth, 130u);
+        QCOMPARE(shown.nImageHeight, 100u);
+        QCOMPARE(shown.nSpeed, 2u);
+        QCOMPARE(shown.nFxType, 40);
+        QCOMPARE(shown.strClipName, doc.m_strClipName);
+        QCOMPARE(shown.strWorkDir, doc.m_strWorkDir);
+        QCOMPARE(shown.strLinkUrl, doc.m_strLinkUrl);
+    }
+
+    void clipNameRule_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no extension") << "show" << "show.xml";
+        QTest::newRow("already .xml") << "show.xml" << "show.xml";
+        QTest::newRow("upper-case extension") << "show.XML" << "show.XML.xml";
+        QTest::newRow("just xml") << "xml" << "xml.xml";
+        QTest::newRow("empty") << "" << ".xml";
+    }
+    void clipNameRule()
+    {
+        QFETCH(QString, entered);
+        QTemporaryDir root;
+        RecordingClipUi ui;
+        ui.settingsDialog = [&](ClipSettingsValues& values) {
+            values.strClipName = entered;
+            values.strWorkDir = root.path();
+            return true;
+        };
+        CTamselDoc doc(&ui);
+        QVERIFY(doc.EditSettings());
+        QFETCH(QString, expected);
+        QCOMPARE(doc.m_strClipName, expected);
+        QCOMPARE(doc.GetTitle(), doc.m_strClipName);
+        QCOMPARE(doc.GetPathName(), root.path() + u'/' + doc.m_strClipName);
+    }
+
+    void workDirectoryRule_data()
+    {
+        QTest::addColumn<QString>("entered");  // relative to a fresh folder; "" stays empty
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no trailing separator") << "clips" << "clips/";
+        QTest::newRow("trailing separator") << "clips/" << "clips/";
+        QTest::newRow("empty means the current directory") << "" << "/";
+    }
+    void workDirectoryRule()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(root.path());
+        const QString base = QDir::currentPath() + u'/';
+        RecordingClipUi ui;
+        ui.settingsDialog = [&](ClipSettingsValues& values) {
+            values.strWorkDir = entered.isEmpty() ? QString() : base + entered;
+            values.strClipName = QStringLiteral("show");
+            return true;
+        };
+        CTamselDoc doc(&ui);
+        const bool accepted = doc.EditSettings();
+        QDir::setCurrent(previous);
+
+        QVERIFY(accepted);
+        const QString expectedDir = expected == QLatin1String("/") ? base : base + expected;
+        QCOMPARE(doc.m_strWorkDir, expectedDir);
+        QVERIFY(QFileInfo(expectedDir).isDir());
+        QCOMPARE(doc.GetPathName(), expectedDir + QStringLiteral("show.xml"));
+    }
+
+    void settingsAcceptedWithoutChangeStillMarkModified()
+    {
+        QTemporaryDir root;
+        const QString missing = root.filePath(QStringLiteral("not-yet"));
+        RecordingClipUi ui;
+        ui.settingsDialog = [&](ClipSettingsValues& values) {
+            values.strWorkDir = missing;
+            return true;
+        };
+        CTamselDoc doc(&ui);
+        doc.m_strWorkDir = missing;
+        QVERIFY(doc.EditSettings());
+        QVERIFY(doc.IsModified());
+        QVERIFY(QFileInfo(missing).isDir());
+        QCOMPARE(ui.recentFiles, QStringList{doc.GetPathName()});
+        QCOMPARE(doc.m_nImageWidth, 130);
+        QCOMPARE(doc.m_strLinkUrl, CTamselDoc::DefaultLinkUrl());
+    }
+
+    void settingsWriteEveryValueBack()
+    {
+        QTemporaryDir root;
+        RecordingClipUi ui;
+        ui.settingsDialog = [&](ClipSettingsValues& values) {
+            values.strWorkDir = root.path();
+            values.strClipName = QStringLiteral("show");
+            values.strLinkUrl = QStringLiteral("http://example.org/a?b=1&c=2");
+            values.nFxType = 13;
+            values.nSpeed = 5;
+            values.nPauseTime = 4294967295u;
+            values.nImageWidth = 0;
+            values.nImageHeight = 640;
+            return true;
+        };
+        CTamselDoc doc(&ui);
+        QVERIFY(doc.EditSettings());
+        QCOMPARE(doc.m_strLinkUrl, QStringLiteral("http://example.org/a?b=1&c=2"));
+        QCOMPARE(doc.m_nFxType, 13);
+        QCOMPARE(doc.m_nSpeed, 5);
+        QCOMPARE(doc.m_nPauseTime, -1);
+        QCOMPARE(doc.m_nImageWidth, 0);
+        QCOMPARE(doc.m_nImageHeight, 640);
+    }
+
+    void newClipCancelledDoesNotComeIntoBeing()
+    {
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        QVERIFY(!doc.OnNewDocument());
+        QCOMPARE(ui.shownSettings.size(), size_t(1));
+    }
+
+    void saveModifiedAsksOnlyForChangedClips_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("expectedResult");
+        QTest::addColumn<bool>("expectedAsked");
+        QTest::newRow("unchanged") << false << int(IDocumentUi::SaveAnswer::Cancel) << true << false;
+        QTest::newRow("changed, No") << true << int(IDocumentUi::SaveAnswer::No) << true << true;
+        QTest::newRow("changed, Cancel") << true << int(IDocumentUi::SaveAnswer::Cancel) << false << true;
+    }
+    void saveModifiedAsksOnlyForChangedClips()
+    {
+        RecordingClipUi ui;
+        QFETCH(int, answer);
+        ui.saveAnswer = static_cast<IDocumentUi::SaveAnswer>(answer);
+        CTamselDoc doc(&ui);
+        doc.SetTitle(QStringLiteral("show.xml"));
+        QFETCH(bool, modified);
+        doc.SetModifiedFlag(modified);
+        QFETCH(bool, expectedResult);
+        QCOMPARE(doc.SaveModified(), expectedResult);
+        QFETCH(bool, expectedAsked);
+        QCOMPARE(!ui.askedToSave.isEmpty(), expectedAsked);
+        QCOMPARE(doc.IsModified(), modified);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTamselDoc)
+#include "tst_tamsel_doc.moc"

@@ -1,0 +1,6 @@
+#!/bin/sh
+# Installs what is missing, builds and starts VELLIX.
+set -eu
+cd "$(dirname "$0")/.."
+sh tools/setup.sh
+exec build/app/vellix "$@"
