@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Format ids: only their meaning binds.
+inline constexpr int kFormatByContent = 0;  // recognise the format from the content
+inline constexpr int kFormatJpeg = 3;       // a file: JPEG first, then by content; bytes: JPEG only
+
+// One decoded picture. Each caller makes one, uses it and lets it go at once;
+// nothing outlives the operation that made it. Failures raise nothing: the
+// picture is then not valid, or the operation answers false.
+class CPicture
+{
+public:
+    CPicture();
+    ~CPicture();
+    CPicture(const CPicture&) = delete;
+    CPicture& operator=(const CPicture&) = delete;
+
+    // From a file; the file is closed again afterwards.
+    bool Load(const QString& path, int formatId);
+    // From the program's own resource bytes (kFormatJpeg only).
+    bool Decode(const QByteArray& bytes, int formatId);
+
+    bool IsValid() const;
+    int GetWidth() const;
+    int GetHeight() const;
+
+    // True only when the picture has a colour table whose entry i is (i, i, i)
+    // for every entry, or is 8-bit grey without a table.
+    bool IsGrayScale() const;
+    // 24 bits per pixel with the same look; true on success.
+    bool IncreaseBpp(int bits);
+
+    void SetJpegQuality(int quality);
+    // Writes or replaces the file: grayscale as one-component JPEG, anything
+    // else as three-component JPEG. False on failure, with GetLastError().
+    bool Save(const QString& path, int formatId);
+    // Why the last Load, Decode or Save failed, for messages.
+    QString GetLastError() const;
+
+    // A new bitmap with a copy of the pixels, owned by the caller; null when it
+    // cannot be made.
+    QImage MakeBitmap() const;
+
+    void Release();
+
+private:
+    struct Data;
+    Data* m_pData;
+};
