@@ -88,3 +88,24 @@ inline constexpr int AFX_IDS_SCRESTORE = 61202;
 inline constexpr int AFX_IDS_SCTASKLIST = 61203;
 inline constexpr int AFX_IDS_MDICHILD = 61215;
 inline constexpr int AFX_IDS_PREVIEW_CLOSE = 61445;
+
+// Standard dialog buttons
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+// Clip settings dialog (template 140) and its controls
+inline constexpr int IDD_CLIP_SETTINGS = 140;
+inline constexpr int IDC_IMAGE_WIDTH = 1000;
+inline constexpr int IDC_IMAGE_HEIGHT = 1001;
+inline constexpr int IDC_CLIP_NAME = 1008;
+inline constexpr int IDC_EFFECT_LIST = 1009;
+inline constexpr int IDC_PAUSE_TIME = 1010;
+inline constexpr int IDC_LINK_URL = 1013;
+inline constexpr int IDC_SPEED = 1015;
+inline constexpr int IDC_WORK_DIR = 1017;
+inline constexpr int IDC_EFFECT_PICTURE = 1020;
+inline constexpr int IDC_BROWSE_WORK_DIR = 1027;
+
+// Effect pictures, type "ICONEFFECTS": 166 to 193, looked up through the effect catalogue
+inline constexpr int IDR_EFFECT_ICON_FIRST = 166;
+inline constexpr int IDR_EFFECT_ICON_LAST = 193;

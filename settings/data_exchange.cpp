@@ -1,0 +1,62 @@
+#include "settings/data_exchange.h"
+
+#include <limits>
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+std::optional<quint32> ParseUnsigned(const QString& text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<quint32>::max())
+            return std::nullopt;
+    }
+    return quint32(value);
+}
+
+CDataExchange::CDataExchange(QWidget* pDialog, bool bSaveAndValidate)
+    : m_pDialog(pDialog), m_bSaveAndValidate(bSaveAndValidate)
+{
+}
+
+bool CDataExchange::Text(QLineEdit* pEdit, QString& value) const
+{
+    if (m_bSaveAndValidate)
+        value = pEdit->text();
+    else
+        pEdit->setText(value);
+    return true;
+}
+
+bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value) const
+{
+    if (!m_bSaveAndValidate) {
+        pEdit->setText(QString::number(value));
+        return true;
+    }
+    const std::optional<quint32> number = ParseUnsigned(pEdit->text());
+    if (!number)
+        return Refuse(pEdit, QStringLiteral("Please enter a whole number from 0 to 4294967295."));
+    value = *number;
+    return true;
+}
+
+bool CDataExchange::Refuse(QLineEdit* pEdit, const QString& message) const
+{
+    pEdit->setFocus();
+    pEdit->selectAll();
+    auto* box = new QMessageBox(QMessageBox::Warning, LoadString(IDS_APP_TITLE), message, QMessageBox::Ok, m_pDialog);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}

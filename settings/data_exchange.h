@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QtGlobal>
+
+class QLineEdit;
+class QWidget;
+
+// The unsigned 32-bit number the text holds, blanks around it allowed; nothing
+// when it holds anything else (a sign, a letter, no digit) or a larger number.
+std::optional<quint32> ParseUnsigned(const QString& text);
+
+// One run of a dialog's data exchange, either from the members into the fields
+// or from the fields into the members. A field that does not hold what its
+// member needs stops the run: it gets the focus, its text is selected and the
+// user is told what it must hold, in a message box that does not block the
+// caller (it is modal to the dialog only).
+class CDataExchange
+{
+public:
+    CDataExchange(QWidget* pDialog, bool bSaveAndValidate);
+
+    bool Text(QLineEdit* pEdit, QString& value) const;
+    bool Unsigned(QLineEdit* pEdit, quint32& value) const;
+
+private:
+    bool Refuse(QLineEdit* pEdit, const QString& message) const;
+
+    QWidget* m_pDialog;
+    bool m_bSaveAndValidate;
+};

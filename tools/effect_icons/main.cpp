@@ -1,0 +1,54 @@
+// Draws the effect pictures and writes them as <icon id>.jpg into the folder
+// given on the command line: baseline JPEG, three components, 124 x 123.
+
+#include <cstdio>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "effect_icon_painter.h"
+#include "settings/effect_catalogue.h"
+
+namespace {
+
+bool WriteIcon(const QImage& icon, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(false);
+    // The picture is drawn in colour, so Qt writes three components.
+    if (!writer.write(icon) || !file.commit()) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists()) {
+        std::fprintf(stderr, "No such folder: %s\n", argv[1]);
+        return 1;
+    }
+    for (int effect = 0; effect < GetEffectCount(); ++effect) {
+        const QString path = folder.filePath(QStringLiteral("%1.jpg").arg(GetEffectIconId(effect)));
+        if (!WriteIcon(DrawEffectIcon(effect), path))
+            return 1;
+    }
+    return 0;
+}
