@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
+#include "imaging/picture_limits.h"
 
 // Format ids: only their meaning binds.
 inline constexpr int kFormatByContent = 0;  // recognise the format from the content
@@ -21,7 +25,8 @@ public:
 
     // From a file; the file is closed again afterwards.
     bool Load(const QString& path, int formatId);
-    // From the program's own resource bytes (kFormatJpeg only).
+    // From the program's own resource bytes: kFormatJpeg decodes JPEG only,
+    // kFormatByContent recognises any format.
     bool Decode(const QByteArray& bytes, int formatId);
 
     bool IsValid() const;
@@ -41,13 +46,20 @@ public:
     // Why the last Load, Decode or Save failed, for messages.
     QString GetLastError() const;
 
-    // A new bitmap with a copy of the pixels, owned by the caller; null when it
-    // cannot be made.
+    // A new bitmap with the pixels at the picture's own depth, with its colour
+    // table, owned by the caller; null when there is no picture. It shares the
+    // pixel memory with this object until either changes it (QImage's
+    // implicit sharing), so a picture is never held twice.
     QImage MakeBitmap() const;
 
     void Release();
 
+    // The size limits every load checks before it takes pixel memory; one
+    // setting for the whole program, like Qt's own allocation limit.
+    static void SetSizeLimits(const PictureSizeLimits& limits);
+    static PictureSizeLimits GetSizeLimits();
+
 private:
     struct Data;
-    Data* m_pData;
+    std::unique_ptr<Data> m_pData;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include "imaging/decode_result.h"
+#include "imaging/picture_format.h"
+#include "imaging/picture_limits.h"
+
+// Decodes bytes known to be of the given format with that format's decoder,
+// and brings the result into the forms the kit keeps (see NormalizeDecoded).
+DecodeResult DecodePicture(QByteArrayView bytes, PictureFormat format, const PictureSizeLimits& limits);

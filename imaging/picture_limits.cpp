@@ -1,0 +1,17 @@
+#include "imaging/picture_limits.h"
+
+QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
+                         const PictureSizeLimits& limits)
+{
+    if (width <= 0 || height <= 0)
+        return QStringLiteral("The picture declares no pixels (%1 × %2).").arg(width).arg(height);
+    if (width > limits.nMaxWidth || height > limits.nMaxHeight)
+        return QStringLiteral("The picture is %1 × %2 pixels; the largest allowed is %3 × %4.")
+            .arg(width).arg(height).arg(limits.nMaxWidth).arg(limits.nMaxHeight);
+    // Both factors are at most a few ten thousands here, so the product fits.
+    const qint64 bytes = width * height * bytesPerPixel;
+    if (bytes > limits.nMaxBytes)
+        return QStringLiteral("The picture needs %1 MB of memory; the most allowed is %2 MB.")
+            .arg(bytes >> 20).arg(limits.nMaxBytes >> 20);
+    return QString();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The largest picture the kit agrees to decode. Every decoder checks the size a
+// file declares against these before it takes any pixel memory, so a hostile
+// header cannot exhaust memory.
+struct PictureSizeLimits {
+    int nMaxWidth = 30000;
+    int nMaxHeight = 30000;
+    qint64 nMaxBytes = qint64(512) << 20;  // of pixel memory, in the decoder's working form
+};
+
+// Empty when a picture of this size and depth is allowed, else why not.
+QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
+                         const PictureSizeLimits& limits);
