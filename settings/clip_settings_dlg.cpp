@@ -69,10 +69,9 @@ void CClipSettingsDlg::LoadEffectBitmaps()
         s_effectBitmaps[effect] = LoadEffectBitmap(effect);
 }
 
-QWidget* CClipSettingsDlg::Place(QWidget* pControl, const QRect& dialogUnits)
+void CClipSettingsDlg::Place(QWidget* pControl, const QRect& dialogUnits)
 {
     pControl->setGeometry(MapDialogRect(dialogUnits, m_baseUnits));
-    return pControl;
 }
 
 QLineEdit* CClipSettingsDlg::AddEdit(int id, const QRect& dialogUnits)
@@ -102,7 +101,11 @@ void CClipSettingsDlg::CreateControls()
     for (const auto& label : labels) {
         auto* text = new QLabel(QString::fromLatin1(label.text), this);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Place(text, label.rect);
+        // The template's boxes were measured with another font; a text that
+        // needs more room runs on to the right rather than losing its end.
+        QRect box = MapDialogRect(label.rect, m_baseUnits);
+        box.setWidth(qMax(box.width(), text->sizeHint().width()));
+        text->setGeometry(box);
     }
 
     m_editClipName = AddEdit(IDC_CLIP_NAME, QRect(74, 7, 188, 12));

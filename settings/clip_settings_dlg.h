@@ -63,7 +63,7 @@ protected:
 private:
     void CreateControls();
     QLineEdit* AddEdit(int id, const QRect& dialogUnits);
-    QWidget* Place(QWidget* pControl, const QRect& dialogUnits);
+    void Place(QWidget* pControl, const QRect& dialogUnits);
 
     bool DoDataExchange(bool bSaveAndValidate);
     void OnInitDialog();
