@@ -18,3 +18,9 @@ QString WithTrailingSeparator(const QString& directory)
 {
     return directory.endsWith(kSeparator) ? directory : directory + kSeparator;
 }
+
+bool IsBareFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(kSeparator)
+           && !name.contains(QChar(0));
+}

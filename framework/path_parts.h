@@ -14,3 +14,7 @@ QString FileNamePart(const QString& path);
 // The directory with a trailing separator, added when missing (also to an
 // empty text, which then names the root).
 QString WithTrailingSeparator(const QString& directory);
+
+// True for a plain file name: not empty, not "." or "..", no separator. Names
+// read from files are checked with it before they are joined to a directory.
+bool IsBareFileName(const QString& name);

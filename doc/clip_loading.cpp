@@ -1,0 +1,40 @@
+#include "doc/clip_ui.h"
+#include "doc/tamsel_doc.h"
+#include "framework/path_parts.h"
+#include "imaging/picture.h"
+#include "xml/slide_xml_reader.h"
+#include "xml/xml_engine.h"
+
+bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count)
+{
+    SlideXmlContent content;
+    try {
+        content = ParseSlideXml(QByteArray::fromRawData(bytes, count));
+    } catch (const XmlError&) {
+        return false;
+    }
+    m_nImageWidth = content.nImageWidth;
+    m_nImageHeight = content.nImageHeight;
+    m_nFxType = content.nFxType;
+    m_nPauseTime = content.nPauseTime;
+    m_nSpeed = content.nSpeed;
+    m_strLinkUrl = content.strLinkUrl;
+    for (const QString& src : content.imageSources)
+        ReloadImage(src);
+    return true;
+}
+
+void CTamselDoc::ReloadImage(const QString& src)
+{
+    const QString path = m_strWorkDir + src;
+    CPicture picture;
+    // A src with a directory part would read outside the work directory.
+    if (!IsBareFileName(src) || !picture.Load(path, kFormatJpeg)) {
+        ReportError(QStringLiteral("Adding image"), QStringLiteral("Incorrect or unknown file format of file: \n") + path);
+        return;
+    }
+    const QImage bitmap = picture.MakeBitmap();
+    if (bitmap.isNull())
+        return;
+    AddImage(ClipImage{bitmap, src});
+}

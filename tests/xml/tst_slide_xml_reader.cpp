@@ -1,0 +1,264 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "doc/tamsel_doc.h"
+#include "tests/common/clip_files.h"
+#include "tests/common/recording_clip_ui.h"
+#include "xml/slide_xml_reader.h"
+#include "xml/xml_engine.h"
+
+namespace {
+
+// A clip file in UTF-8 with the given parameters and images content.
+QByteArray ClipText(const QString& parameters, const QString& images = QString())
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide><parameters>%1</parameters>"
+                          "<images>%2</images></slide>")
+        .arg(parameters, images)
+        .toUtf8();
+}
+
+const QString kParameters = QStringLiteral(
+    "<movie_width>320</movie_width><movie_height>240</movie_height><fx_type>5</fx_type>"
+    "<pause_time>3</pause_time><speed>4</speed><bgcolor>EEEEEE</bgcolor>"
+    "<global_link url=\"http://example.org/\" alt=\"Click to see...\"/>");
+
+bool Load(CTamselDoc& doc, const QByteArray& bytes)
+{
+    return doc.LoadSlideXml(bytes.constData(), bytes.size());
+}
+
+void CompareDefaults(const CTamselDoc& doc)
+{
+    const CTamselDoc fresh;
+    QCOMPARE(doc.m_nImageWidth, fresh.m_nImageWidth);
+    QCOMPARE(doc.m_nImageHeight, fresh.m_nImageHeight);
+    QCOMPARE(doc.m_nFxType, fresh.m_nFxType);
+    QCOMPARE(doc.m_nPauseTime, fresh.m_nPauseTime);
+    QCOMPARE(doc.m_nSpeed, fresh.m_nSpeed);
+    QCOMPARE(doc.m_strLinkUrl, fresh.m_strLinkUrl);
+    QCOMPARE(doc.GetImageCount(), 0);
+}
+
+}  // namespace
+
+class TestSlideXmlReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripThroughTheWriter()
+    {
+        QTemporaryDir dir;
+        CTamselDoc written;
+        written.m_nImageWidth = 2147483647;
+        written.m_nImageHeight = 0;
+        written.m_nFxType = 40;
+        written.m_nPauseTime = -2147483647 - 1;
+        written.m_nSpeed = -1;
+        written.m_strLinkUrl = QStringLiteral("http://example.org/a?b=1&c=\"Köln\"");
+        const QStringList names{QStringLiteral("R&D <1>.jpg"), QStringLiteral("Grüße – 東京.jpg"),
+                                QStringLiteral("plain.jpg")};
+        for (const QString& name : names) {
+            QVERIFY(WriteJpeg(dir.filePath(name), 8, 6, Qt::blue));
+            written.m_images.push_back(ClipImage{QImage(), name});
+        }
+
+        RecordingClipUi ui;
+        CTamselDoc read(&ui);
+        read.m_strWorkDir = dir.path() + u'/';
+        QVERIFY(Load(read, Utf16LeWithBom(written.BuildSlideXml())));
+        QCOMPARE(read.m_nImageWidth, written.m_nImageWidth);
+        QCOMPARE(read.m_nImageHeight, written.m_nImageHeight);
+        QCOMPARE(read.m_nFxType, written.m_nFxType);
+        QCOMPARE(read.m_nPauseTime, written.m_nPauseTime);
+        QCOMPARE(read.m_nSpeed, written.m_nSpeed);
+        QCOMPARE(read.m_strLinkUrl, written.m_strLinkUrl);
+        QStringList readNames;
+        for (const ClipImage& image : read.m_images) {
+            readNames << image.szFileName;
+            QCOMPARE(image.hBitmap.size(), QSize(8, 6));
+        }
+        QCOMPARE(readNames, names);
+        QCOMPARE(read.m_nCurrentImage, 2);  // appended one by one: the last is current
+        QVERIFY(ui.errors.empty());
+    }
+
+    void orderAndExtraContentDoNotMatter()
+    {
+        const QByteArray text = QByteArrayLiteral(
+            "<slide xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" version=\"9\">"
+            "<images/><!-- a comment --><extra>x</extra>"
+            "<parameters><speed>4</speed><global_link alt=\"other\" url=\"http://example.org/\" target=\"t\"/>"
+            "<bgcolor>123456</bgcolor><pause_time>3</pause_time><fx_type>5</fx_type><unknown/>"
+            "<movie_height>240</movie_height><movie_width>320</movie_width><movie_width>999</movie_width>"
+            "</parameters></slide>");
+        CTamselDoc doc;
+        QVERIFY(Load(doc, text));
+        QCOMPARE(doc.m_nImageWidth, 320);  // the first of two
+        QCOMPARE(doc.m_nImageHeight, 240);
+        QCOMPARE(doc.m_nFxType, 5);
+        QCOMPARE(doc.m_nPauseTime, 3);
+        QCOMPARE(doc.m_nSpeed, 4);
+        QCOMPARE(doc.m_strLinkUrl, QStringLiteral("http://example.org/"));
+        QCOMPARE(doc.m_nCurrentImage, -1);
+        QVERIFY(!doc.BuildSlideXml().contains(QStringLiteral("123456")));  // bgcolor is always written anew
+    }
+
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QString::fromUtf8(ClipText(kParameters)).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+        QByteArray utf16be("\xFE\xFF", 2);
+        for (const QChar c : text) {
+            utf16be.append(char(c.unicode() >> 8));
+            utf16be.append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("UTF-8") << ClipText(kParameters);
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + ClipText(kParameters);
+        QTest::newRow("UTF-16LE with byte-order mark") << Utf16LeWithBom(text);
+        QTest::newRow("UTF-16BE with byte-order mark") << utf16be;
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        CTamselDoc doc;
+        QVERIFY(Load(doc, bytes));
+        QCOMPARE(doc.m_nImageWidth, 320);
+        QCOMPARE(doc.m_strLinkUrl, QStringLiteral("http://example.org/"));
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "42" << true << 42;
+        QTest::newRow("blanks around") << " \t42\n" << true << 42;
+        QTest::newRow("plus sign") << "+7" << true << 7;
+        QTest::newRow("lowest") << "-2147483648" << true << int(-2147483647 - 1);
+        QTest::newRow("highest") << "2147483647" << true << 2147483647;
+        QTest::newRow("leading zeros") << "007" << true << 7;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("word") << "abc" << false << 0;
+        QTest::newRow("fraction") << "1.5" << false << 0;
+        QTest::newRow("group separator") << "1,000" << false << 0;
+        QTest::newRow("above the range") << "2147483648" << false << 0;
+        QTest::newRow("far above the range") << "99999999999999999999999" << false << 0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0;
+        QTest::newRow("sign alone") << "-" << false << 0;
+        QTest::newRow("blank inside") << "4 2" << false << 0;
+    }
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QString parameters = kParameters;
+        parameters.replace(QStringLiteral("<pause_time>3</pause_time>"),
+                           QStringLiteral("<pause_time>%1</pause_time>").arg(text));
+        CTamselDoc doc;
+        QCOMPARE(Load(doc, ClipText(parameters)), accepted);
+        if (accepted) {
+            QFETCH(int, value);
+            QCOMPARE(doc.m_nPauseTime, value);
+        } else {
+            CompareDefaults(doc);  // nothing is applied from a file that fails
+        }
+    }
+
+    void unloadableTextChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray complete = ClipText(kParameters, QStringLiteral("<img src=\"a.jpg\"/>"));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not XML") << QByteArrayLiteral("just some words");
+        QTest::newRow("truncated") << complete.left(complete.size() / 2);
+        QTest::newRow("truncated UTF-16") << Utf16LeWithBom(QString::fromUtf8(complete)).chopped(5);
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xFF\xFE\x00\x80", 7);
+        QTest::newRow("no slide") << QByteArrayLiteral("<clip><parameters/></clip>");
+        QTest::newRow("movie_width missing")
+            << ClipText(QString(kParameters).remove(QStringLiteral("<movie_width>320</movie_width>")));
+        QTest::newRow("speed missing") << ClipText(QString(kParameters).remove(QStringLiteral("<speed>4</speed>")));
+        QTest::newRow("global_link missing")
+            << ClipText(kParameters.left(kParameters.indexOf(QStringLiteral("<global_link"))));
+        QTest::newRow("url missing")
+            << ClipText(QString(kParameters).remove(QStringLiteral("url=\"http://example.org/\"")));
+        QTest::newRow("img without src") << ClipText(kParameters, QStringLiteral("<img/>"));
+        QTest::newRow("document type") << QByteArrayLiteral("<!DOCTYPE slide [<!ENTITY a \"b\">]>") + complete.mid(38);
+        QTest::newRow("external entity")
+            << QByteArrayLiteral("<!DOCTYPE slide [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><slide>&x;</slide>");
+        QByteArray laughs = "<!DOCTYPE l [<!ENTITY l0 \"ha\">";
+        for (int i = 1; i < 12; ++i)
+            laughs += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">")
+                          .arg(i)
+                          .arg(i - 1)
+                          .toLatin1();
+        QTest::newRow("entity expansion bomb") << laughs + "]><slide>&l11;</slide>";
+        QTest::newRow("deeply nested") << QByteArray("<slide>") + QByteArray("<a>").repeated(100000)
+                                             + QByteArray("</a>").repeated(100000) + QByteArray("</slide>");
+    }
+    void unloadableTextChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        QVERIFY(!Load(doc, bytes));
+        CompareDefaults(doc);
+        QVERIFY(!doc.IsModified());
+        QVERIFY(ui.errors.empty());  // the caller reports the one loading error
+    }
+
+    void hugeDocumentFailsCleanly()
+    {
+        QByteArray huge = ClipText(kParameters);
+        huge.append(QByteArray(kMaxClipFileBytes - huge.size() + 1, ' '));
+        CTamselDoc doc;
+        QVERIFY(!Load(doc, huge));
+        CompareDefaults(doc);
+    }
+
+    void unreadablePicturesAreReportedAndSkipped()
+    {
+        QTemporaryDir dir;
+        const QString workDir = dir.path() + u'/';
+        QVERIFY(WriteJpeg(workDir + QStringLiteral("one.jpg"), 4, 4, Qt::red));
+        QVERIFY(WriteJpeg(workDir + QStringLiteral("three.jpg"), 4, 4, Qt::green));
+        QVERIFY(WriteBytes(workDir + QStringLiteral("text.jpg"), "not a picture at all"));
+        QVERIFY(QDir(workDir).mkdir(QStringLiteral("sub")));
+        QVERIFY(WriteJpeg(workDir + QStringLiteral("sub/inside.jpg"), 4, 4, Qt::green));
+        QVERIFY(WriteJpeg(dir.filePath(QStringLiteral("../outside-%1.jpg").arg(QFileInfo(dir.path()).fileName())), 4, 4,
+                          Qt::green));
+        const QString outside = QStringLiteral("../outside-%1.jpg").arg(QFileInfo(dir.path()).fileName());
+
+        const QStringList sources{QStringLiteral("one.jpg"),      QStringLiteral("missing.jpg"),
+                                  QStringLiteral("text.jpg"),     QStringLiteral("sub/inside.jpg"),
+                                  outside,                        QStringLiteral(""),
+                                  QStringLiteral(".."),           QStringLiteral("three.jpg")};
+        QString images;
+        for (const QString& src : sources)
+            images += QStringLiteral("<img src=\"%1\"/>").arg(src);
+
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        doc.m_strWorkDir = workDir;
+        QVERIFY(Load(doc, ClipText(kParameters, images)));
+        QFile::remove(QDir::cleanPath(workDir + outside));
+
+        QCOMPARE(doc.GetImageCount(), 2);
+        QCOMPARE(doc.m_images.front().szFileName, QStringLiteral("one.jpg"));
+        QCOMPARE(doc.m_images.back().szFileName, QStringLiteral("three.jpg"));
+        QStringList messages;
+        for (const RecordingClipUi::Message& message : ui.errors) {
+            QCOMPARE(message.strCaption, QStringLiteral("Adding image"));
+            messages << message.strText;
+        }
+        QStringList expected;
+        for (const QString& src : sources.mid(1, 6))
+            expected << QStringLiteral("Incorrect or unknown file format of file: \n") + workDir + src;
+        QCOMPARE(messages, expected);
+    }
+};
+
+QTEST_MAIN(TestSlideXmlReader)
+#include "tst_slide_xml_reader.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a clip file holds, read in full before any of it is applied.
+struct SlideXmlContent {
+    qint32 nImageWidth = 0;
+    qint32 nImageHeight = 0;
+    qint32 nFxType = 0;
+    qint32 nPauseTime = 0;
+    qint32 nSpeed = 0;
+    QString strLinkUrl;
+    QStringList imageSources;  // the src of every img, in document order
+};
+
+// Larger is no clip file: even a hundred thousand pictures take a few megabytes.
+inline constexpr qsizetype kMaxClipFileBytes = 64 * 1024 * 1024;
+
+// Parses the bytes of a clip file (UTF-8, or UTF-16 with a byte-order mark).
+// Lenient about order and extra content, strict about what it needs: throws
+// XmlError when the text is not loadable, a required element or attribute is
+// missing, a number is not a 32-bit decimal integer, or the text is larger
+// than kMaxClipFileBytes.
+SlideXmlContent ParseSlideXml(const QByteArray& bytes);
