@@ -47,7 +47,13 @@ public:
 
     // The slide XML of the clip; empty when it cannot be written.
     QString BuildSlideXml() const;
+    // Takes the settings of a clip file and reloads its pictures from the work
+    // directory; false, with nothing changed, when the bytes are not a clip.
+    bool LoadSlideXml(const char* bytes, qsizetype count);
+    // The player page for the named clip file with this clip's size.
+    QString BuildHtmlPage(const QString& clipFileName) const;
 
+    void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
     bool OnSaveDocument(const QString& path) override;
 
@@ -73,6 +79,9 @@ protected:
 private:
     bool IsValidIndex(int index) const { return index >= 0 && index < GetImageCount(); }
     bool StepTo(int index);
+    void ReloadImage(const QString& src);
+    void StoreClip(CArchive& ar);
+    void LoadClip(CArchive& ar);
 
     IClipUi* m_pClipUi;
 };

@@ -1,0 +1,81 @@
+#include "doc/clip_ui.h"
+#include "doc/player_page.h"
+#include "doc/tamsel_doc.h"
+#include "framework/archive.h"
+#include "framework/file_error.h"
+#include "framework/path_parts.h"
+#include "framework/resources.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+QByteArray Utf16LeWithByteOrderMark(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(2 + text.size() * 2);
+    for (const QChar c : QString(QChar(0xFEFF)) + text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+QString CTamselDoc::BuildHtmlPage(const QString& clipFileName) const
+{
+    return BuildPlayerPage(m_nImageWidth, m_nImageHeight, clipFileName);
+}
+
+void CTamselDoc::Serialize(CArchive& ar)
+{
+    // The pictures named in a clip file are looked up, and a save publishes,
+    // where the clip file lies.
+    m_strWorkDir = DirectoryPart(ar.GetPath());
+    m_strClipName = ar.GetFileName();
+    try {
+        if (ar.IsStoring())
+            StoreClip(ar);
+        else
+            LoadClip(ar);
+    } catch (const CFileException&) {
+        UpdateStatusText();
+        throw;
+    }
+    UpdateStatusText();
+}
+
+void CTamselDoc::StoreClip(CArchive& ar)
+{
+    SetTitle(m_strClipName);
+    const QString xml = BuildSlideXml();
+    if (xml.isEmpty()) {
+        ReportError(QStringLiteral("Saving Error"),
+                    QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document"));
+        ar.Abandon();
+        return;
+    }
+    // The clip file itself is written by the framework once everything else
+    // is written, so a failed save leaves it as it was.
+    ar.Write(Utf16LeWithByteOrderMark(xml));
+    WriteFileAtomically(ar.GetPath() + QStringLiteral(".html"), BuildHtmlPage(m_strClipName).toUtf8());
+
+    const QString moviePath = m_strWorkDir + QStringLiteral("xml.swf");
+    const QByteArray movie = LoadResourceBytes(QStringLiteral("SWF"), IDR_SWF_PLAYER);
+    if (movie.isEmpty())
+        throw CFileException(CFileException::Operation::Write, moviePath,
+                             QStringLiteral("this build carries no player movie"));
+    WriteFileAtomically(moviePath, movie);
+}
+
+void CTamselDoc::LoadClip(CArchive& ar)
+{
+    const QByteArray& bytes = ar.GetLoadedBytes();
+    if (LoadSlideXml(bytes.constData(), bytes.size())) {
+        SetModifiedFlag(false);
+        return;
+    }
+    ReportError(QStringLiteral("Loading Error"), QStringLiteral("Error while loading XML data."));
+    m_images.clear();
+    m_nCurrentImage = -1;
+}
