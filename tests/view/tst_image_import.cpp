@@ -1,0 +1,232 @@
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "doc/tamsel_doc.h"
+#include "tests/common/clip_files.h"
+#include "view/image_import.h"
+
+namespace {
+
+class RecordingObserver : public IImportObserver
+{
+public:
+    void ShowError(const QString& caption, const QString& text) override
+    {
+        captions << caption;
+        texts << text;
+    }
+    bool FileDone(int done, int total) override
+    {
+        progress << QStringLiteral("%1/%2").arg(done).arg(total);
+        return done != stopAfter;
+    }
+
+    QStringList captions;
+    QStringList texts;
+    QStringList progress;
+    int stopAfter = -1;
+};
+
+QStringList Names(const CTamselDoc& doc)
+{
+    QStringList names;
+    for (const ClipImage& image : doc.m_images)
+        names << image.szFileName;
+    return names;
+}
+
+QString Repeat(const QString& part, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+}  // namespace
+
+class TestImageImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyNames_data()
+    {
+        QTest::addColumn<QStringList>("clipNames");   // pictures the clip already has
+        QTest::addColumn<QStringList>("filesThere");  // files already in the work directory
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free name") << QStringList{} << QStringList{} << "Sunset" << "Sunset.jpg";
+        QTest::newRow("dots inside the base") << QStringList{} << QStringList{} << "a.b" << "a.b.jpg";
+        QTest::newRow("empty base of a leading-dot name") << QStringList{} << QStringList{} << "" << ".jpg";
+        QTest::newRow("second of a base") << QStringList{"Beach.jpg"} << QStringList{} << "Beach" << "Beach_0001.jpg";
+        QTest::newRow("third of a base")
+            << QStringList{"Beach.jpg", "Beach_0001.jpg"} << QStringList{} << "Beach" << "Beach_0002.jpg";
+        QTest::newRow("case counts") << QStringList{"beach.jpg"} << QStringList{} << "Beach" << "Beach.jpg";
+        QStringList many{QStringLiteral("P.jpg")};
+        for (int i = 1; i <= 9999; ++i)
+            many << QStringLiteral("P_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        QTest::newRow("counter past 9999") << many << QStringList{} << "P" << "P_10000.jpg";
+        QTest::newRow("file of another clip in the folder")
+            << QStringList{} << QStringList{"Beach.jpg"} << "Beach" << "Beach_0001.jpg";
+        QTest::newRow("both taken")
+            << QStringList{"Beach.jpg"} << QStringList{"Beach_0001.jpg"} << "Beach" << "Beach_0002.jpg";
+    }
+    void copyNames()
+    {
+        QFETCH(QStringList, clipNames);
+        QFETCH(QStringList, filesThere);
+        QFETCH(QString, base);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        CTamselDoc doc;
+        doc.m_strWorkDir = dir.path();  // no trailing separator: one is added
+        for (const QString& name : clipNames)
+            doc.m_images.push_back(ClipImage{QImage(), name});
+        for (const QString& name : filesThere)
+            QVERIFY(WriteBytes(dir.filePath(name), "x"));
+
+        QString fileName;
+        QCOMPARE(MakeImageFileName(doc, base, QStringLiteral("jpg"), fileName), dir.path() + u'/' + expected);
+        QCOMPARE(fileName, expected);
+    }
+
+    void overLongBaseNamesAreShortenedAndStayDistinct_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("ASCII") << Repeat(QStringLiteral("a"), 300);
+        QTest::newRow("two-byte characters") << Repeat(QStringLiteral("ü"), 200);
+        QTest::newRow("four-byte characters") << Repeat(QStringLiteral("😀"), 100);
+    }
+    void overLongBaseNamesAreShortenedAndStayDistinct()
+    {
+        QFETCH(QString, base);
+        QTemporaryDir dir;
+        CTamselDoc doc;
+        doc.m_strWorkDir = dir.path() + u'/';
+        QStringList chosen;
+        for (int i = 0; i < 3; ++i) {
+            QString fileName;
+            const QString path = MakeImageFileName(doc, base, QStringLiteral("jpg"), fileName);
+            QVERIFY(fileName.toUtf8().size() <= 255);
+            QVERIFY(fileName.endsWith(QStringLiteral(".jpg")));
+            QVERIFY(base.startsWith(fileName.left(fileName.indexOf(i == 0 ? u'.' : u'_'))));
+            QVERIFY2(WriteBytes(path, "x"), qPrintable(path));  // the name is one the file system takes
+            doc.m_images.push_back(ClipImage{QImage(), fileName});
+            chosen << fileName;
+        }
+        chosen.removeDuplicates();
+        QCOMPARE(chosen.size(), 3);
+    }
+
+    void badFileIsReportedAndTheOthersAreAdded()
+    {
+        QTemporaryDir sources;
+        QTemporaryDir work;
+        const QString good1 = sources.filePath(QStringLiteral("first.png"));
+        const QString bad = sources.filePath(QStringLiteral("second.png"));
+        const QString good2 = sources.filePath(QStringLiteral("third.jpg"));
+        QImage image(10, 7, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QVERIFY(image.save(good1, "PNG"));
+        QVERIFY(WriteBytes(bad, "this is text, not a picture"));
+        QVERIFY(image.save(good2, "PNG"));  // a PNG named .jpg: the content decides
+
+        CTamselDoc doc;
+        doc.m_strWorkDir = work.path() + u'/';
+        RecordingObserver observer;
+        QCOMPARE(ImportImages(doc, {good1, bad, good2}, -1, observer), 2);
+
+        QCOMPARE(Names(doc), (QStringList{"first.jpg", "third.jpg"}));
+        QCOMPARE(observer.captions, QStringList{QStringLiteral("Adding image")});
+        QCOMPARE(observer.texts, QStringList{QStringLiteral("Incorrect or unknown file format of file: \n") + bad});
+        QCOMPARE(observer.progress, (QStringList{"1/3", "2/3", "3/3"}));
+        QCOMPARE(doc.m_nCurrentImage, 1);
+        QVERIFY(doc.IsModified());
+        for (const QString& name : Names(doc)) {
+            QImageReader reader(work.filePath(name));
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            QCOMPARE(reader.size(), QSize(10, 7));  // never scaled
+        }
+        QCOMPARE(doc.GetImageBitmap(0).size(), QSize(10, 7));
+    }
+
+    void insertPutsTheSelectionBeforeTheCurrentPicture()
+    {
+        QTemporaryDir sources;
+        QTemporaryDir work;
+        CTamselDoc doc;
+        doc.m_strWorkDir = work.path() + u'/';
+        for (const char* name : {"a", "b", "c"})
+            doc.m_images.push_back(ClipImage{QImage(), QString::fromLatin1(name) + QStringLiteral(".jpg")});
+        doc.m_nCurrentImage = 2;
+        QStringList paths;
+        for (const char* name : {"P", "Q", "R"}) {
+            paths << sources.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+            QVERIFY(WriteJpeg(paths.last(), 3, 3, Qt::white));
+        }
+        RecordingObserver observer;
+        QCOMPARE(ImportImages(doc, paths, doc.m_nCurrentImage, observer), 3);
+        QCOMPARE(Names(doc), (QStringList{"a.jpg", "b.jpg", "R.jpg", "Q.jpg", "P.jpg", "c.jpg"}));
+        QCOMPARE(doc.m_nCurrentImage, 2);
+    }
+
+    void grayscaleStaysOneComponent_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("components");
+        QTest::newRow("8-bit grey") << QImage::Format_Grayscale8 << 1;
+        QTest::newRow("colour") << QImage::Format_RGB32 << 3;
+    }
+    void grayscaleStaysOneComponent()
+    {
+        QFETCH(QImage::Format, format);
+        QTemporaryDir dir;
+        QImage image(16, 16, format);
+        image.fill(Qt::gray);
+        const QString source = dir.filePath(QStringLiteral("source.png"));
+        QVERIFY(image.save(source, "PNG"));
+        CTamselDoc doc;
+        doc.m_strWorkDir = dir.path() + u'/';
+        RecordingObserver observer;
+        QCOMPARE(ImportImages(doc, {source}, -1, observer), 1);
+        QFETCH(int, components);
+        QCOMPARE(JpegComponents(ReadBytes(dir.filePath(QStringLiteral("source.jpg")))), components);
+    }
+
+    void copyThatCannotBeWrittenIsNotAdded()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("pic.png"));
+        QVERIFY(WriteJpeg(source, 4, 4, Qt::red));
+        CTamselDoc doc;
+        doc.m_strWorkDir = dir.filePath(QStringLiteral("no-such-folder/"));
+        RecordingObserver observer;
+        QCOMPARE(ImportImages(doc, {source}, -1, observer), 0);
+        QCOMPARE(doc.GetImageCount(), 0);
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(observer.texts.size(), 1);
+        QVERIFY(observer.texts.front().contains(dir.filePath(QStringLiteral("no-such-folder/pic.jpg"))));
+    }
+
+    void cancelStopsAfterTheCurrentPicture()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < 4; ++i) {
+            paths << dir.filePath(QStringLiteral("p%1.png").arg(i));
+            QVERIFY(WriteJpeg(paths.last(), 2, 2, Qt::blue));
+        }
+        CTamselDoc doc;
+        doc.m_strWorkDir = dir.path() + u'/';
+        RecordingObserver observer;
+        observer.stopAfter = 2;
+        QCOMPARE(ImportImages(doc, paths, -1, observer), 2);
+        QCOMPARE(Names(doc), (QStringList{"p0.jpg", "p1.jpg"}));
+    }
+};
+
+QTEST_MAIN(TestImageImport)
+#include "tst_image_import.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CTamselDoc;
+
+// What an import tells whoever started it. The program shows message boxes and
+// a progress dialog; the command-line companion prints.
+class IImportObserver
+{
+public:
+    virtual ~IImportObserver() = default;
+    // A file that was not imported, with why; the import goes on with the next.
+    virtual void ShowError(const QString& caption, const QString& text) = 0;
+    // After each file; false stops the import there (what was imported stays).
+    virtual bool FileDone(int done, int total) = 0;
+};
+
+// Brings picture files into the clip: each is decoded by its content, copied as
+// a quality-90 JPEG into the work directory under a name no picture of the clip
+// and no file there has, and appended (targetIndex -1) or inserted before the
+// picture at targetIndex. Returns how many pictures were added.
+int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer);
+
+// Chooses the copy's file name for the base name and extension: "base.ext",
+// else "base_0001.ext", "base_0002.ext", ... Stores it in fileName and returns
+// the copy's full path in the work directory. A base name too long for the
+// file system is shortened at a character boundary.
+QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const QString& extension,
+                          QString& fileName);
