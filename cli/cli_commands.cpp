@@ -1,0 +1,302 @@
+#include "cli/cli_commands.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/console_ui.h"
+#include "doc/tamsel_doc.h"
+#include "view/image_import.h"
+
+namespace {
+
+class UsageError
+{
+public:
+    explicit UsageError(QString message) : m_strMessage(std::move(message)) {}
+    const QString& GetMessage() const { return m_strMessage; }
+
+private:
+    QString m_strMessage;
+};
+
+void Print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+quint32 ParseUnsigned(const QString& option, const QString& text)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 10);
+    if (!ok || text.startsWith(u'+') || text.trimmed() != text)
+        throw UsageError(QStringLiteral("%1 needs an unsigned integer, not \"%2\"").arg(option, text));
+    return value;
+}
+
+int ParseIndex(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        throw UsageError(QStringLiteral("INDEX must be an integer, not \"%1\"").arg(text));
+    return value;
+}
+
+// --width/--height/--pause/--speed/--effect/--link and their values.
+SettingsOptions ParseSettingsOptions(const QStringList& args)
+{
+    SettingsOptions options;
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        const QString& option = args.at(i);
+        if (i + 1 >= args.size())
+            throw UsageError(QStringLiteral("%1 needs a value").arg(option));
+        const QString& value = args.at(i + 1);
+        if (option == QLatin1String("--width"))
+            options.nImageWidth = ParseUnsigned(option, value);
+        else if (option == QLatin1String("--height"))
+            options.nImageHeight = ParseUnsigned(option, value);
+        else if (option == QLatin1String("--pause"))
+            options.nPauseTime = ParseUnsigned(option, value);
+        else if (option == QLatin1String("--speed"))
+            options.nSpeed = ParseUnsigned(option, value);
+        else if (option == QLatin1String("--link"))
+            options.strLinkUrl = value;
+        else if (option == QLatin1String("--effect")) {
+            const quint32 effect = ParseUnsigned(option, value);
+            if (effect > 27)
+                throw UsageError(QStringLiteral("--effect takes an effect number from 0 to 27"));
+            options.nFxType = qint32(effect);
+        } else
+            throw UsageError(QStringLiteral("unknown option %1").arg(option));
+    }
+    return options;
+}
+
+QString AbsoluteClipPath(const QStringList& args)
+{
+    if (args.isEmpty())
+        throw UsageError(QStringLiteral("CLIP.xml is missing"));
+    return QFileInfo(args.front()).absoluteFilePath();
+}
+
+// An open clip with the console as its user interface.
+struct OpenedClip {
+    CConsoleUi ui;
+    CTamselDoc doc{&ui};
+};
+
+// Opens the clip as the program does; false when it could not be read or is
+// not a clip file (a command then must not overwrite it).
+bool Open(OpenedClip& clip, const QString& path)
+{
+    if (!clip.doc.OnOpenDocument(path))
+        return false;
+    clip.doc.SetPathName(path, false);
+    return !clip.ui.GetMessages().contains(QStringLiteral("Error while loading XML data."));
+}
+
+int Finish(const OpenedClip& clip)
+{
+    return clip.ui.HasErrors() ? kExitFailure : kExitSuccess;
+}
+
+int SaveAndFinish(OpenedClip& clip)
+{
+    if (!clip.doc.DoFileSave())
+        return kExitFailure;
+    return Finish(clip);
+}
+
+int CommandNew(const QStringList& args)
+{
+    const QString path = AbsoluteClipPath(args);
+    OpenedClip clip;
+    clip.ui.SetSettingsAnswer(path, ParseSettingsOptions(args.mid(1)));
+    // New runs the settings and saves at once; a failed save leaves it modified.
+    if (!clip.doc.OnNewDocument() || clip.doc.IsModified())
+        return kExitFailure;
+    Print(stdout, clip.doc.GetPathName() + u'\n');
+    return Finish(clip);
+}
+
+int CommandSet(const QStringList& args)
+{
+    const QString path = AbsoluteClipPath(args);
+    const SettingsOptions options = ParseSettingsOptions(args.mid(1));
+    OpenedClip clip;
+    if (!Open(clip, path))
+        return kExitFailure;
+    clip.ui.SetSettingsAnswer(std::nullopt, options);
+    clip.doc.EditSettings();
+    return SaveAndFinish(clip);
+}
+
+int Import(const QStringList& args, bool bInsert)
+{
+    const QString path = AbsoluteClipPath(args);
+    const qsizetype firstFile = bInsert ? 2 : 1;
+    if (args.size() <= firstFile)
+        throw UsageError(bInsert ? QStringLiteral("insert needs INDEX and at least one FILE")
+                                 : QStringLiteral("add needs at least one FILE"));
+    const int index = bInsert ? ParseIndex(args.at(1)) : -1;
+    OpenedClip clip;
+    if (!Open(clip, path))
+        return kExitFailure;
+    if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
+        Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+        return kExitFailure;
+    }
+    ImportImages(clip.doc, args.mid(firstFile), index, clip.ui);
+    return SaveAndFinish(clip);
+}
+
+int CommandAdd(const QStringList& args)
+{
+    return Import(args, false);
+}
+
+int CommandInsert(const QStringList& args)
+{
+    return Import(args, true);
+}
+
+int CommandRemove(const QStringList& args)
+{
+    const QString path = AbsoluteClipPath(args);
+    if (args.size() != 2)
+        throw UsageError(QStringLiteral("remove needs CLIP.xml and INDEX"));
+    const int index = ParseIndex(args.at(1));
+    OpenedClip clip;
+    if (!Open(clip, path))
+        return kExitFailure;
+    if (!clip.doc.RemoveImage(index)) {
+        Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+        return kExitFailure;
+    }
+    return SaveAndFinish(clip);
+}
+
+QJsonObject ClipAsJson(const CTamselDoc& doc, const QStringList& messages)
+{
+    QJsonArray images;
+    for (const ClipImage& image : doc.m_images)
+        images.append(image.szFileName);
+    return QJsonObject{
+        {QStringLiteral("movie_width"), doc.m_nImageWidth},
+        {QStringLiteral("movie_height"), doc.m_nImageHeight},
+        {QStringLiteral("fx_type"), doc.m_nFxType},
+        {QStringLiteral("pause_time"), doc.m_nPauseTime},
+        {QStringLiteral("speed"), doc.m_nSpeed},
+        {QStringLiteral("url"), doc.m_strLinkUrl},
+        {QStringLiteral("images"), images},
+        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
+    };
+}
+
+QString ClipAsText(const CTamselDoc& doc)
+{
+    QString text = QStringLiteral("movie_width: %1\nmovie_height: %2\nfx_type: %3\npause_time: %4\nspeed: %5\nurl: %6\n")
+                       .arg(doc.m_nImageWidth)
+                       .arg(doc.m_nImageHeight)
+                       .arg(doc.m_nFxType)
+                       .arg(doc.m_nPauseTime)
+                       .arg(doc.m_nSpeed)
+                       .arg(doc.m_strLinkUrl);
+    text += QStringLiteral("images: %1\n").arg(doc.GetImageCount());
+    for (const ClipImage& image : doc.m_images)
+        text += QStringLiteral("  %1\n").arg(image.szFileName);
+    return text;
+}
+
+int CommandShow(const QStringList& args)
+{
+    const QString path = AbsoluteClipPath(args);
+    const bool bJson = args.size() == 2 && args.at(1) == QLatin1String("--json");
+    if (args.size() > 2 || (args.size() == 2 && !bJson))
+        throw UsageError(QStringLiteral("show takes CLIP.xml and an optional --json"));
+    OpenedClip clip;
+    if (!clip.doc.OnOpenDocument(path))
+        return kExitFailure;
+    if (bJson)
+        Print(stdout, QString::fromUtf8(QJsonDocument(ClipAsJson(clip.doc, clip.ui.GetMessages())).toJson()));
+    else
+        Print(stdout, ClipAsText(clip.doc));
+    return Finish(clip);
+}
+
+int CommandHtml(const QStringList& args)
+{
+    const QString path = AbsoluteClipPath(args);
+    if (args.size() != 1)
+        throw UsageError(QStringLiteral("html takes only CLIP.xml"));
+    OpenedClip clip;
+    if (!Open(clip, path))
+        return kExitFailure;
+    Print(stdout, clip.doc.BuildHtmlPage(clip.doc.m_strClipName));
+    return Finish(clip);
+}
+
+}  // namespace
+
+QString CliUsage()
+{
+    return QStringLiteral(
+        "Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]\n"
+        "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
+        "which writes the clip file, its player page CLIP.xml.html and xml.swf.\n"
+        "\n"
+        "Commands:\n"
+        "  new CLIP.xml [OPTIONS]        create a clip (its folder is created) and save it;\n"
+        "                                \".xml\" is added to a name without it\n"
+        "  set CLIP.xml [OPTIONS]        change settings of a clip\n"
+        "  add CLIP.xml FILE...          add pictures at the end\n"
+        "  insert CLIP.xml INDEX FILE... insert pictures before the picture at INDEX (0-based)\n"
+        "  remove CLIP.xml INDEX         remove the picture at INDEX (its JPEG copy stays)\n"
+        "  show CLIP.xml [--json]        print settings and pictures\n"
+        "  html CLIP.xml                 print the player page\n"
+        "\n"
+        "Options of new and set:\n"
+        "  --width N    --height N       size of the show in pixels\n"
+        "  --pause N                     seconds each picture stays\n"
+        "  --speed N                     seconds a transition lasts\n"
+        "  --effect N                    transition effect, 0 to 27 (11 is fade)\n"
+        "  --link URL                    where a click on the show leads\n"
+        "\n"
+        "Exit status: 0 on success, 1 when anything failed, 2 for a usage error.\n");
+}
+
+int RunCliCommand(const QStringList& arguments)
+{
+    static const std::map<QString, std::function<int(const QStringList&)>> commands{
+        {QStringLiteral("new"), CommandNew},     {QStringLiteral("set"), CommandSet},
+        {QStringLiteral("add"), CommandAdd},     {QStringLiteral("insert"), CommandInsert},
+        {QStringLiteral("remove"), CommandRemove}, {QStringLiteral("show"), CommandShow},
+        {QStringLiteral("html"), CommandHtml},
+    };
+    if (arguments.isEmpty()) {
+        Print(stderr, CliUsage());
+        return kExitUsage;
+    }
+    if (arguments.front() == QLatin1String("--help") || arguments.front() == QLatin1String("-h")) {
+        Print(stdout, CliUsage());
+        return kExitSuccess;
+    }
+    const auto command = commands.find(arguments.front());
+    if (command == commands.end()) {
+        Print(stderr, QStringLiteral("vellix-cli: unknown command \"%1\"\n\n").arg(arguments.front()) + CliUsage());
+        return kExitUsage;
+    }
+    try {
+        return command->second(arguments.mid(1));
+    } catch (const UsageError& e) {
+        Print(stderr, QStringLiteral("vellix-cli %1: %2\nTry vellix-cli --help.\n").arg(arguments.front(), e.GetMessage()));
+        return kExitUsage;
+    }
+}
