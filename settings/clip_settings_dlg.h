@@ -13,7 +13,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 struct ClipSettingsValues;
 
 // The Clip settings dialog (template 140): the one place where a clip's

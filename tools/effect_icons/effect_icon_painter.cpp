@@ -200,6 +200,21 @@ void DrawFollow(QPainter& p, QPointF direction)
     DrawArrowThrough(p, (next & kFrame).center(), direction, 26);
 }
 
+// Arrows at the four corners, towards the centre or away from it.
+void DrawCornerArrows(QPainter& p, bool inward)
+{
+    const QPointF c = kFrame.center();
+    for (const QPointF corner : {kFrame.topLeft(), kFrame.topRight(), kFrame.bottomLeft(), kFrame.bottomRight()}) {
+        const QPointF towardCentre = (c - corner) / std::hypot(c.x() - corner.x(), c.y() - corner.y());
+        const QPointF outer = corner + towardCentre * 4;
+        const QPointF inner = corner + towardCentre * 24;
+        if (inward)
+            DrawArrow(p, outer, inner, 4, 11);
+        else
+            DrawArrow(p, inner, outer, 4, 11);
+    }
+}
+
 // 8, 9 and 27: the window closes about a centre line or the centre.
 void DrawClosingWindow(QPainter& p, double keepWidth, double keepHeight)
 {
@@ -214,10 +229,7 @@ void DrawClosingWindow(QPainter& p, double keepWidth, double keepHeight)
 
     const QPointF c = kFrame.center();
     if (keepHeight < 1 && keepWidth < 1) {
-        for (const QPointF corner : {kFrame.topLeft(), kFrame.topRight(), kFrame.bottomLeft(), kFrame.bottomRight()}) {
-            const QPointF inward = (c - corner) / std::hypot(c.x() - corner.x(), c.y() - corner.y());
-            DrawArrow(p, corner + inward * 3, corner + inward * 26, 4, 11);
-        }
+        DrawCornerArrows(p, true);
     } else if (keepWidth < 1) {
         DrawArrow(p, QPointF(kFrame.left() + 1, c.y()), QPointF(window.left() + 12, c.y()));
         DrawArrow(p, QPointF(kFrame.right() - 1, c.y()), QPointF(window.right() - 12, c.y()));
@@ -254,20 +266,6 @@ void DrawTurning(QPainter& p, double degrees, double scale, double opacity)
     if (degrees != 0)
         DrawEdge(p, kFrame);
     p.restore();
-}
-
-void DrawCornerArrows(QPainter& p, bool inward)
-{
-    const QPointF c = kFrame.center();
-    for (const QPointF corner : {kFrame.topLeft(), kFrame.topRight(), kFrame.bottomLeft(), kFrame.bottomRight()}) {
-        const QPointF towardCentre = (c - corner) / std::hypot(c.x() - corner.x(), c.y() - corner.y());
-        const QPointF outer = corner + towardCentre * 4;
-        const QPointF inner = corner + towardCentre * 24;
-        if (inward)
-            DrawArrow(p, outer, inner, 4, 11);
-        else
-            DrawArrow(p, inner, outer, 4, 11);
-    }
 }
 
 void DrawTransition(QPainter& p, int effect)
