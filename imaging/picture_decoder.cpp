@@ -1,9 +1,17 @@
 #include "imaging/picture_decoder.h"
 
+#include "imaging/emf_decoder.h"
 #include "imaging/gif_decoder.h"
+#include "imaging/jbig_decoder.h"
+#include "imaging/jpeg2000_decoder.h"
 #include "imaging/jpeg_decoder.h"
+#include "imaging/pcx_decoder.h"
+#include "imaging/pgx_decoder.h"
 #include "imaging/picture_normalize.h"
 #include "imaging/qt_reader_decoder.h"
+#include "imaging/sun_raster_decoder.h"
+#include "imaging/tga_decoder.h"
+#include "imaging/wmf_decoder.h"
 
 namespace {
 
@@ -17,12 +25,19 @@ DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const Picture
     case PictureFormat::Tiff: return DecodeWithQtReader(bytes, "tiff", limits);
     case PictureFormat::Pnm: return DecodeWithQtReader(bytes, "ppm", limits);
     case PictureFormat::Ico: return DecodeWithQtReader(bytes, "ico", limits);
-    case PictureFormat::Unknown:
-        return DecodeFailure(QStringLiteral("The file is not a picture of a known format."));
-    default:
-        return DecodeFailure(QStringLiteral("%1 pictures cannot be read yet.")
-                                 .arg(QLatin1String(PictureFormatName(format))));
+    case PictureFormat::Jp2: return DecodeJpeg2000(bytes, true, limits);
+    case PictureFormat::J2k: return DecodeJpeg2000(bytes, false, limits);
+    case PictureFormat::Jbig: return DecodeJbig(bytes, limits);
+    case PictureFormat::Wmf: return DecodeWmf(bytes, limits);
+    case PictureFormat::Emf: return DecodeEmf(bytes, limits);
+    case PictureFormat::Tga: return DecodeTga(bytes, limits);
+    case PictureFormat::Pcx: return DecodePcx(bytes, limits);
+    case PictureFormat::Dcx: return DecodeDcx(bytes, limits);
+    case PictureFormat::SunRaster: return DecodeSunRaster(bytes, limits);
+    case PictureFormat::Pgx: return DecodePgx(bytes, limits);
+    case PictureFormat::Unknown: break;
     }
+    return DecodeFailure(QStringLiteral("The file is not a picture of a known format."));
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "imaging/wmf_decoder.h"
+
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+namespace {
+
+constexpr double kDotsPerInch = 96.0;
+
+// libwmf's player with its gd drawing layer, destroyed however decoding ends
+// (which also frees every buffer libwmf took, the picture's pixels included).
+class WmfPlayer
+{
+public:
+    WmfPlayer()
+    {
+        wmfAPI_Options options{};
+        options.function = wmf_gd_function;
+        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR
+            | WMF_OPT_NO_DEBUG;
+        if (wmf_api_create(&m_pApi, flags, &options) != wmf_E_None)
+            m_pApi = nullptr;
+    }
+    ~WmfPlayer()
+    {
+        if (m_pApi) {
+            if (m_bOpen)
+                wmf_mem_close(m_pApi);
+            wmf_api_destroy(m_pApi);
+        }
+    }
+    WmfPlayer(const WmfPlayer&) = delete;
+    WmfPlayer& operator=(const WmfPlayer&) = delete;
+
+    wmfAPI* Api() const { return m_pApi; }
+    bool Open(QByteArrayView bytes)
+    {
+        // libwmf reads its input through a non-const pointer but only reads it.
+        auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(bytes.data()));
+        m_bOpen = wmf_mem_open(m_pApi, data, static_cast<long>(bytes.size())) == wmf_E_None;
+        return m_bOpen;
+    }
+
+private:
+    wmfAPI* m_pApi = nullptr;
+    bool m_bOpen = false;
+};
+
+// gd's true-colour pixel: 7 bits of transparency (0 opaque), then RGB.
+QRgb FromGd(int pixel)
+{
+    const auto p = static_cast<unsigned int>(pixel);
+    const int transparency = static_cast<int>((p >> 24) & 0x7F);
+    return qRgba(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                 static_cast<int>(p & 0xFF), 255 - (transparency * 255 + 63) / 127);
+}
+
+}  // namespace
+
+DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
+{
+    WmfPlayer player;
+    if (player.Api() == nullptr)
+        return DecodeFailure(QStringLiteral("libwmf could not be started."));
+    if (!player.Open(bytes))
+        return DecodeFailure(QStringLiteral("Not a readable Windows metafile."));
+
+    wmfD_Rect bbox{};
+    if (wmf_scan(player.Api(), 0, &bbox) != wmf_E_None)
+        return DecodeFailure(QStringLiteral("The Windows metafile cannot be read."));
+    float widthUnits = 0, heightUnits = 0;
+    if (wmf_size(player.Api(), &widthUnits, &heightUnits) != wmf_E_None || !(widthUnits > 0)
+        || !(heightUnits > 0))
+        return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
+    unsigned int width = 0, height = 0;
+    if (wmf_display_size(player.Api(), &width, &height, kDotsPerInch, kDotsPerInch) != wmf_E_None)
+        return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
+    // gd draws into 32-bit pixels, which we copy once more.
+    if (const QString error = CheckPictureSize(width, height, 8, limits); !error.isEmpty())
+        return DecodeFailure(error);
+
+    wmf_gd_t* device = WMF_GD_GetData(player.Api());
+    device->type = wmf_gd_image;
+    device->bbox = bbox;
+    device->width = width;
+    device->height = height;
+    if (wmf_play(player.Api(), 0, &bbox) != wmf_E_None || device->gd_image == nullptr)
+        return DecodeFailure(QStringLiteral("The Windows metafile cannot be played."));
+    const int* pixels = wmf_gd_image_pixels(device->gd_image);
+    if (pixels == nullptr)
+        return DecodeFailure(QStringLiteral("The Windows metafile cannot be played."));
+
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    if (image.isNull())
+        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = FromGd(pixels[qsizetype(y) * width + x]);
+    }
+    return DecodeResult{image, QString()};
+}
