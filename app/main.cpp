@@ -1,19 +1,20 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <memory>
 
-#include "res/resource_ids.h"
-#include "res/string_table.h"
+#include <QApplication>
+
+#include "app/main_frame.h"
+#include "framework/win_app.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationName(LoadString(IDS_APP_TITLE));
+    QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
 
-    QMainWindow mainWindow;
-    mainWindow.setWindowTitle(LoadString(IDR_MAINFRAME));
-    mainWindow.resize(900, 600);
-    mainWindow.show();
+    CWinApp app;
+    app.SetRegistryKey(QStringLiteral("Quorvane"));
+    app.LoadStdProfileSettings(4);
+
+    app.SetMainWnd(std::make_unique<CMainFrame>(app));
+    app.GetMainWnd()->show();
     return QApplication::exec();
 }

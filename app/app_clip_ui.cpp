@@ -1,0 +1,73 @@
+#include "app/app_clip_ui.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/main_frame.h"
+#include "framework/win_app.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+CAppClipUi::CAppClipUi(CWinApp& app) : m_app(app), m_runClipSettingsDialog([](ClipSettingsValues&) { return false; })
+{
+}
+
+void CAppClipUi::SetClipSettingsDialog(ClipSettingsDialog dialog)
+{
+    m_runClipSettingsDialog = std::move(dialog);
+}
+
+IDocumentUi::SaveAnswer CAppClipUi::AskSaveChanges(const QString& title)
+{
+    const auto pBox = CreateSaveChangesBox(title, m_app.GetMainWnd());
+    return SaveAnswerFor(static_cast<QMessageBox::StandardButton>(pBox->exec()));
+}
+
+void CAppClipUi::ShowError(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void CAppClipUi::AddToRecentFileList(const QString& path)
+{
+    m_app.AddToRecentFileList(path);
+}
+
+void CAppClipUi::SetStatusText(const QString& text)
+{
+    if (auto* pMainFrame = qobject_cast<CMainFrame*>(m_app.GetMainWnd()))
+        pMainFrame->SetStatusText(text);
+}
+
+bool CAppClipUi::RunClipSettingsDialog(ClipSettingsValues& values)
+{
+    return m_runClipSettingsDialog(values);
+}
+
+void CAppClipUi::OpenWithShell(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent)
+{
+    auto pBox = std::make_unique<QMessageBox>(QMessageBox::Warning, LoadString(IDS_APP_TITLE),
+                                              QStringLiteral("Save changes to %1?").arg(title),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, pParent);
+    pBox->setDefaultButton(QMessageBox::Yes);
+    pBox->setEscapeButton(QMessageBox::Cancel);
+    return pBox;
+}
+
+IDocumentUi::SaveAnswer SaveAnswerFor(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return IDocumentUi::SaveAnswer::Yes;
+    case QMessageBox::No:
+        return IDocumentUi::SaveAnswer::No;
+    default:
+        return IDocumentUi::SaveAnswer::Cancel;
+    }
+}

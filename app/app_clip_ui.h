@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QMessageBox>
+
+#include "doc/clip_ui.h"
+
+class CWinApp;
+
+// How the program shows a clip to the user: the status text in the main
+// window, message boxes, the recent-file list of the application, the Clip
+// settings dialog and the desktop's programs for files.
+class CAppClipUi : public IClipUi
+{
+public:
+    // Runs the Clip settings dialog on the values; true on OK.
+    using ClipSettingsDialog = std::function<bool(ClipSettingsValues& values)>;
+
+    explicit CAppClipUi(CWinApp& app);
+
+    // Until the application gives the dialog, it counts as cancelled.
+    void SetClipSettingsDialog(ClipSettingsDialog dialog);
+
+    SaveAnswer AskSaveChanges(const QString& title) override;
+    void ShowError(const QString& caption, const QString& text) override;
+    void AddToRecentFileList(const QString& path) override;
+    void SetStatusText(const QString& text) override;
+    bool RunClipSettingsDialog(ClipSettingsValues& values) override;
+    void OpenWithShell(const QString& path) override;
+
+private:
+    CWinApp& m_app;
+    ClipSettingsDialog m_runClipSettingsDialog;
+};
+
+// The question before a modified clip is closed: Yes, No and Cancel.
+std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent);
+// The answer that a button of that box gives; Cancel for any other.
+IDocumentUi::SaveAnswer SaveAnswerFor(QMessageBox::StandardButton button);

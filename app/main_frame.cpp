@@ -1,0 +1,95 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QToolBar>
+
+#include "app/frame_resources.h"
+#include "app/toolbar_images.h"
+#include "framework/resources.h"
+#include "framework/status_bar.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+namespace {
+
+const int s_indicators[] = {
+    CStatusBar::ID_SEPARATOR,  // the message pane
+    ID_INDICATOR_CAPS,
+    ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL,
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame(CWinApp& app) : CMDIFrameWnd(app)
+{
+    SetBaseTitle(LoadString(IDR_MAINFRAME));
+    setWindowIcon(QIcon(ResourcePath(QStringLiteral("ICON"), IDR_MAINFRAME)));
+    SetDefaultMenu(MainFrameMenu());
+    LoadAccelTable(MainFrameAccelerators());
+    CreateToolBar();
+    CreateStatusBar();
+    UpdateCommandUI();
+}
+
+void CMainFrame::SetStatusText(const QString& text)
+{
+    m_wndStatusBar->SetPaneText(0, text);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolbar%1").arg(ID_VIEW_TOOLBAR));
+    m_wndToolBar->setIconSize(QSize(kToolbarImageSize, kToolbarImageSize));
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int nID : MainFrameToolbar()) {
+        if (nID == 0)
+            m_wndToolBar->addSeparator();
+        else
+            m_wndToolBar->addAction(GetCommandAction(nID));
+    }
+    SetToolbarImageLists(IDB_TOOLBAR_NORMAL, IDB_TOOLBAR_DISABLED, IDB_TOOLBAR_HOT);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    AddControlBar(ID_VIEW_TOOLBAR, m_wndToolBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_wndStatusBar = new CStatusBar(this);
+    m_wndStatusBar->SetIndicators(s_indicators);
+    setStatusBar(m_wndStatusBar);
+    AddControlBar(ID_VIEW_STATUS_BAR, m_wndStatusBar);
+    SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE));
+}
+
+void CMainFrame::SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, int nHotBitmap)
+{
+    // The button face is taken once; later changes of the palette are not followed.
+    const QColor crButtonFace = m_wndToolBar->palette().color(QPalette::Button);
+    m_imlNormal = LoadToolbarImageList(nNormalBitmap, crButtonFace);
+    m_imlDisabled = LoadToolbarImageList(nDisabledBitmap, crButtonFace);
+    m_imlHot = LoadToolbarImageList(nHotBitmap, crButtonFace);
+
+    qsizetype nImage = 0;
+    for (int nID : MainFrameToolbar()) {
+        if (nID == 0)
+            continue;
+        QIcon icon;
+        // Without its normal image a button shows none.
+        if (nImage < m_imlNormal.size()) {
+            icon.addPixmap(m_imlNormal[nImage], QIcon::Normal);
+            if (nImage < m_imlDisabled.size())
+                icon.addPixmap(m_imlDisabled[nImage], QIcon::Disabled);
+            if (nImage < m_imlHot.size())
+                icon.addPixmap(m_imlHot[nImage], QIcon::Active);
+        }
+        QAction* pAction = GetCommandAction(nID);
+        pAction->setIcon(icon);
+        pAction->setIconVisibleInMenu(false);
+        ++nImage;
+    }
+}

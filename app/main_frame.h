@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+
+#include "framework/mdi_frame_wnd.h"
+
+class CStatusBar;
+class CWinApp;
+class QToolBar;
+
+// The program's main window: menus 128 and 129, accelerators 128, the
+// dockable toolbar 128 with its three image lists, and the status bar with
+// the message pane and the CAP, NUM and SCRL indicators.
+class CMainFrame : public CMDIFrameWnd
+{
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CWinApp& app);
+
+    // Shows the text in the message pane at once; it stays until a command
+    // prompt or "Ready" replaces it.
+    void SetStatusText(const QString& text);
+
+    QToolBar* GetToolBar() const { return m_wndToolBar; }
+    CStatusBar* GetStatusBar() const { return m_wndStatusBar; }
+
+private:
+    void CreateToolBar();
+    void CreateStatusBar();
+    void SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, int nHotBitmap);
+
+    CStatusBar* m_wndStatusBar = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    QList<QPixmap> m_imlDisabled;
+    QList<QPixmap> m_imlHot;
+    QList<QPixmap> m_imlNormal;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+// A menu as the resource describes it: popups with their items in order. An
+// item with command id 0 is a separator.
+struct CMenuItem {
+    int nID = 0;
+    QString strText;
+};
+
+struct CMenuPopup {
+    QString strTitle;
+    std::vector<CMenuItem> items;
+};
+
+using CMenuResource = std::vector<CMenuPopup>;

@@ -1,0 +1,174 @@
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/app_clip_ui.h"
+#include "app/clip_template.h"
+#include "app/main_frame.h"
+#include "doc/clip_settings.h"
+#include "doc/tamsel_doc.h"
+#include "framework/doc_template.h"
+#include "framework/recent_file_list.h"
+#include "framework/status_bar.h"
+#include "framework/win_app.h"
+#include "res/resource_ids.h"
+#include "tests/framework/test_view.h"
+
+Q_DECLARE_METATYPE(IDocumentUi::SaveAnswer)
+
+// Takes the URLs the program hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+struct Program {
+    CWinApp app;
+    CAppClipUi ui{app};
+
+    Program()
+    {
+        app.SetRegistryKey(QStringLiteral("Quorvane"));
+        app.LoadStdProfileSettings(4);
+        app.AddDocTemplate(CreateClipTemplate(ui, [](CDocument& document) { return new CTestView(document); }));
+        app.SetMainWnd(std::make_unique<CMainFrame>(app));
+        app.GetMainWnd()->show();
+    }
+
+    CMainFrame& Frame() { return static_cast<CMainFrame&>(*app.GetMainWnd()); }
+};
+
+}  // namespace
+
+class TestAppClipUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statusTextGoesToTheMainFrame()
+    {
+        Program program;
+        program.ui.SetStatusText(QStringLiteral("Empty clip."));
+        QCOMPARE(program.Frame().GetStatusBar()->GetPaneText(0), QStringLiteral("Empty clip."));
+    }
+
+    void statusTextWithoutMainFrameIsDropped()
+    {
+        CWinApp app;
+        CAppClipUi ui(app);
+        ui.SetStatusText(QStringLiteral("Empty clip."));
+        QVERIFY(!app.GetMainWnd());
+    }
+
+    void pathsGoToTheRecentFileList()
+    {
+        Program program;
+        program.ui.AddToRecentFileList(QStringLiteral("/clips/show.xml"));
+        QCOMPARE(program.app.GetRecentFileList()->GetEntries(), QStringList{QStringLiteral("/clips/show.xml")});
+    }
+
+    void settingsDialogCountsAsCancelledUntilGiven()
+    {
+        Program program;
+        ClipSettingsValues values;
+        values.strClipName = QStringLiteral("show");
+        QVERIFY(!program.ui.RunClipSettingsDialog(values));
+        QCOMPARE(values.strClipName, QStringLiteral("show"));
+
+        QString seen;
+        program.ui.SetClipSettingsDialog([&seen](ClipSettingsValues& dialogValues) {
+            seen = dialogValues.strClipName;
+            dialogValues.strClipName = QStringLiteral("other");
+            return true;
+        });
+        QVERIFY(program.ui.RunClipSettingsDialog(values));
+        QCOMPARE(seen, QStringLiteral("show"));
+        QCOMPARE(values.strClipName, QStringLiteral("other"));
+    }
+
+    // New runs the settings step; with the default hook that is Cancel, which
+    // leaves no clip behind.
+    void newWithoutDialogCreatesNoClip()
+    {
+        Program program;
+        QVERIFY(program.Frame().ExecuteCommand(ID_FILE_NEW));
+        QVERIFY(program.app.GetDocTemplate()->GetDocuments().isEmpty());
+        QVERIFY(!program.Frame().MDIGetActive());
+    }
+
+    void clipSettingsCommandRunsTheDialogOnTheActiveClip()
+    {
+        Program program;
+        QTemporaryDir dir;
+        int nShown = 0;
+        program.ui.SetClipSettingsDialog([&](ClipSettingsValues& values) {
+            ++nShown;
+            values.strWorkDir = dir.path();
+            values.strClipName = QStringLiteral("clip%1").arg(nShown);
+            values.nImageWidth = 320;
+            return true;
+        });
+        QVERIFY(program.Frame().ExecuteCommand(ID_FILE_NEW));
+        auto* pDocument = qobject_cast<CTamselDoc*>(program.Frame().MDIGetActive()->GetActiveDocument());
+        QVERIFY(pDocument);
+        QCOMPARE(pDocument->GetTitle(), QStringLiteral("clip1.xml"));
+
+        QVERIFY(program.Frame().ExecuteCommand(ID_CLIP_SETTINGS));
+        QCOMPARE(nShown, 2);
+        QCOMPARE(pDocument->m_strClipName, QStringLiteral("clip2.xml"));
+        QVERIFY(pDocument->IsModified());
+        QCOMPARE(program.app.GetRecentFileList()->GetEntries().first(), QDir(dir.path()).filePath("clip2.xml"));
+    }
+
+    void fileIsOpenedAsALocalUrl()
+    {
+        Program program;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+        const QString path = QStringLiteral("/clips/my show #2.xml.html");
+        program.ui.OpenWithShell(path);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls[0].toLocalFile(), path);
+    }
+
+    void saveQuestionOffersYesNoCancel()
+    {
+        QWidget owner;
+        const auto pBox = CreateSaveChangesBox(QStringLiteral("show.xml"), &owner);
+        QCOMPARE(pBox->text(), QStringLiteral("Save changes to show.xml?"));
+        QCOMPARE(pBox->windowTitle(), QStringLiteral("VELLIX"));
+        QCOMPARE(pBox->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(pBox->parentWidget(), &owner);
+        QCOMPARE(pBox->escapeButton(), pBox->button(QMessageBox::Cancel));
+    }
+
+    void saveAnswersFollowTheButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<IDocumentUi::SaveAnswer>("answer");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << IDocumentUi::SaveAnswer::Yes;
+        QTest::newRow("No") << int(QMessageBox::No) << IDocumentUi::SaveAnswer::No;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << IDocumentUi::SaveAnswer::Cancel;
+        QTest::newRow("closed box") << int(QMessageBox::NoButton) << IDocumentUi::SaveAnswer::Cancel;
+    }
+
+    void saveAnswersFollowTheButtons()
+    {
+        QFETCH(int, button);
+        QFETCH(IDocumentUi::SaveAnswer, answer);
+        QCOMPARE(SaveAnswerFor(static_cast<QMessageBox::StandardButton>(button)), answer);
+    }
+};
+
+QTEST_MAIN(TestAppClipUi)
+#include "tst_app_clip_ui.moc"

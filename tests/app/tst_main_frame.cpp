@@ -1,0 +1,422 @@
+#include <QAction>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/child_frame.h"
+#include "app/clip_template.h"
+#include "app/frame_resources.h"
+#include "app/main_frame.h"
+#include "app/toolbar_images.h"
+#include "doc/clip_settings.h"
+#include "framework/doc_template.h"
+#include "framework/recent_file_list.h"
+#include "framework/status_bar.h"
+#include "framework/win_app.h"
+#include "res/resource_ids.h"
+#include "tests/common/recording_clip_ui.h"
+#include "tests/framework/test_view.h"
+
+namespace {
+
+// The program's main frame with the clip template (a view that takes no
+// commands) and an Open handler; New creates clips in a temporary folder.
+struct Program {
+    QTemporaryDir workDir;
+    RecordingClipUi ui;
+    CWinApp app;
+
+    Program()
+    {
+        app.SetRegistryKey(QStringLiteral("Quorvane"));
+        app.LoadStdProfileSettings(4);
+        app.MapCommand(ID_FILE_OPEN, [] {});
+        app.AddDocTemplate(CreateClipTemplate(ui, [](CDocument& document) { return new CTestView(document); }));
+        app.SetMainWnd(std::make_unique<CMainFrame>(app));
+        ui.settingsDialog = [this](ClipSettingsValues& values) {
+            values.strWorkDir = workDir.path();
+            return true;
+        };
+        Frame().resize(800, 600);
+        Frame().show();
+    }
+
+    CMainFrame& Frame() { return static_cast<CMainFrame&>(*app.GetMainWnd()); }
+    CMDIChildWnd* NewClip()
+    {
+        Frame().ExecuteCommand(ID_FILE_NEW);
+        Frame().UpdateCommandUI();
+        return Frame().MDIGetActive();
+    }
+};
+
+// A menu bar as "Popup: item|item|-|item", separators as "-", hidden items left out.
+QStringList MenuStructure(const QMenuBar& menuBar)
+{
+    QStringList popups;
+    for (QAction* pPopup : menuBar.actions()) {
+        QStringList items;
+        for (QAction* pItem : pPopup->menu()->actions()) {
+            if (pItem->isVisible())
+                items << (pItem->isSeparator() ? QStringLiteral("-") : pItem->text());
+        }
+        popups << pPopup->text() + QStringLiteral(": ") + items.join(u'|');
+    }
+    return popups;
+}
+
+QList<QAction*> MenuItems(const QMenuBar& menuBar)
+{
+    QList<QAction*> items;
+    for (QAction* pPopup : menuBar.actions()) {
+        for (QAction* pItem : pPopup->menu()->actions()) {
+            if (pItem->isVisible() && !pItem->isSeparator())
+                items << pItem;
+        }
+    }
+    return items;
+}
+
+const QList<int> kToolbarCommands = {ID_FILE_NEW,     ID_FILE_OPEN,    ID_FILE_SAVE,   ID_CLIP_SETTINGS,
+                                     ID_ADD_IMAGE,    ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_FIRST_IMAGE,
+                                     ID_PREV_IMAGE,   ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_LAST_IMAGE};
+
+}  // namespace
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuFollowsTheActiveClipWindow_data()
+    {
+        QTest::addColumn<bool>("bClipOpen");
+        QTest::addColumn<QStringList>("expectedMenus");
+        QTest::addColumn<QList<int>>("expectedCommands");
+
+        QTest::newRow("menu 128 without a clip")
+            << false
+            << QStringList{"&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|Recent File|-|E&xit",
+                           "&View: &Toolbar|&Status Bar", "&Help: Help|-|&About Tamsel..."}
+            << QList<int>{ID_FILE_NEW,     ID_FILE_OPEN,       ID_FILE_PRINT_SETUP, ID_FILE_MRU_FIRST, ID_APP_EXIT,
+                          ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_HELP,         ID_APP_ABOUT};
+        QTest::newRow("menu 129 with a clip window")
+            << true
+            << QStringList{"&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|-|Recent File|-|E&xit",
+                           "&View: &Toolbar|&Status Bar|Show HTML code",
+                           "&Window: &New Window|&Cascade|&Tile|&Arrange Icons",
+                           "&Help: Help|-|&About VELLIX..."}
+            << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_FILE_CLOSE,    ID_FILE_SAVE,
+                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_VIEW_TOOLBAR,  ID_VIEW_STATUS_BAR,
+                          ID_SHOW_HTML_CODE,   ID_WINDOW_NEW,     ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
+                          ID_WINDOW_ARRANGE,   ID_APP_HELP,       ID_APP_ABOUT};
+    }
+
+    void menuFollowsTheActiveClipWindow()
+    {
+        QFETCH(bool, bClipOpen);
+        QFETCH(QStringList, expectedMenus);
+        QFETCH(QList<int>, expectedCommands);
+
+        Program program;
+        if (bClipOpen)
+            QVERIFY(program.NewClip());
+        program.Frame().UpdateCommandUI();
+        QCOMPARE(MenuStructure(*program.Frame().menuBar()), expectedMenus);
+        QList<QAction*> expectedActions;
+        for (int nID : expectedCommands)
+            expectedActions << program.Frame().GetCommandAction(nID);
+        QCOMPARE(MenuItems(*program.Frame().menuBar()), expectedActions);
+        // The recent-file placeholder is greyed while the list is empty.
+        QVERIFY(!program.Frame().GetCommandAction(ID_FILE_MRU_FIRST)->isEnabled());
+    }
+
+    void closingTheLastClipWindowBringsBackMenu128()
+    {
+        Program program;
+        CMDIChildWnd* pFrame = program.NewClip();
+        QVERIFY(program.Frame().ExecuteCommand(ID_FILE_CLOSE));
+        QVERIFY(program.Frame().GetMdiArea()->subWindowList().isEmpty());
+        program.Frame().UpdateCommandUI();
+        QVERIFY(pFrame == nullptr || program.Frame().MDIGetActive() == nullptr);
+        QCOMPARE(program.Frame().menuBar()->actions().size(), 3);
+        QCOMPARE(program.Frame().GetCommandAction(ID_APP_ABOUT)->text(), QStringLiteral("&About Tamsel..."));
+    }
+
+    void recentFilesFillThePlaceholder()
+    {
+        Program program;
+        program.app.AddToRecentFileList(QStringLiteral("/clips/a.xml"));
+        program.app.AddToRecentFileList(QStringLiteral("/clips/b.xml"));
+        program.Frame().UpdateCommandUI();
+        QCOMPARE(MenuStructure(*program.Frame().menuBar()).first(),
+                 QStringLiteral("&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|&1 /clips/b.xml|"
+                                "&2 /clips/a.xml|-|E&xit"));
+        QVERIFY(program.Frame().GetCommandAction(ID_FILE_MRU_FIRST + 1)->isEnabled());
+        QCOMPARE(program.Frame().GetCommandAction(ID_FILE_MRU_FIRST)->statusTip(), QStringLiteral("Open this document"));
+    }
+
+    void recentFileThatCannotBeOpenedLeavesTheList()
+    {
+        Program program;
+        program.app.AddToRecentFileList(program.workDir.filePath(QStringLiteral("gone.xml")));
+        program.Frame().UpdateCommandUI();
+        QVERIFY(program.Frame().ExecuteCommand(ID_FILE_MRU_FIRST));
+        QCOMPARE(program.ui.errors.size(), size_t(1));
+        QVERIFY(program.app.GetRecentFileList()->GetEntries().isEmpty());
+    }
+
+    void toolbarButtonsInOrderWithTooltips()
+    {
+        Program program;
+        const QList<QAction*> items = program.Frame().GetToolBar()->actions();
+        QStringList shown;
+        for (QAction* pAction : items)
+            shown << (pAction->isSeparator() ? QStringLiteral("-") : pAction->toolTip());
+        QCOMPARE(shown, (QStringList{"New", "Open", "Save", "-", "Clip settings", "-", "Add image", "Insert image",
+                                     "Remove image", "-", "First image", "Prev image", "Play clip", "Next image",
+                                     "Last image"}));
+        QCOMPARE(program.Frame().GetCommandAction(ID_ADD_IMAGE)->statusTip(), QStringLiteral("Add new image to end list"));
+        QCOMPARE(program.Frame().GetToolBar()->iconSize(), QSize(24, 24));
+    }
+
+    void toolbarEnabledStates_data()
+    {
+        QTest::addColumn<bool>("bClipOpen");
+        QTest::addColumn<QList<int>>("expectedEnabled");
+
+        QTest::newRow("no clip") << false << QList<int>{ID_FILE_NEW, ID_FILE_OPEN};
+        // The view here takes no commands: the document takes Clip settings.
+        QTest::newRow("empty clip") << true << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_CLIP_SETTINGS};
+    }
+
+    void toolbarEnabledStates()
+    {
+        QFETCH(bool, bClipOpen);
+        QFETCH(QList<int>, expectedEnabled);
+
+        Program program;
+        if (bClipOpen)
+            QVERIFY(program.NewClip());
+        program.Frame().UpdateCommandUI();
+        for (int nID : kToolbarCommands) {
+            QAction* pAction = program.Frame().GetCommandAction(nID);
+            auto* pButton = qobject_cast<QToolButton*>(program.Frame().GetToolBar()->widgetForAction(pAction));
+            QVERIFY(pButton);
+            QCOMPARE(pButton->isEnabled(), expectedEnabled.contains(nID));
+        }
+    }
+
+    void buttonsShowTheThreeImageLists()
+    {
+        Program program;
+        const QColor face = program.Frame().GetToolBar()->palette().color(QPalette::Button);
+        const QList<QPixmap> normal = LoadToolbarImageList(IDB_TOOLBAR_NORMAL, face);
+        const QList<QPixmap> disabled = LoadToolbarImageList(IDB_TOOLBAR_DISABLED, face);
+        const QList<QPixmap> hot = LoadToolbarImageList(IDB_TOOLBAR_HOT, face);
+        QCOMPARE(normal.size(), 12);
+        for (int i = 0; i < kToolbarCommands.size(); ++i) {
+            const QIcon icon = program.Frame().GetCommandAction(kToolbarCommands[i])->icon();
+            const QSize size(24, 24);
+            QCOMPARE(icon.pixmap(size, 1.0, QIcon::Normal).toImage(), normal[i].toImage());
+            QCOMPARE(icon.pixmap(size, 1.0, QIcon::Disabled).toImage(), disabled[i].toImage());
+            QCOMPARE(icon.pixmap(size, 1.0, QIcon::Active).toImage(), hot[i].toImage());
+            // The strip's grey background shows as the button face.
+            QCOMPARE(QColor(normal[i].toImage().pixel(0, 0)), face);
+        }
+        QVERIFY(!program.Frame().GetCommandAction(ID_FILE_NEW)->isIconVisibleInMenu());
+    }
+
+    void acceleratorsRunTheirCommands_data()
+    {
+        QTest::addColumn<int>("nID");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+
+        QTest::newRow("New") << ID_FILE_NEW << QList<QKeySequence>{QKeySequence("Ctrl+N")};
+        QTest::newRow("Open") << ID_FILE_OPEN << QList<QKeySequence>{QKeySequence("Ctrl+O")};
+        QTest::newRow("Save") << ID_FILE_SAVE << QList<QKeySequence>{QKeySequence("Ctrl+S")};
+        QTest::newRow("Print") << ID_FILE_PRINT << QList<QKeySequence>{QKeySequence("Ctrl+P")};
+        QTest::newRow("Undo") << ID_EDIT_UNDO << QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")};
+        QTest::newRow("Cut") << ID_EDIT_CUT << QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")};
+        QTest::newRow("Copy") << ID_EDIT_COPY << QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")};
+        QTest::newRow("Paste") << ID_EDIT_PASTE << QList<QKeySequence>{QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")};
+        QTest::newRow("Next pane") << ID_NEXT_PANE << QList<QKeySequence>{QKeySequence("F6")};
+        QTest::newRow("Previous pane") << ID_PREV_PANE << QList<QKeySequence>{QKeySequence("Shift+F6")};
+    }
+
+    void acceleratorsRunTheirCommands()
+    {
+        QFETCH(int, nID);
+        QFETCH(QList<QKeySequence>, keys);
+        Program program;
+        QCOMPARE(program.Frame().GetCommandAction(nID)->shortcuts(), keys);
+    }
+
+    void shortcutGoesThroughTheRoute()
+    {
+        Program program;
+        QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
+        QVERIFY(program.Frame().MDIGetActive() == nullptr);
+        QTest::keyClick(&program.Frame(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(program.Frame().MDIGetActive());
+        QCOMPARE(program.ui.shownSettings.size(), size_t(1));
+    }
+
+    void clipWindowsOpenMaximisedInFront()
+    {
+        Program program;
+        CMDIChildWnd* pFirst = program.NewClip();
+        QVERIFY(qobject_cast<CChildFrame*>(pFirst));
+        QVERIFY(pFirst->isMaximized());
+        QCOMPARE(pFirst->geometry(), program.Frame().GetMdiArea()->viewport()->rect());
+
+        CMDIChildWnd* pSecond = program.NewClip();
+        QVERIFY(pSecond != pFirst);
+        QVERIFY(pSecond->isMaximized());
+        QCOMPARE(program.Frame().MDIGetActive(), pSecond);
+
+        // New Window opens maximised as well.
+        QVERIFY(program.Frame().ExecuteCommand(ID_WINDOW_NEW));
+        QVERIFY(program.Frame().MDIGetActive() != pSecond);
+        QVERIFY(program.Frame().MDIGetActive()->isMaximized());
+    }
+
+    void clipWindowCannotBeSmallerThan300By200()
+    {
+        Program program;
+        CMDIChildWnd* pFrame = program.NewClip();
+        pFrame->showNormal();
+        QVERIFY(!pFrame->isMaximized());
+        pFrame->resize(100, 50);
+        QCOMPARE(pFrame->size(), QSize(300, 200));
+        pFrame->resize(420, 330);
+        QCOMPARE(pFrame->size(), QSize(420, 330));
+    }
+
+    void windowMenuListsTheOpenClipWindows()
+    {
+        Program program;
+        CMDIChildWnd* pFirst = program.NewClip();
+        CMDIChildWnd* pSecond = program.NewClip();
+        pFirst->GetActiveDocument()->SetModifiedFlag();
+        QMenu* pWindowMenu = program.Frame().menuBar()->actions().at(2)->menu();
+        QCOMPARE(pWindowMenu->title(), QStringLiteral("&Window"));
+
+        emit pWindowMenu->aboutToShow();
+        const QList<QAction*> items = pWindowMenu->actions();
+        QCOMPARE(items.size(), 4 + 1 + 2);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5]->text(), QStringLiteral("&1 %1*").arg(pFirst->GetActiveDocument()->GetTitle()));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 %1").arg(pSecond->GetActiveDocument()->GetTitle()));
+        QVERIFY(!items[5]->isChecked());
+        QVERIFY(items[6]->isChecked());
+        QCOMPARE(items[5]->statusTip(), QStringLiteral("Activate this window"));
+
+        items[5]->trigger();
+        QCOMPARE(program.Frame().MDIGetActive(), pFirst);
+        // Showing it again lists the windows afresh, not twice.
+        emit pWindowMenu->aboutToShow();
+        QCOMPARE(pWindowMenu->actions().size(), 7);
+    }
+
+    void viewMenuTogglesToolbarAndStatusBar_data()
+    {
+        QTest::addColumn<int>("nID");
+        QTest::newRow("Toolbar") << ID_VIEW_TOOLBAR;
+        QTest::newRow("Status Bar") << ID_VIEW_STATUS_BAR;
+    }
+
+    void viewMenuTogglesToolbarAndStatusBar()
+    {
+        QFETCH(int, nID);
+        Program program;
+        QWidget* pBar = nID == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(program.Frame().GetToolBar())
+                                               : program.Frame().GetStatusBar();
+        QAction* pAction = program.Frame().GetCommandAction(nID);
+        program.Frame().UpdateCommandUI();
+        QVERIFY(pBar->isVisible());
+        QVERIFY(pAction->isChecked());
+
+        pAction->trigger();
+        QVERIFY(!pBar->isVisible());
+        QVERIFY(!pAction->isChecked());
+        pAction->trigger();
+        QVERIFY(pBar->isVisible());
+        QVERIFY(pAction->isChecked());
+    }
+
+    void toolbarDocksOnEverySide()
+    {
+        Program program;
+        QToolBar* pToolBar = program.Frame().GetToolBar();
+        QCOMPARE(program.Frame().toolBarArea(pToolBar), Qt::TopToolBarArea);
+        QVERIFY(pToolBar->isMovable());
+        QVERIFY(pToolBar->isFloatable());
+        QCOMPARE(pToolBar->allowedAreas(), Qt::AllToolBarAreas);
+    }
+
+    void statusTextSetAndCleared()
+    {
+        Program program;
+        CStatusBar* pBar = program.Frame().GetStatusBar();
+        QCOMPARE(pBar->GetPaneText(0), QStringLiteral("Ready"));
+        program.Frame().SetStatusText(QStringLiteral("Current image in clip - 2 from 3."));
+        QCOMPARE(pBar->GetPaneText(0), QStringLiteral("Current image in clip - 2 from 3."));
+        program.Frame().SetStatusText(QString());
+        QCOMPARE(pBar->GetPaneText(0), QString());
+    }
+
+    void promptsWhileHoveringThenReady()
+    {
+        Program program;
+        program.Frame().SetStatusText(QStringLiteral("Empty clip."));
+        QStatusTipEvent prompt(program.Frame().GetCommandAction(ID_FILE_NEW)->statusTip());
+        QCoreApplication::sendEvent(program.Frame().GetToolBar(), &prompt);
+        QCOMPARE(program.Frame().GetMessageText(), QStringLiteral("Create a new document"));
+        QStatusTipEvent left{QString()};
+        QCoreApplication::sendEvent(program.Frame().GetToolBar(), &left);
+        QCOMPARE(program.Frame().GetMessageText(), QStringLiteral("Ready"));
+    }
+
+    void lockIndicatorsShownWhereTheStateIsKnown()
+    {
+        Program program;
+        CStatusBar* pBar = program.Frame().GetStatusBar();
+        const int caps = pBar->CommandToIndex(ID_INDICATOR_CAPS);
+        const int num = pBar->CommandToIndex(ID_INDICATOR_NUM);
+        const int scrl = pBar->CommandToIndex(ID_INDICATOR_SCRL);
+        QCOMPARE((QList<int>{pBar->CommandToIndex(CStatusBar::ID_SEPARATOR), caps, num, scrl}), (QList<int>{0, 1, 2, 3}));
+
+        // The offscreen platform cannot tell: no indicator takes room.
+        QVERIFY(!pBar->IsPaneShown(caps) && !pBar->IsPaneShown(num) && !pBar->IsPaneShown(scrl));
+
+        pBar->SetIndicatorSource([](int nID) -> std::optional<bool> {
+            if (nID == ID_INDICATOR_SCRL)
+                return std::nullopt;
+            return nID == ID_INDICATOR_CAPS;
+        });
+        QVERIFY(pBar->IsPaneShown(caps) && pBar->IsPaneShown(num) && !pBar->IsPaneShown(scrl));
+        QCOMPARE(pBar->GetPaneText(caps), QStringLiteral("CAP"));
+        QCOMPARE(pBar->GetPaneText(num), QString());
+    }
+
+    void titleAndIcon()
+    {
+        Program program;
+        QCOMPARE(program.Frame().windowTitle(), QStringLiteral("VELLIX"));
+        QVERIFY(!program.Frame().windowIcon().isNull());
+        CMDIChildWnd* pFrame = program.NewClip();
+        const QString clipTitle = pFrame->GetActiveDocument()->GetTitle();
+        QVERIFY(program.Frame().windowTitle().contains(clipTitle));
+        pFrame->showNormal();
+        program.Frame().UpdateCommandUI();
+        QCOMPARE(program.Frame().windowTitle(), QStringLiteral("VELLIX - %1[*]").arg(clipTitle));
+    }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_main_frame.moc"

@@ -1,0 +1,69 @@
+#include <QTest>
+
+#include "app/toolbar_images.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+const QColor kFace(212, 208, 200);
+
+}  // namespace
+
+class TestToolbarImages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyTheExactGreyBecomesTheButtonFace_data()
+    {
+        QTest::addColumn<QColor>("pixel");
+        QTest::addColumn<QColor>("expected");
+
+        QTest::newRow("192,192,192 becomes the face") << QColor(192, 192, 192) << kFace;
+        QTest::newRow("192,192,191 stays") << QColor(192, 192, 191) << QColor(192, 192, 191);
+        QTest::newRow("191,192,192 stays") << QColor(191, 192, 192) << QColor(191, 192, 192);
+        QTest::newRow("192,191,192 stays") << QColor(192, 191, 192) << QColor(192, 191, 192);
+        QTest::newRow("black stays") << QColor(0, 0, 0) << QColor(0, 0, 0);
+    }
+
+    void onlyTheExactGreyBecomesTheButtonFace()
+    {
+        QFETCH(QColor, pixel);
+        QFETCH(QColor, expected);
+
+        QImage strip(48, 24, QImage::Format_RGB888);
+        strip.fill(Qt::white);
+        strip.setPixelColor(30, 7, pixel);
+        const QImage keyed = ReplaceToolbarKeyColour(strip, kFace);
+        QCOMPARE(keyed.format(), QImage::Format_RGB888);
+        QCOMPARE(keyed.pixelColor(30, 7), expected);
+        QCOMPARE(keyed.pixelColor(0, 0), QColor(Qt::white));
+    }
+
+    void stripIsCutIntoTwelveButtons_data()
+    {
+        QTest::addColumn<int>("nBitmap");
+        QTest::newRow("normal") << IDB_TOOLBAR_NORMAL;
+        QTest::newRow("disabled") << IDB_TOOLBAR_DISABLED;
+        QTest::newRow("hot") << IDB_TOOLBAR_HOT;
+    }
+
+    void stripIsCutIntoTwelveButtons()
+    {
+        QFETCH(int, nBitmap);
+        const QList<QPixmap> images = LoadToolbarImageList(nBitmap, kFace);
+        QCOMPARE(images.size(), 12);
+        for (const QPixmap& image : images) {
+            QCOMPARE(image.size(), QSize(24, 24));
+            QCOMPARE(image.toImage().pixelColor(0, 0), kFace);
+        }
+    }
+
+    void missingBitmapGivesAnEmptyList()
+    {
+        QVERIFY(LoadToolbarImageList(157, kFace).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestToolbarImages)
+#include "tst_toolbar_images.moc"

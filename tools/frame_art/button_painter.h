@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+// The toolbar's 12 button pictures, 24 x 24 each, side by side in the order
+// of the toolbar: new, open, save, settings, add, insert, remove, first, prev,
+// play, next, last.
+inline constexpr int kButtonCount = 12;
+inline constexpr int kButtonSize = 24;
+
+enum class ButtonLook {
+    Normal,    // muted blue-grey
+    Disabled,  // grey scale
+    Hot,       // full colour
+};
+
+// A 24-bit strip of 288 x 24 on the key colour RGB(192, 192, 192); no pixel of
+// a picture has exactly the key colour.
+QImage DrawButtonStrip(ButtonLook look);
