@@ -18,6 +18,16 @@ inline constexpr int IDB_TOOLBAR_NORMAL = 158;     // 288 x 24 button strip, ena
 inline constexpr int IDB_TOOLBAR_DISABLED = 159;   // the same, disabled buttons
 inline constexpr int IDB_TOOLBAR_HOT = 160;        // the same, button under the mouse
 
+// Clip view: the film's pictures, the badge, the drag cursor and the context menu
+inline constexpr int IDB_FILM_TOP = 134;         // 274 x 47 band along the top edge
+inline constexpr int IDB_FILM_BOTTOM = 135;      // the same band mirrored, along the bottom edge
+inline constexpr int IDB_SEPARATOR_TOP = 136;    // 28 x 16 upper end of a frame separator
+inline constexpr int IDB_SEPARATOR_BOTTOM = 137; // its lower end
+inline constexpr int IDB_SEPARATOR_BAR = 138;    // 14 x 23; its width is the bar's
+inline constexpr int IDR_POP_MENU = 149;         // the view's context menu "_pop_menu"
+inline constexpr int IDC_DRAG_CURSOR = 151;      // cursor: open hand, hot spot (8, 8)
+inline constexpr int IDI_NUMBER_BADGE = 154;     // icon: the ball behind the picture number
+
 // Commands of the clip
 inline constexpr int ID_PLAY_CLIP = 32773;
 inline constexpr int ID_NEXT_IMAGE = 32774;
