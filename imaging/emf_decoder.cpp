@@ -17,6 +17,10 @@ namespace {
 constexpr double kDotsPerInch = 96.0;
 constexpr double kHundredthsOfMmPerInch = 2540.0;
 constexpr int kHeaderSize = 88;
+constexpr quint32 kCommentRecord = 70;
+constexpr quint32 kEmfPlusIdentifier = 0x2B464D45u;  // "EMF+"
+constexpr quint16 kEmfPlusHeaderRecord = 0x4001;
+constexpr quint16 kEmfPlusDualFlag = 0x0001;
 
 struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
@@ -38,6 +42,24 @@ QSize DisplaySize(QByteArrayView bytes)
     }
     return QSize(static_cast<int>(qBound(qint64(0), boundsRight - boundsLeft + 1, qint64(INT_MAX))),
                  static_cast<int>(qBound(qint64(0), boundsBottom - boundsTop + 1, qint64(INT_MAX))));
+}
+
+// EMF+ drawing comes first in a file, in a comment record right after the
+// header; its own header says whether GDI records draw the same again (a
+// dual file). libemf2svg draws only GDI records, so an EMF+ only file would
+// come out blank.
+bool IsEmfPlusOnly(QByteArrayView bytes)
+{
+    ByteReader reader(bytes, 4);
+    const qsizetype headerSize = reader.Le32();
+    reader.Skip(headerSize - 8);
+    const quint32 type = reader.Le32();
+    reader.Skip(8);  // record size, data size
+    const quint32 identifier = reader.Le32();
+    const quint16 plusType = reader.Le16();
+    const quint16 plusFlags = reader.Le16();
+    return !reader.Overrun() && type == kCommentRecord && identifier == kEmfPlusIdentifier
+        && plusType == kEmfPlusHeaderRecord && (plusFlags & kEmfPlusDualFlag) == 0;
 }
 
 QByteArray ConvertToSvg(QByteArrayView bytes, bool emfPlus)
@@ -69,6 +91,8 @@ DecodeResult DecodeEmf(QByteArrayView bytes, const PictureSizeLimits& limits)
     if (const QString error = CheckPictureSize(size.width(), size.height(), 4, limits); !error.isEmpty())
         return DecodeFailure(error);
 
+    if (IsEmfPlusOnly(bytes))
+        return DecodeFailure(QStringLiteral("The enhanced metafile holds EMF+ drawing only, which cannot be shown."));
     bool hasEmfPlus = false;
     emf2svg_is_emfplus(const_cast<char*>(bytes.data()), static_cast<size_t>(bytes.size()), &hasEmfPlus);
     const QByteArray svg = ConvertToSvg(bytes, hasEmfPlus);

@@ -8,6 +8,7 @@
 #include "imaging/pcx_decoder.h"
 #include "imaging/pgx_decoder.h"
 #include "imaging/picture_normalize.h"
+#include "imaging/plain_pbm_decoder.h"
 #include "imaging/qt_reader_decoder.h"
 #include "imaging/sun_raster_decoder.h"
 #include "imaging/tga_decoder.h"
@@ -23,7 +24,8 @@ DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const Picture
     case PictureFormat::Bmp: return DecodeWithQtReader(bytes, "bmp", limits);
     case PictureFormat::Png: return DecodeWithQtReader(bytes, "png", limits);
     case PictureFormat::Tiff: return DecodeWithQtReader(bytes, "tiff", limits);
-    case PictureFormat::Pnm: return DecodeWithQtReader(bytes, "ppm", limits);
+    case PictureFormat::Pnm:
+        return bytes.startsWith("P1") ? DecodePlainPbm(bytes, limits) : DecodeWithQtReader(bytes, "ppm", limits);
     case PictureFormat::Ico: return DecodeWithQtReader(bytes, "ico", limits);
     case PictureFormat::Jp2: return DecodeJpeg2000(bytes, true, limits);
     case PictureFormat::J2k: return DecodeJpeg2000(bytes, false, limits);

@@ -1,11 +1,14 @@
 #include "imaging/wmf_decoder.h"
 
+#include <QtEndian>
+
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
 namespace {
 
 constexpr double kDotsPerInch = 96.0;
+constexpr quint32 kPlaceableKey = 0x9AC6CDD7u;
 
 // libwmf's player with its gd drawing layer, destroyed however decoding ends
 // (which also frees every buffer libwmf took, the picture's pixels included).
@@ -55,6 +58,22 @@ QRgb FromGd(int pixel)
                  static_cast<int>(p & 0xFF), 255 - (transparency * 255 + 63) / 127);
 }
 
+// A placeable metafile shows its bounding box at the header's units per inch.
+// libwmf's own display size rounds down, often a pixel short of it.
+bool PlaceableDisplaySize(QByteArrayView bytes, float widthUnits, float heightUnits, qint64* width,
+                          qint64* height)
+{
+    // The key, a handle and the bounding box come before the units per inch.
+    if (bytes.size() < 16 || qFromLittleEndian<quint32>(bytes.data()) != kPlaceableKey)
+        return false;
+    const quint16 unitsPerInch = qFromLittleEndian<quint16>(bytes.data() + 14);
+    if (unitsPerInch == 0)
+        return false;
+    *width = qRound64(double(widthUnits) * kDotsPerInch / unitsPerInch);
+    *height = qRound64(double(heightUnits) * kDotsPerInch / unitsPerInch);
+    return true;
+}
+
 }  // namespace
 
 DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
@@ -72,12 +91,19 @@ DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
     if (wmf_size(player.Api(), &widthUnits, &heightUnits) != wmf_E_None || !(widthUnits > 0)
         || !(heightUnits > 0))
         return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
-    unsigned int width = 0, height = 0;
-    if (wmf_display_size(player.Api(), &width, &height, kDotsPerInch, kDotsPerInch) != wmf_E_None)
-        return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
+    qint64 declaredWidth = 0, declaredHeight = 0;
+    if (!PlaceableDisplaySize(bytes, widthUnits, heightUnits, &declaredWidth, &declaredHeight)) {
+        unsigned int w = 0, h = 0;
+        if (wmf_display_size(player.Api(), &w, &h, kDotsPerInch, kDotsPerInch) != wmf_E_None)
+            return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
+        declaredWidth = w;
+        declaredHeight = h;
+    }
     // gd draws into 32-bit pixels, which we copy once more.
-    if (const QString error = CheckPictureSize(width, height, 8, limits); !error.isEmpty())
+    if (const QString error = CheckPictureSize(declaredWidth, declaredHeight, 8, limits); !error.isEmpty())
         return DecodeFailure(error);
+    const auto width = static_cast<unsigned int>(declaredWidth);
+    const auto height = static_cast<unsigned int>(declaredHeight);
 
     wmf_gd_t* device = WMF_GD_GetData(player.Api());
     device->type = wmf_gd_image;

@@ -18,6 +18,13 @@ QColor PatternColour(int x, int y, int width, int height)
     return top ? (left ? kPatternRed : kPatternGreen) : (left ? kPatternBlue : kPatternYellow);
 }
 
+// Levels 0 and 255 move inwards, so the colour stays within reach of the
+// pattern's own.
+int Speckle(int level, int offset)
+{
+    return level >= 128 ? level - offset : level + offset;
+}
+
 quint16 Be16(const QByteArray& b, qsizetype i)
 {
     return static_cast<quint16>((quint8(b[i]) << 8) | quint8(b[i + 1]));
@@ -36,7 +43,21 @@ bool WritePatternPpm(const QString& path, int width, int height)
             bytes += char(c.blue());
         }
     }
-    return WriteWholeFile(path, bytes);
+    return WriteFileBytes(path, bytes);
+}
+
+bool WriteSpeckledPatternPpm(const QString& path, int width, int height)
+{
+    QByteArray bytes = PpmHeader("P6", width, height, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QColor c = PatternColour(x, y, width, height);
+            bytes += char(Speckle(c.red(), x % 8));
+            bytes += char(Speckle(c.green(), y % 8));
+            bytes += char(Speckle(c.blue(), (x + y) % 8));
+        }
+    }
+    return WriteFileBytes(path, bytes);
 }
 
 bool WriteAllGreysPgm(const QString& path)
@@ -44,14 +65,14 @@ bool WriteAllGreysPgm(const QString& path)
     QByteArray bytes = PpmHeader("P5", 16, 16, 255);
     for (int i = 0; i < 256; ++i)
         bytes += char(i);
-    return WriteWholeFile(path, bytes);
+    return WriteFileBytes(path, bytes);
 }
 
 bool WriteFlatPgm(const QString& path, int width, int height, int level, int maxValue)
 {
     QByteArray bytes = PpmHeader("P5", width, height, maxValue);
     bytes += QByteArray(qsizetype(width) * height, char(level));
-    return WriteWholeFile(path, bytes);
+    return WriteFileBytes(path, bytes);
 }
 
 bool RunTool(const QString& directory, const QString& program, const QStringList& arguments,
@@ -101,6 +122,20 @@ QString DescribeColour(const QColor& colour)
     return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation)
+{
+    // "Exif\0\0", a little-endian TIFF header, one directory with one SHORT.
+    QByteArray exif("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24);
+    exif += char(orientation);
+    exif += QByteArray(3, '\0');  // rest of the value field
+    exif += QByteArray(4, '\0');  // no next directory
+    const int length = static_cast<int>(exif.size()) + 2;
+    QByteArray segment("\xff\xe1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
+}
+
 int JpegComponentCount(const QByteArray& jpeg, int* marker, QList<int>* samplingFactors)
 {
     qsizetype i = 2;
@@ -145,13 +180,13 @@ int JpegFirstQuantValue(const QByteArray& jpeg, int tableId)
     return -1;
 }
 
-QByteArray ReadWholeFile(const QString& path)
+QByteArray ReadFileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

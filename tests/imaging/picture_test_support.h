@@ -18,6 +18,9 @@ inline const QColor kPatternYellow{255, 255, 0};
 
 // Writes the pattern as a binary PPM of the given size.
 bool WritePatternPpm(const QString& path, int width, int height);
+// The pattern with every channel moved up to 7 levels towards the middle, so
+// it holds more than 256 colours and tools cannot keep it as a palette.
+bool WriteSpeckledPatternPpm(const QString& path, int width, int height);
 // Writes a 16 × 16 PGM whose pixel i (row by row) has the grey level i.
 bool WriteAllGreysPgm(const QString& path);
 // Writes a PGM of the given size whose every pixel is the given level.
@@ -35,6 +38,10 @@ QColor ColourAt(const QImage& image, int x, int y);
 bool NearColour(const QColor& actual, const QColor& expected, int tolerance);
 QString DescribeColour(const QColor& colour);
 
+// The JPEG with an Exif segment holding only the orientation tag put right
+// after its start marker.
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
+
 // Components declared by the first start-of-frame marker of a JPEG file, 0
 // when there is none; *marker gets the marker (0xC0 baseline, 0xC2 progressive).
 int JpegComponentCount(const QByteArray& jpeg, int* marker = nullptr,
@@ -42,5 +49,5 @@ int JpegComponentCount(const QByteArray& jpeg, int* marker = nullptr,
 // The first value of the quantisation table with the given id.
 int JpegFirstQuantValue(const QByteArray& jpeg, int tableId);
 
-QByteArray ReadWholeFile(const QString& path);
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFileBytes(const QString& path);
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
