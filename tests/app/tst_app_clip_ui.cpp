@@ -9,6 +9,7 @@
 #include "doc/clip_settings.h"
 #include "doc/tamsel_doc.h"
 #include "framework/doc_template.h"
+#include "framework/mdi_child_wnd.h"
 #include "framework/recent_file_list.h"
 #include "framework/status_bar.h"
 #include "framework/win_app.h"

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include "app/toolbar_images.h"
 #include "doc/clip_settings.h"
 #include "framework/doc_template.h"
+#include "framework/document.h"
+#include "framework/mdi_child_wnd.h"
 #include "framework/recent_file_list.h"
 #include "framework/status_bar.h"
 #include "framework/win_app.h"
@@ -92,6 +95,9 @@ class TestMainFrame : public QObject
     Q_OBJECT
 
 private slots:
+    // The recent-file list lives in the settings, which outlive a Program.
+    void init() { QSettings(QStringLiteral("Quorvane"), QStringLiteral("VELLIX")).clear(); }
+
     void menuFollowsTheActiveClipWindow_data()
     {
         QTest::addColumn<bool>("bClipOpen");
@@ -261,6 +267,8 @@ private slots:
         Program program;
         QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
         QVERIFY(program.Frame().MDIGetActive() == nullptr);
+        // What the event loop does whenever it is about to wait for input.
+        program.Frame().UpdateCommandUI();
         QTest::keyClick(&program.Frame(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(program.Frame().MDIGetActive());
         QCOMPARE(program.ui.shownSettings.size(), size_t(1));
