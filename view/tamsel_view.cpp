@@ -1,0 +1,337 @@
+#include "view/tamsel_view.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QWheelEvent>
+
+#include "doc/tamsel_doc.h"
+#include "framework/cmd_target.h"
+#include "framework/mdi_frame_wnd.h"
+#include "framework/win_app.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+#include "view/drag_step.h"
+#include "view/film_art.h"
+#include "view/image_import.h"
+#include "view/print_page.h"
+#include "view/qt_view_ui.h"
+#include "view/view_menu.h"
+#include "view/view_ui.h"
+
+QPoint CTamselView::s_ptDragRef;
+
+namespace {
+
+constexpr QSize kBadgeIconSize{32, 32};
+
+// Import reports each file it could not bring in with a message box owned by
+// the view; the wait cursor is its only sign of progress.
+class CViewImportObserver : public IImportObserver
+{
+public:
+    CViewImportObserver(ITamselViewUi& ui, QWidget& owner) : m_ui(ui), m_owner(owner) {}
+    void ShowError(const QString& caption, const QString& text) override { m_ui.ShowError(&m_owner, caption, text); }
+    bool FileDone(int, int) override { return true; }
+
+private:
+    ITamselViewUi& m_ui;
+    QWidget& m_owner;
+};
+
+class CWaitCursor
+{
+public:
+    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// The status-bar prompt of a command: its string up to the tooltip.
+QString CommandPrompt(int nID)
+{
+    return LoadString(nID).section(u'\n', 0, 0);
+}
+
+}  // namespace
+
+CTamselView::CTamselView(CTamselDoc& document, ITamselViewUi& ui, QWidget* parent)
+    : CView(document, parent),
+      m_bmpTopBand(LoadBitmapResource(IDB_FILM_TOP)),
+      m_bmpBottomBand(LoadBitmapResource(IDB_FILM_BOTTOM)),
+      m_bmpSepTop(LoadBitmapResource(IDB_SEPARATOR_TOP)),
+      m_bmpSepBottom(LoadBitmapResource(IDB_SEPARATOR_BOTTOM)),
+      m_bmpSepBar(LoadBitmapResource(IDB_SEPARATOR_BAR)),
+      m_sizeBand(m_bmpTopBand.size()),
+      m_sizeSep(m_bmpSepBottom.size()),
+      m_crBackground(255, 255, 255),
+      m_hBadgeIcon(LoadIconResource(IDI_NUMBER_BADGE, kBadgeIconSize)),
+      m_hDragCursor(LoadCursorResource(IDC_DRAG_CURSOR)),
+      m_ui(ui)
+{
+    // Every paint covers the whole client area: nothing is erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Moves without a button end a drag.
+    setMouseTracking(true);
+    // The right button's press opens the context menu here, not in a parent.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    MapCommands();
+}
+
+CTamselView::~CTamselView() = default;
+
+CTamselDoc& CTamselView::GetDocument() const
+{
+    return static_cast<CTamselDoc&>(*CView::GetDocument());
+}
+
+void CTamselView::MapCommands()
+{
+    const auto hasImages = [this](CCmdUI& cmdUI) { OnUpdateHasImages(cmdUI); };
+    const auto notLast = [this](CCmdUI& cmdUI) { OnUpdateNotLast(cmdUI); };
+    const auto notFirst = [this](CCmdUI& cmdUI) { OnUpdateNotFirst(cmdUI); };
+    MapCommand(ID_PLAY_CLIP, [this] { OnPlayClip(); }, hasImages);
+    MapCommand(ID_NEXT_IMAGE, [this] { OnNextImage(); }, notLast);
+    MapCommand(ID_FIRST_IMAGE, [this] { OnFirstImage(); }, notFirst);
+    MapCommand(ID_PREV_IMAGE, [this] { OnPrevImage(); }, notFirst);
+    MapCommand(ID_LAST_IMAGE, [this] { OnLastImage(); }, notLast);
+    MapCommand(ID_ADD_IMAGE, [this] { OnAddImage(); });
+    MapCommand(ID_REMOVE_IMAGE, [this] { OnRemoveImage(); }, hasImages);
+    MapCommand(ID_INSERT_IMAGE, [this] { OnInsertImage(); }, notFirst);
+    MapCommand(ID_FILE_SAVE, [this] { OnSaveClip(); });
+    MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    // Taken so that Shift+F6 does nothing in a clip window.
+    MapCommand(ID_PREV_PANE, [] {});
+}
+
+void CTamselView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    GetDocument().UpdateStatusText();
+}
+
+// Commands
+
+void CTamselView::OnPlayClip()
+{
+    GetDocument().PlayClip();
+}
+
+void CTamselView::OnNextImage()
+{
+    GetDocument().NextImage();
+    Repaint();
+}
+
+void CTamselView::OnFirstImage()
+{
+    if (HasImages())
+        GetDocument().FirstImage();
+    Repaint();
+}
+
+void CTamselView::OnPrevImage()
+{
+    GetDocument().PrevImage();
+    Repaint();
+}
+
+void CTamselView::OnLastImage()
+{
+    if (HasImages())
+        GetDocument().LastImage();
+    Repaint();
+}
+
+void CTamselView::OnAddImage()
+{
+    ImportImages(-1);
+}
+
+void CTamselView::OnRemoveImage()
+{
+    GetDocument().RemoveImage(GetDocument().m_nCurrentImage);
+    Repaint();
+}
+
+void CTamselView::OnInsertImage()
+{
+    ImportImages(GetDocument().m_nCurrentImage);
+}
+
+void CTamselView::OnSaveClip()
+{
+    GetDocument().SaveModified();
+}
+
+void CTamselView::OnFilePrint()
+{
+    QPrinter& printer = GetPrinter();
+    if (!OnPreparePrinting(printer))
+        return;
+    if (!PrintPage(printer, [this](QPainter& painter) { OnDraw(painter); }))
+        m_ui.ShowError(this, LoadString(IDS_APP_TITLE), QStringLiteral("Could not start print job."));
+}
+
+bool CTamselView::OnPreparePrinting(QPrinter& printer)
+{
+    return m_ui.RunPrintDialog(printer, this);
+}
+
+QPrinter& CTamselView::GetPrinter()
+{
+    // The application's printer keeps what Print Setup chose.
+    for (QWidget* pWidget = parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
+        if (auto* pFrame = qobject_cast<CMDIFrameWnd*>(pWidget))
+            return pFrame->GetApp().GetPrinter();
+    }
+    if (!m_pOwnPrinter)
+        m_pOwnPrinter = std::make_unique<QPrinter>();
+    return *m_pOwnPrinter;
+}
+
+// Update rules: n pictures, c the current index
+
+bool CTamselView::HasImages() const
+{
+    return GetDocument().GetImageCount() > 0;
+}
+
+bool CTamselView::IsNotLast() const
+{
+    const int c = GetDocument().m_nCurrentImage;
+    return c >= 0 && c < GetDocument().GetImageCount() - 1;
+}
+
+bool CTamselView::IsNotFirst() const
+{
+    return GetDocument().m_nCurrentImage > 0;
+}
+
+void CTamselView::OnUpdateHasImages(CCmdUI& cmdUI) const
+{
+    cmdUI.Enable(HasImages());
+}
+
+void CTamselView::OnUpdateNotLast(CCmdUI& cmdUI) const
+{
+    cmdUI.Enable(IsNotLast());
+}
+
+void CTamselView::OnUpdateNotFirst(CCmdUI& cmdUI) const
+{
+    cmdUI.Enable(IsNotFirst());
+}
+
+void CTamselView::ImportImages(int nIndex)
+{
+    const QStringList paths = m_ui.GetOpenImageFiles(this);
+    if (paths.isEmpty())
+        return;
+    {
+        CWaitCursor wait;
+        CViewImportObserver observer(m_ui, *this);
+        ::ImportImages(GetDocument(), paths, nIndex, observer);
+    }
+    Repaint();
+}
+
+// Mouse and wheel
+
+void CTamselView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        setCursor(m_hDragCursor);
+        CView::mousePressEvent(event);
+    } else if (event->button() == Qt::RightButton) {
+        CView::mousePressEvent(event);
+        OnContextMenu(event->position().toPoint());
+    } else {
+        CView::mousePressEvent(event);
+    }
+}
+
+void CTamselView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        m_bDragging = false;
+        unsetCursor();
+        CView::mouseMoveEvent(event);
+        return;
+    }
+    m_bDragging = true;
+    // The drag cursor stays while the button is held.
+    setCursor(m_hDragCursor);
+    const QPoint point = event->position().toPoint();
+    switch (DragStepAt(s_ptDragRef.x(), point.x())) {
+    case DragStep::Next:
+        GetDocument().NextImage();
+        s_ptDragRef = point;
+        Repaint();
+        break;
+    case DragStep::Prev:
+        GetDocument().PrevImage();
+        s_ptDragRef = point;
+        Repaint();
+        break;
+    case DragStep::None:
+        break;
+    }
+    CView::mouseMoveEvent(event);
+}
+
+void CTamselView::wheelEvent(QWheelEvent* event)
+{
+    const int nDelta = event->angleDelta().y();
+    if (nDelta > 0) {
+        GetDocument().NextImage();
+        Repaint();
+    } else if (nDelta < 0) {
+        GetDocument().PrevImage();
+        Repaint();
+    }
+    event->accept();
+}
+
+void CTamselView::OnContextMenu(QPoint point)
+{
+    const CMenuPopup& popup = ViewPopupMenu().front();
+    m_bDragging = false;
+    const QPoint screenPoint = mapToGlobal(point);
+
+    QMenu menu(popup.strTitle, this);
+    for (const CMenuItem& item : popup.items) {
+        if (item.nID == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* pAction = menu.addAction(item.strText);
+        pAction->setData(item.nID);
+        pAction->setStatusTip(CommandPrompt(item.nID));
+        switch (item.nID) {
+        case ID_NEXT_IMAGE:
+            pAction->setEnabled(IsNotLast());
+            break;
+        case ID_PREV_IMAGE:
+        case ID_INSERT_IMAGE:
+            pAction->setEnabled(IsNotFirst());
+            break;
+        case ID_REMOVE_IMAGE:
+            pAction->setEnabled(HasImages());
+            break;
+        default:
+            break;
+        }
+    }
+    // The view takes the chosen command itself.
+    if (QAction* pChosen = m_ui.TrackPopupMenu(menu, screenPoint); pChosen && pChosen->isEnabled())
+        Execute(pChosen->data().toInt());
+}
+
+CView* CreateTamselView(CDocument& document)
+{
+    return new CTamselView(static_cast<CTamselDoc&>(document), QtViewUi());
+}

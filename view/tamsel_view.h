@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+
+#include <QColor>
+#include <QCursor>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include "framework/view.h"
+#include "view/scaled_picture_cache.h"
+
+class CCmdUI;
+class CDocument;
+class CTamselDoc;
+class ITamselViewUi;
+class QPrinter;
+
+// The clip view: the clip as a piece of film, with the current picture in the
+// middle frame and its number on a badge, strips of its neighbours at the
+// sides and perforated bands along the edges. It takes the picture commands,
+// Save and Print, steps by dragging and by the wheel, and offers a context
+// menu. It reads and changes the clip only through the document.
+class CTamselView : public CView
+{
+    Q_OBJECT
+
+public:
+    CTamselView(CTamselDoc& document, ITamselViewUi& ui, QWidget* parent = nullptr);
+    ~CTamselView() override;
+
+    CTamselDoc& GetDocument() const;
+
+    void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) override;
+
+    // Where the last drag step of any view happened; (0, 0) before the first.
+    static QPoint GetDragReference() { return s_ptDragRef; }
+
+protected:
+    void OnDraw(QPainter& painter) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void MapCommands();
+
+    // Command handlers
+    void OnPlayClip();
+    void OnNextImage();
+    void OnFirstImage();
+    void OnPrevImage();
+    void OnLastImage();
+    void OnAddImage();
+    void OnRemoveImage();
+    void OnInsertImage();
+    void OnSaveClip();
+    void OnFilePrint();
+
+    // Update rules and the context menu's greying
+    bool HasImages() const;
+    bool IsNotLast() const;
+    bool IsNotFirst() const;
+    void OnUpdateHasImages(CCmdUI& cmdUI) const;
+    void OnUpdateNotLast(CCmdUI& cmdUI) const;
+    void OnUpdateNotFirst(CCmdUI& cmdUI) const;
+
+    // Import through the file dialog; -1 appends, else inserts at the index.
+    void ImportImages(int nIndex);
+    void OnContextMenu(QPoint point);
+    bool OnPreparePrinting(QPrinter& printer);
+    QPrinter& GetPrinter();
+    void Repaint() { update(); }
+
+    // Drawing
+    void DrawFilmStrip(QPainter& painter);
+    void DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge);
+
+    QImage m_bmpTopBand;
+    QImage m_bmpBottomBand;
+    QImage m_bmpSepTop;
+    QImage m_bmpSepBottom;
+    QImage m_bmpSepBar;
+    QSize m_sizeBand;
+    QSize m_sizeSep;
+    QColor m_crBackground;
+    QImage m_hBadgeIcon;
+    QCursor m_hDragCursor;
+    bool m_bDragging = false;
+
+    ITamselViewUi& m_ui;
+    CScaledPictureCache m_pictureCache;
+    QImage m_backBuffer;
+    // Printing outside a main frame, which otherwise lends its printer.
+    std::unique_ptr<QPrinter> m_pOwnPrinter;
+
+    static QPoint s_ptDragRef;
+};
+
+// The view the clip template makes for a clip document, with Qt's dialogs.
+CView* CreateTamselView(CDocument& document);

@@ -1,0 +1,99 @@
+// The film strip: drawn off screen in one piece and copied to the window (or
+// the printer's page) in one block, so that stepping never flickers.
+
+#include <QPainter>
+
+#include "doc/tamsel_doc.h"
+#include "view/film_strip_geometry.h"
+#include "view/tamsel_view.h"
+
+namespace {
+
+const QColor kNumberColour(255, 0, 0);
+
+// The part source of the picture stretched into target. Where source runs
+// past the picture's edge, the film's black shows.
+void DrawStretched(QPainter& painter, const QRect& target, const QImage& picture, const QRect& source,
+                   CScaledPictureCache& cache)
+{
+    if (target.isEmpty() || source.isEmpty())
+        return;
+    const QRect visible = source & picture.rect();
+    if (visible != source)
+        painter.fillRect(target, Qt::black);
+    if (visible.isEmpty())
+        return;
+    const auto scaleX = [&](int x) { return target.x() + int(qint64(x - source.x()) * target.width() / source.width()); };
+    const auto scaleY = [&](int y) {
+        return target.y() + int(qint64(y - source.y()) * target.height() / source.height());
+    };
+    const QRect part(QPoint(scaleX(visible.left()), scaleY(visible.top())),
+                     QPoint(scaleX(visible.left() + visible.width()) - 1, scaleY(visible.top() + visible.height()) - 1));
+    if (part.isEmpty())
+        return;
+    painter.drawImage(part.topLeft(), cache.Get(picture, visible, part.size()));
+}
+
+}  // namespace
+
+void CTamselView::OnDraw(QPainter& painter)
+{
+    painter.save();
+    const QSize client = size();
+    if (m_backBuffer.size() != client)
+        m_backBuffer = QImage(client, QImage::Format_RGB32);
+    if (!m_backBuffer.isNull()) {
+        QPainter memDC(&m_backBuffer);
+        memDC.fillRect(m_backBuffer.rect(), m_crBackground);
+        const FilmStripLayout layout = LayoutFilmStrip(client, {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
+        // Bitmap 134's size serves both bands.
+        for (const QPoint& at : layout.topBands)
+            memDC.drawImage(QRect(at, m_sizeBand), m_bmpTopBand, QRect(QPoint(), m_sizeBand));
+        for (const QPoint& at : layout.bottomBands)
+            memDC.drawImage(QRect(at, m_sizeBand), m_bmpBottomBand, QRect(QPoint(), m_sizeBand));
+        DrawFilmStrip(memDC);
+        memDC.end();
+        painter.drawImage(QPoint(0, 0), m_backBuffer);
+    }
+    painter.restore();
+    m_pictureCache.Trim();
+}
+
+void CTamselView::DrawFilmStrip(QPainter& painter)
+{
+    const CTamselDoc& doc = GetDocument();
+    const FilmStripLayout layout = LayoutFilmStrip(size(), {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
+
+    painter.drawImage(layout.leftSepTop, m_bmpSepTop);
+    painter.drawImage(layout.leftSepBottom, m_bmpSepBottom);
+    painter.fillRect(layout.leftBar, Qt::black);
+    painter.drawImage(layout.rightSepTop, m_bmpSepTop);
+    painter.drawImage(layout.rightSepBottom, m_bmpSepBottom);
+    painter.fillRect(layout.rightBar, Qt::black);
+
+    const int c = doc.m_nCurrentImage;
+    const QImage current = c >= 0 ? doc.GetImageBitmap(c) : QImage();
+    if (!current.isNull()) {
+        DrawStretched(painter, layout.frame, current, current.rect(), m_pictureCache);
+        DrawImageNumber(painter, c + 1, layout.badge);
+    } else if (!layout.frame.isEmpty()) {
+        painter.fillRect(layout.frame, Qt::black);
+    }
+
+    if (const QImage previous = doc.GetImageBitmap(c - 1); !previous.isNull())
+        DrawStretched(painter, layout.prevStrip, previous, PrevStripSource(previous.size(), doc.m_nImageWidth),
+                      m_pictureCache);
+    // The window clips what runs past its right edge.
+    if (const QImage next = doc.GetImageBitmap(c + 1); !next.isNull())
+        DrawStretched(painter, layout.nextStrip, next, next.rect(), m_pictureCache);
+}
+
+void CTamselView::DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge)
+{
+    painter.save();
+    painter.drawImage(badge.topLeft(), m_hBadgeIcon);
+    painter.setPen(kNumberColour);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.drawText(badge, Qt::AlignCenter | Qt::TextSingleLine, QString::asprintf("%d", nNumber));
+    painter.restore();
+}
