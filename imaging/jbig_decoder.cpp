@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <QtEndian>
+
 // JBIG-KIT's header has no C++ linkage guard.
 extern "C" {
 #include <jbig.h>
@@ -10,6 +12,8 @@ extern "C" {
 namespace {
 
 constexpr int kMaxPlanes = 8;
+constexpr qsizetype kHeaderSize = 20;
+constexpr uchar kVariableLength = 0x20;
 
 // JBIG-KIT's decoder state, freed however decoding ends.
 class JbigDecoder
@@ -50,10 +54,25 @@ void StoreGrey(unsigned char* data, size_t length, void* user)
     }
 }
 
+// The size the header declares, checked before JBIG-KIT takes memory for
+// it. A height marked as variable (VLENGTH) is only an upper bound, checked
+// once decoded.
+QString CheckDeclaredSize(QByteArrayView bytes, const PictureSizeLimits& limits)
+{
+    if (bytes.size() < kHeaderSize)
+        return QStringLiteral("The JBIG header is incomplete.");
+    const auto* b = reinterpret_cast<const uchar*>(bytes.data());
+    const qint64 width = qFromBigEndian<quint32>(b + 4);
+    const qint64 height = (b[19] & kVariableLength) ? 1 : qFromBigEndian<quint32>(b + 8);
+    return CheckPictureSize(width, height, 1, limits);
+}
+
 }  // namespace
 
 DecodeResult DecodeJbig(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
+    if (const QString error = CheckDeclaredSize(bytes, limits); !error.isEmpty())
+        return DecodeFailure(error);
     JbigDecoder decoder(limits);
     // JBIG-KIT takes its input through a non-const pointer but only reads it.
     auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(bytes.data()));

@@ -181,6 +181,8 @@ DecodeResult DecodeJpeg2000(QByteArrayView bytes, bool jp2File, const PictureSiz
     opj_set_default_decoder_parameters(&parameters);
     if (!opj_setup_decoder(codec.get(), &parameters))
         return DecodeFailure(QStringLiteral("OpenJPEG could not be set up: %1").arg(error));
+    // A code stream cut short would otherwise decode to a blurred picture.
+    opj_decoder_set_strict_mode(codec.get(), OPJ_TRUE);
 
     MemoryStream source{reinterpret_cast<const quint8*>(bytes.data()), static_cast<OPJ_UINT64>(bytes.size()), 0};
     std::unique_ptr<opj_stream_t, StreamDeleter> stream(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));

@@ -107,6 +107,10 @@ bool RunDecode(JpegDecodeJob* job, const unsigned char* data, unsigned long size
             jpeg_read_scanlines(cinfo, rows, count);
         }
     }
+    // Rows libjpeg made up for a file cut short are no picture; a file that
+    // lacks only its end marker is whole.
+    if (job->error.bPrematureEnd)
+        FailJpeg(reinterpret_cast<j_common_ptr>(cinfo), "The file ends before its last row.");
     jpeg_finish_decompress(cinfo);
     return true;
 }

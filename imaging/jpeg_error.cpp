@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <jerror.h>
+
 namespace {
 
 [[noreturn]] void OnJpegError(j_common_ptr cinfo)
@@ -11,9 +13,14 @@ namespace {
     std::longjmp(manager->jump, 1);
 }
 
-// Warnings (a truncated stream padded out, a corrupt marker skipped) leave a
-// picture that viewers show too; they are not errors for us.
-void OnJpegMessage(j_common_ptr, int) {}
+// Warnings (a corrupt marker skipped, extra bytes) leave a picture that
+// viewers show too. A premature end is only noted: the decoder decides
+// whether it cost any pixels.
+void OnJpegMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+        reinterpret_cast<JpegErrorManager*>(cinfo->err)->bPrematureEnd = true;
+}
 
 }  // namespace
 
@@ -23,6 +30,7 @@ jpeg_error_mgr* InitJpegErrorManager(JpegErrorManager* manager)
     pub->error_exit = OnJpegError;
     pub->emit_message = OnJpegMessage;
     manager->message[0] = '\0';
+    manager->bPrematureEnd = false;
     return pub;
 }
 

@@ -13,6 +13,7 @@ struct JpegErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool bPrematureEnd;  // the data ran out and libjpeg made up the rest
 };
 
 // Prepares the manager: fatal errors jump, warnings stay quiet.

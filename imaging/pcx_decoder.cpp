@@ -7,6 +7,7 @@ namespace {
 constexpr int kHeaderSize = 128;
 constexpr quint32 kDcxMagic = 987654321u;
 constexpr int kDcxMaxPages = 1023;
+constexpr quint8 kPaletteVersion = 5;
 
 struct PcxHeader {
     quint8 version, encoding, bits, planes;
@@ -101,8 +102,9 @@ QString CheckHeader(const PcxHeader& h)
 QList<QRgb> ColourTable(const PcxHeader& h, QByteArrayView bytes)
 {
     if (h.bits == 8) {
+        // Version 5 files end with their palette; older ones are grey.
         const QList<QRgb> trailing = TrailingPalette(bytes);
-        return trailing.isEmpty() ? GreyRamp() : trailing;
+        return !trailing.isEmpty() || h.version >= kPaletteVersion ? trailing : GreyRamp();
     }
     const int colours = 1 << (h.bits * h.planes);
     QList<QRgb> table = h.palette16.mid(0, colours);
@@ -173,8 +175,12 @@ DecodeResult DecodePcx(QByteArrayView bytes, const PictureSizeLimits& limits)
     QImage image(h.width, h.height, format);
     if (image.isNull())
         return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
-    if (format == QImage::Format_Indexed8)
-        image.setColorTable(ColourTable(h, bytes));
+    if (format == QImage::Format_Indexed8) {
+        const QList<QRgb> table = ColourTable(h, bytes);
+        if (table.isEmpty())
+            return DecodeFailure(QStringLiteral("The PCX file's colour palette is missing."));
+        image.setColorTable(table);
+    }
 
     reader.Skip(kHeaderSize - reader.Position());
     RunLengthStream stream(reader, h.encoding == 1);

@@ -10,6 +10,7 @@
 #include "imaging/picture_normalize.h"
 #include "imaging/plain_pbm_decoder.h"
 #include "imaging/qt_reader_decoder.h"
+#include "imaging/qt_reader_prechecks.h"
 #include "imaging/sun_raster_decoder.h"
 #include "imaging/tga_decoder.h"
 #include "imaging/wmf_decoder.h"
@@ -21,11 +22,18 @@ DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const Picture
     switch (format) {
     case PictureFormat::Jpeg: return DecodeJpeg(bytes, limits);
     case PictureFormat::Gif: return DecodeGif(bytes, limits);
-    case PictureFormat::Bmp: return DecodeWithQtReader(bytes, "bmp", limits);
+    case PictureFormat::Bmp:
+        if (const QString error = PrecheckBmp(bytes, limits); !error.isEmpty())
+            return DecodeFailure(error);
+        return DecodeWithQtReader(bytes, "bmp", limits);
     case PictureFormat::Png: return DecodeWithQtReader(bytes, "png", limits);
     case PictureFormat::Tiff: return DecodeWithQtReader(bytes, "tiff", limits);
     case PictureFormat::Pnm:
-        return bytes.startsWith("P1") ? DecodePlainPbm(bytes, limits) : DecodeWithQtReader(bytes, "ppm", limits);
+        if (bytes.startsWith("P1"))
+            return DecodePlainPbm(bytes, limits);
+        if (const QString error = PrecheckPnm(bytes, limits); !error.isEmpty())
+            return DecodeFailure(error);
+        return DecodeWithQtReader(bytes, "ppm", limits);
     case PictureFormat::Ico: return DecodeWithQtReader(bytes, "ico", limits);
     case PictureFormat::Jp2: return DecodeJpeg2000(bytes, true, limits);
     case PictureFormat::J2k: return DecodeJpeg2000(bytes, false, limits);

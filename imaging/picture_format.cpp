@@ -89,8 +89,12 @@ bool IsIcoOrCur(QByteArrayView b)
     const quint16 count = Le16(b, 4);
     if ((type != 1 && type != 2) || count == 0)
         return false;
+    // The first entry: its reserved byte is zero and its data lies after the
+    // directory, within the file.
+    const quint32 size = Le32(b, 6 + 8);
     const quint32 offset = Le32(b, 6 + 12);
-    return offset >= 6u + 16u * count;
+    return At(b, 6 + 3) == 0 && offset >= 6u + 16u * count && size > 0
+        && qint64(offset) + size <= b.size();
 }
 
 bool IsWmf(QByteArrayView b)

@@ -1,60 +1,10 @@
 #include "imaging/plain_pbm_decoder.h"
 
-namespace {
-
-constexpr int kMaxDigits = 9;
-
-// Characters of the file with blanks and comments (from '#' to the line's
-// end) passed over.
-class PlainText
-{
-public:
-    explicit PlainText(QByteArrayView bytes) : m_bytes(bytes) {}
-
-    // The next character that is neither blank nor comment, or 0 at the end.
-    char Next()
-    {
-        while (m_nPos < m_bytes.size()) {
-            const char c = m_bytes[m_nPos++];
-            if (c == '#') {
-                while (m_nPos < m_bytes.size() && m_bytes[m_nPos] != '\n' && m_bytes[m_nPos] != '\r')
-                    ++m_nPos;
-            } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') {
-                return c;
-            }
-        }
-        return 0;
-    }
-
-    // A decimal number of at most nine digits, or -1.
-    qint64 Number()
-    {
-        char c = Next();
-        qint64 value = 0;
-        int digits = 0;
-        while (c >= '0' && c <= '9' && digits < kMaxDigits) {
-            value = value * 10 + (c - '0');
-            ++digits;
-            if (m_nPos >= m_bytes.size())
-                return value;
-            c = m_bytes[m_nPos++];
-        }
-        const bool ended = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '#';
-        if (c == '#')
-            --m_nPos;
-        return digits > 0 && ended ? value : -1;
-    }
-
-private:
-    QByteArrayView m_bytes;
-    qsizetype m_nPos = 0;
-};
-
-}  // namespace
+#include "imaging/pnm_text.h"
 
 DecodeResult DecodePlainPbm(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
-    PlainText text(bytes);
+    PnmText text(bytes);
     if (text.Next() != 'P' || text.Next() != '1')
         return DecodeFailure(QStringLiteral("Not a plain PBM file."));
     const qint64 width = text.Number();
