@@ -1,20 +1,47 @@
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
+#include <QPainter>
 
-#include "app/main_frame.h"
-#include "framework/win_app.h"
+#include "app/command_line.h"
+#include "app/tamsel_app.h"
+#include "framework/view.h"
+
+namespace {
+
+// Stands in for the clip view until it is part of the program.
+class CBlankView : public CView
+{
+public:
+    using CView::CView;
+
+protected:
+    void OnDraw(QPainter& painter) override { painter.fillRect(rect(), Qt::white); }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.vellix"));
 
-    CWinApp app;
-    app.SetRegistryKey(QStringLiteral("Quorvane"));
-    app.LoadStdProfileSettings(4);
+    CCommandLineInfo cmdInfo = ParseCommandLine(QApplication::arguments());
+    switch (cmdInfo.nShellCommand) {
+    case CCommandLineInfo::Shell::ShowVersion:
+    case CCommandLineInfo::Shell::ShowHelp:
+        std::fputs(qPrintable(cmdInfo.strMessage), stdout);
+        return EXIT_SUCCESS;
+    case CCommandLineInfo::Shell::Error:
+        std::fprintf(stderr, "vellix: %s\n", qPrintable(cmdInfo.strMessage));
+        return EXIT_FAILURE;
+    default:
+        break;
+    }
 
-    app.SetMainWnd(std::make_unique<CMainFrame>(app));
-    app.GetMainWnd()->show();
-    return QApplication::exec();
+    CTamselApp app(std::move(cmdInfo), [](CDocument& document) { return new CBlankView(document); });
+    return app.Run();
 }

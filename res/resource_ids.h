@@ -116,6 +116,11 @@ inline constexpr int IDC_WORK_DIR = 1017;
 inline constexpr int IDC_EFFECT_PICTURE = 1020;
 inline constexpr int IDC_BROWSE_WORK_DIR = 1027;
 
+// About box and the Html code view with its edit control
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_HTML_CODE = 165;
+inline constexpr int IDC_HTML_CODE = 1026;
+
 // Effect pictures, type "ICONEFFECTS": 166 to 193, looked up through the effect catalogue
 inline constexpr int IDR_EFFECT_ICON_FIRST = 166;
 inline constexpr int IDR_EFFECT_ICON_LAST = 193;

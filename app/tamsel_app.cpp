@@ -1,0 +1,96 @@
+#include "app/tamsel_app.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "app/about_dlg.h"
+#include "app/app_clip_ui.h"
+#include "app/clip_template.h"
+#include "app/main_frame.h"
+#include "framework/doc_template.h"
+#include "res/resource_ids.h"
+#include "settings/clip_settings_dlg.h"
+
+CTamselApp::CTamselApp(CCommandLineInfo cmdInfo, ViewFactory createView)
+    : m_cmdInfo(std::move(cmdInfo)), m_createView(std::move(createView)), m_pClipUi(std::make_unique<CAppClipUi>(*this))
+{
+    m_pClipUi->SetClipSettingsDialog(
+        [this](ClipSettingsValues& values) { return RunClipSettingsDialog(values, GetMainWnd()); });
+    MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    MapCommand(ID_APP_HELP, [this] { OnHelp(); });
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
+
+// The documents, which reach the user through the clip UI, go before it.
+CTamselApp::~CTamselApp()
+{
+    SetMainWnd(nullptr);
+    CloseAllDocuments();
+}
+
+bool CTamselApp::InitInstance()
+{
+    SetRegistryKey(QStringLiteral("Quorvane"));
+    LoadStdProfileSettings(4);
+    AddDocTemplate(CreateClipTemplate(*m_pClipUi, m_createView));
+    SetMainWnd(std::make_unique<CMainFrame>(*this));
+    // Still hidden: without a file, the Clip settings dialog of New is the
+    // first window on the screen.
+    if (!ProcessShellCommand())
+        return false;
+    GetMainWnd()->show();
+    return true;
+}
+
+bool CTamselApp::ProcessShellCommand()
+{
+    switch (m_cmdInfo.nShellCommand) {
+    case CCommandLineInfo::Shell::FileNew:
+        // A cancelled New leaves the empty main window, not a failure.
+        OnFileNew();
+        return true;
+    case CCommandLineInfo::Shell::FileOpen:
+        return OpenDocumentFile(m_cmdInfo.strFileName) != nullptr;
+    default:
+        // The terminal answers are given before the application is made.
+        return false;
+    }
+}
+
+void CTamselApp::OnFileOpen()
+{
+    QFileDialog dialog(GetMainWnd(), QString(), QDir::currentPath(), QStringLiteral("XML Files (*.xml)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QFileInfo chosen(dialog.selectedFiles().first());
+    // The folder of the dialog becomes the current directory, which the next
+    // New proposes as work directory. The clip is opened by its full path,
+    // so a folder that cannot be made current never opens another file.
+    QDir::setCurrent(chosen.absolutePath());
+    OpenDocumentFile(chosen.absoluteFilePath());
+}
+
+void CTamselApp::OnHelp()
+{
+    // A missing manual or viewer shows itself; nothing is reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath(QApplication::applicationFilePath())));
+}
+
+void CTamselApp::OnAppAbout()
+{
+    CAboutDlg dlg(GetMainWnd());
+    dlg.exec();
+}
+
+QString HelpFilePath(const QString& executablePath)
+{
+    const QFileInfo executable(executablePath);
+    return QDir(executable.path()).filePath(executable.completeBaseName() + QStringLiteral(".pdf"));
+}

@@ -1,0 +1,445 @@
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "app/about_dlg.h"
+#include "app/main_frame.h"
+#include "app/tamsel_app.h"
+#include "doc/tamsel_doc.h"
+#include "framework/cmd_target.h"
+#include "framework/doc_template.h"
+#include "framework/mdi_child_wnd.h"
+#include "framework/recent_file_list.h"
+#include "res/resource_ids.h"
+#include "settings/clip_settings_dlg.h"
+#include "tests/app/modal_answers.h"
+#include "tests/common/clip_files.h"
+#include "tests/common/recording_clip_ui.h"
+#include "tests/framework/test_view.h"
+
+// Takes the URLs the program hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+CCommandLineInfo CommandLine(const QString& fileName = QString())
+{
+    CCommandLineInfo info;
+    if (!fileName.isEmpty()) {
+        info.nShellCommand = CCommandLineInfo::Shell::FileOpen;
+        info.strFileName = fileName;
+    }
+    return info;
+}
+
+std::unique_ptr<CTamselApp> MakeApp(const CCommandLineInfo& info = CommandLine())
+{
+    return std::make_unique<CTamselApp>(info, [](CDocument& document) { return new CTestView(document); });
+}
+
+CMainFrame& Frame(const CTamselApp& app)
+{
+    return static_cast<CMainFrame&>(*app.GetMainWnd());
+}
+
+QList<CDocument*> Documents(const CTamselApp& app)
+{
+    return app.GetDocTemplate()->GetDocuments();
+}
+
+CDocument* ActiveDocument(const CTamselApp& app)
+{
+    CMDIChildWnd* pFrame = Frame(app).MDIGetActive();
+    return pFrame ? pFrame->GetActiveDocument() : nullptr;
+}
+
+// Saves a clip of the given width into the folder; its path.
+QString WriteClip(const QString& folder, const QString& name, qint32 nWidth)
+{
+    RecordingClipUi ui;
+    CTamselDoc clip(&ui);
+    clip.m_nImageWidth = nWidth;
+    const QString path = QDir(folder).filePath(name);
+    return clip.DoSave(path) ? path : QString();
+}
+
+// Picks the file in the Open dialog.
+ModalAnswers::Handler ChooseFile(const QString& path)
+{
+    return [path](QWidget* pModal) {
+        auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+        QVERIFY(pDialog);
+        pDialog->selectFile(path);
+        static_cast<QDialog*>(pDialog)->accept();  // the file dialog's own is protected
+    };
+}
+
+// Fills the Clip settings dialog and confirms it.
+ModalAnswers::Handler ConfirmSettings(const QString& workDir, const QString& clipName)
+{
+    return [workDir, clipName](QWidget* pModal) {
+        auto* pDialog = qobject_cast<CClipSettingsDlg*>(pModal);
+        QVERIFY(pDialog);
+        qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_WORK_DIR))->setText(workDir);
+        qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_CLIP_NAME))->setText(clipName);
+        pDialog->accept();
+    };
+}
+
+// The program started without a file, the settings dialog of its New cancelled.
+std::unique_ptr<CTamselApp> StartEmpty()
+{
+    auto pApp = MakeApp();
+    ModalAnswers answers;
+    answers.Then([](QWidget* pModal) { pModal->close(); });
+    if (!pApp->InitInstance() || answers.seen != QStringList{QStringLiteral("Clip settings")})
+        return nullptr;
+    return pApp;
+}
+
+QStringList MenuTitles(const QMenuBar& menuBar)
+{
+    QStringList titles;
+    for (QAction* pPopup : menuBar.actions())
+        titles << pPopup->text();
+    return titles;
+}
+
+}  // namespace
+
+class TestTamselApp : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_strStartDir;
+
+private slots:
+    void init() { m_strStartDir = QDir::currentPath(); }
+    // Open and save move the current directory; each test starts from the same one.
+    void cleanup() { QDir::setCurrent(m_strStartDir); }
+
+    void startWithoutFileShowsTheSettingsDialogBeforeTheMainWindow()
+    {
+        auto pApp = MakeApp();
+        bool bMainWindowShown = true;
+        ModalAnswers answers;
+        answers.Then([&](QWidget* pModal) {
+            QVERIFY(qobject_cast<CClipSettingsDlg*>(pModal));
+            bMainWindowShown = Frame(*pApp).isVisible();
+            qobject_cast<QDialog*>(pModal)->reject();
+        });
+        QVERIFY(pApp->InitInstance());
+        QCOMPARE(answers.seen, QStringList{QStringLiteral("Clip settings")});
+        QVERIFY(!bMainWindowShown);
+
+        // Cancel leaves the empty main window with menu 128.
+        QVERIFY(Frame(*pApp).isVisible());
+        QVERIFY(Documents(*pApp).isEmpty());
+        Frame(*pApp).UpdateCommandUI();
+        QCOMPARE(MenuTitles(*Frame(*pApp).menuBar()), (QStringList{"&File", "&View", "&Help"}));
+        QCOMPARE(Frame(*pApp).GetCommandAction(ID_APP_ABOUT)->text(), QStringLiteral("&About Tamsel..."));
+        QCOMPARE(Frame(*pApp).windowTitle(), QStringLiteral("VELLIX"));
+    }
+
+    void startWithoutFileAndOkPublishesTheNewClip()
+    {
+        QTemporaryDir dir;
+        auto pApp = MakeApp();
+        ModalAnswers answers;
+        answers.Then(ConfirmSettings(dir.path(), QStringLiteral("summer")));
+        QVERIFY(pApp->InitInstance());
+        QCOMPARE(answers.nUnexpected, 0);
+
+        QCOMPARE(Documents(*pApp).size(), 1);
+        QCOMPARE(ActiveDocument(*pApp)->GetPathName(), QDir(dir.path()).filePath("summer.xml"));
+        QVERIFY(Frame(*pApp).windowTitle().startsWith(QStringLiteral("VELLIX - ")));
+        QVERIFY(Frame(*pApp).windowTitle().contains(QStringLiteral("summer.xml")));
+        for (const char* name : {"summer.xml", "summer.xml.html", "xml.swf"})
+            QVERIFY2(QFileInfo::exists(QDir(dir.path()).filePath(name)), name);
+    }
+
+    void startWithClipOpensItWithoutTheDialog()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteClip(dir.path(), QStringLiteral("show.xml"), 320);
+        QVERIFY(!path.isEmpty());
+        auto pApp = MakeApp(CommandLine(path));
+        ModalAnswers answers;
+        QVERIFY(pApp->InitInstance());
+        QCOMPARE(answers.seen, QStringList());
+
+        QVERIFY(Frame(*pApp).isVisible());
+        auto* pClip = qobject_cast<CTamselDoc*>(ActiveDocument(*pApp));
+        QVERIFY(pClip);
+        QCOMPARE(pClip->GetPathName(), path);
+        QCOMPARE(pClip->m_nImageWidth, 320);
+        QVERIFY(Frame(*pApp).windowTitle().startsWith(QStringLiteral("VELLIX - ")));
+        QVERIFY(Frame(*pApp).windowTitle().contains(QStringLiteral("show.xml")));
+        QCOMPARE(pApp->GetRecentFileList()->GetEntries().value(0), path);
+    }
+
+    void startWithClipThatCannotBeOpenedEndsWithFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << QStringLiteral("missing.xml");
+        QTest::newRow("a folder") << QStringLiteral("folder.xml");
+    }
+
+    void startWithClipThatCannotBeOpenedEndsWithFailure()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
+        auto pApp = MakeApp(CommandLine(QDir(dir.path()).filePath(name)));
+        ModalAnswers answers;
+        QString strError;
+        answers.Then([&strError](QWidget* pModal) {
+            auto* pBox = qobject_cast<QMessageBox*>(pModal);
+            QVERIFY(pBox);
+            strError = pBox->text();
+            pBox->accept();
+        });
+        QCOMPARE(pApp->Run(), 1);
+
+        // The reason was shown, and no window came up.
+        QCOMPARE(answers.seen.size(), 1);
+        QVERIFY2(strError.contains(name), qPrintable(strError));
+        QVERIFY(!Frame(*pApp).isVisible());
+        QVERIFY(Documents(*pApp).isEmpty());
+    }
+
+    // A file that is no clip is reported like on Open and leaves an empty clip
+    // under its name.
+    void startWithFileThatIsNoClipReportsIt()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("notes.xml"));
+        QVERIFY(WriteBytes(path, "this is not a clip"));
+        auto pApp = MakeApp(CommandLine(path));
+        ModalAnswers answers;
+        answers.Then([](QWidget* pModal) { pModal->close(); });
+        QVERIFY(pApp->InitInstance());
+        QCOMPARE(answers.seen, QStringList{QStringLiteral("Loading Error")});
+        auto* pClip = qobject_cast<CTamselDoc*>(ActiveDocument(*pApp));
+        QVERIFY(pClip);
+        QCOMPARE(pClip->GetImageCount(), 0);
+        QVERIFY(!pClip->IsModified());
+    }
+
+    void openMakesTheChosenFolderCurrentForTheNextNew()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("shows"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = WriteClip(folder, QStringLiteral("show.xml"), 200);
+        QDir::setCurrent(dir.path());
+
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+
+        ModalAnswers answers;
+        QString strProposed;
+        answers.Then(ChooseFile(path)).Then([&strProposed](QWidget* pModal) {
+            auto* pDialog = qobject_cast<CClipSettingsDlg*>(pModal);
+            QVERIFY(pDialog);
+            strProposed = qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_WORK_DIR))->text();
+            pDialog->reject();
+        });
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_OPEN));
+        QCOMPARE(QDir::currentPath(), QFileInfo(folder).canonicalFilePath());
+        QCOMPARE(ActiveDocument(*pApp)->GetPathName(), path);
+
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_NEW));
+        QCOMPARE(answers.nUnexpected, 0);
+        QCOMPARE(QDir(strProposed).canonicalPath(), QFileInfo(folder).canonicalFilePath());
+    }
+
+    void openDialogOffersClipFiles()
+    {
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+
+        ModalAnswers answers;
+        answers.Then([&dir](QWidget* pModal) {
+            auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+            QVERIFY(pDialog);
+            QCOMPARE(pDialog->nameFilters(), QStringList{QStringLiteral("XML Files (*.xml)")});
+            QCOMPARE(pDialog->defaultSuffix(), QStringLiteral("xml"));
+            QCOMPARE(pDialog->fileMode(), QFileDialog::ExistingFile);
+            QCOMPARE(QDir(pDialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+            pDialog->reject();
+        });
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_OPEN));
+        QCOMPARE(answers.seen.size(), 1);
+        // Cancel opens nothing and leaves the current directory.
+        QVERIFY(Documents(*pApp).isEmpty());
+        QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+    }
+
+    void openingAnOpenClipActivatesItsWindow()
+    {
+        QTemporaryDir dir;
+        const QString first = WriteClip(dir.path(), QStringLiteral("first.xml"), 130);
+        const QString second = WriteClip(dir.path(), QStringLiteral("second.xml"), 130);
+        auto pApp = MakeApp(CommandLine(first));
+        QVERIFY(pApp->InitInstance());
+        CDocument* pFirst = ActiveDocument(*pApp);
+
+        ModalAnswers answers;
+        answers.Then(ChooseFile(second)).Then(ChooseFile(first));
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_OPEN));
+        QCOMPARE(ActiveDocument(*pApp)->GetPathName(), second);
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_OPEN));
+        QCOMPARE(answers.nUnexpected, 0);
+
+        QCOMPARE(Documents(*pApp).size(), 2);
+        QCOMPARE(ActiveDocument(*pApp), pFirst);
+        QCOMPARE(Frame(*pApp).GetMdiArea()->subWindowList().size(), 2);
+    }
+
+    void recentFileReopensAClosedClip()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteClip(dir.path(), QStringLiteral("show.xml"), 130);
+        auto pApp = MakeApp(CommandLine(path));
+        QVERIFY(pApp->InitInstance());
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_CLOSE));
+        QVERIFY(Documents(*pApp).isEmpty());
+        Frame(*pApp).UpdateCommandUI();
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_MRU_FIRST));
+        QCOMPARE(ActiveDocument(*pApp)->GetPathName(), path);
+    }
+
+    void exitAsksAboutEveryModifiedClip_data()
+    {
+        QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+        QTest::addColumn<int>("nAsked");
+        QTest::addColumn<bool>("bClosed");
+
+        using Buttons = QList<QMessageBox::StandardButton>;
+        QTest::newRow("No to both") << Buttons{QMessageBox::No, QMessageBox::No} << 2 << true;
+        QTest::newRow("Cancel at the first") << Buttons{QMessageBox::Cancel} << 1 << false;
+        QTest::newRow("Cancel at the second") << Buttons{QMessageBox::No, QMessageBox::Cancel} << 2 << false;
+    }
+
+    void exitAsksAboutEveryModifiedClip()
+    {
+        QFETCH(QList<QMessageBox::StandardButton>, answers);
+        QFETCH(int, nAsked);
+        QFETCH(bool, bClosed);
+
+        QTemporaryDir dir;
+        const QString first = WriteClip(dir.path(), QStringLiteral("first.xml"), 130);
+        const QString second = WriteClip(dir.path(), QStringLiteral("second.xml"), 130);
+        auto pApp = MakeApp(CommandLine(first));
+        QVERIFY(pApp->InitInstance());
+        QVERIFY(pApp->OpenDocumentFile(second));
+        for (CDocument* pDocument : Documents(*pApp))
+            pDocument->SetModifiedFlag();
+
+        ModalAnswers boxes;
+        QStringList questions;
+        for (QMessageBox::StandardButton answer : answers) {
+            boxes.Then([&questions, answer](QWidget* pModal) {
+                auto* pBox = qobject_cast<QMessageBox*>(pModal);
+                QVERIFY(pBox);
+                questions << pBox->text();
+                pBox->button(answer)->click();
+            });
+        }
+        const QByteArray savedFirst = ReadBytes(first);
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_APP_EXIT));
+        QCOMPARE(boxes.nUnexpected, 0);
+        QCOMPARE(questions.size(), nAsked);
+        QCOMPARE(questions.first(), QStringLiteral("Save changes to first.xml?"));
+        QCOMPARE(Frame(*pApp).isVisible(), !bClosed);
+        // Cancel keeps every clip open; No saves nothing.
+        if (!bClosed)
+            QCOMPARE(Documents(*pApp).size(), 2);
+        QCOMPARE(ReadBytes(first), savedFirst);
+    }
+
+    void helpOpensThePdfBesideTheExecutable_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("manual");
+        QTest::newRow("no extension") << "/apps/viewer" << "/apps/viewer.pdf";
+        QTest::newRow("extension replaced") << "/apps/viewer.exe" << "/apps/viewer.pdf";
+        QTest::newRow("dots in the folder stay") << "/opt/v2.9/bin/vellix" << "/opt/v2.9/bin/vellix.pdf";
+        QTest::newRow("only the last extension goes") << "/apps/viewer.tar.gz" << "/apps/viewer.tar.pdf";
+    }
+
+    void helpOpensThePdfBesideTheExecutable()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, manual);
+        QCOMPARE(HelpFilePath(executable), manual);
+    }
+
+    void helpCommandHandsTheManualToTheDesktop()
+    {
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+        const bool bRan = Frame(*pApp).ExecuteCommand(ID_APP_HELP);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(bRan);
+        const QString beside = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(beside + QStringLiteral("/tst_tamsel_app.pdf"))});
+    }
+
+    void aboutCommandShowsTheAboutBox()
+    {
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+
+        ModalAnswers answers;
+        QString strVersion;
+        answers.Then([&strVersion](QWidget* pModal) {
+            auto* pDialog = qobject_cast<CAboutDlg*>(pModal);
+            QVERIFY(pDialog);
+            strVersion = pDialog->GetVersionLabel()->text();
+            pDialog->reject();
+        });
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_APP_ABOUT));
+        QCOMPARE(answers.seen, QStringList{QStringLiteral("About VELLIX")});
+        QCOMPARE(strVersion, QStringLiteral("VELLIX Version 2.9"));
+    }
+
+    void commandsWithoutAClip()
+    {
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+        const auto route = Frame(*pApp).GetCommandRoute();
+        for (int nID : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_APP_HELP, ID_APP_ABOUT, ID_APP_EXIT})
+            QVERIFY2(QueryCommandState(route, nID).IsEnabled(), qPrintable(QString::number(nID)));
+        for (int nID : {ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_SHOW_HTML_CODE})
+            QVERIFY2(!QueryCommandState(route, nID).IsEnabled(), qPrintable(QString::number(nID)));
+    }
+};
+
+QTEST_MAIN(TestTamselApp)
+#include "tst_tamsel_app.moc"
