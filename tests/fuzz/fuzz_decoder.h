@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include <QByteArrayView>
+
+#include "imaging/decode_result.h"
+#include "imaging/picture_limits.h"
+
+// What every fuzz target shares: smaller limits than the program's, so that
+// each input decodes in a moment, and the one promise every decoder keeps
+// besides not crashing: a picture or a reason, never both, never neither.
+inline PictureSizeLimits FuzzLimits()
+{
+    return PictureSizeLimits{4096, 4096, qint64(64) << 20};
+}
+
+inline QByteArrayView FuzzBytes(const uint8_t* data, size_t size)
+{
+    return QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+inline void CheckFuzzResult(const DecodeResult& result)
+{
+    if (result.image.isNull() == result.strError.isEmpty())
+        std::abort();
+}

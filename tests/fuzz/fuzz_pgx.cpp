@@ -1,0 +1,9 @@
+// libFuzzer target for our PGX decoder.
+#include "fuzz_decoder.h"
+#include "imaging/pgx_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CheckFuzzResult(DecodePgx(FuzzBytes(data, size), FuzzLimits()));
+    return 0;
+}

@@ -1,0 +1,9 @@
+// libFuzzer target for our Sun raster decoder.
+#include "fuzz_decoder.h"
+#include "imaging/sun_raster_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CheckFuzzResult(DecodeSunRaster(FuzzBytes(data, size), FuzzLimits()));
+    return 0;
+}

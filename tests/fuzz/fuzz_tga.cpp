@@ -1,0 +1,9 @@
+// libFuzzer target for our Targa decoder.
+#include "fuzz_decoder.h"
+#include "imaging/tga_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CheckFuzzResult(DecodeTga(FuzzBytes(data, size), FuzzLimits()));
+    return 0;
+}
