@@ -2,25 +2,10 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QPainter>
 
 #include "app/command_line.h"
 #include "app/tamsel_app.h"
-#include "framework/view.h"
-
-namespace {
-
-// Stands in for the clip view until it is part of the program.
-class CBlankView : public CView
-{
-public:
-    using CView::CView;
-
-protected:
-    void OnDraw(QPainter& painter) override { painter.fillRect(rect(), Qt::white); }
-};
-
-}  // namespace
+#include "view/tamsel_view.h"
 
 int main(int argc, char* argv[])
 {
@@ -42,6 +27,6 @@ int main(int argc, char* argv[])
         break;
     }
 
-    CTamselApp app(std::move(cmdInfo), [](CDocument& document) { return new CBlankView(document); });
+    CTamselApp app(std::move(cmdInfo), CreateTamselView);
     return app.Run();
 }

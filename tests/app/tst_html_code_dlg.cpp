@@ -17,7 +17,7 @@
 #include "settings/clip_settings_dlg.h"
 #include "tests/app/modal_answers.h"
 #include "tests/common/clip_files.h"
-#include "tests/framework/test_view.h"
+#include "view/tamsel_view.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ QStringList Lines(const QPlainTextEdit& edit)
 // dialog proposed them.
 struct ProgramWithClip {
     QTemporaryDir dir;
-    CTamselApp app{CCommandLineInfo{}, [](CDocument& document) { return new CTestView(document); }};
+    CTamselApp app{CCommandLineInfo{}, CreateTamselView};
     QString strStartDir = QDir::currentPath();
 
     ProgramWithClip()

@@ -24,7 +24,7 @@
 #include "tests/app/modal_answers.h"
 #include "tests/common/clip_files.h"
 #include "tests/common/recording_clip_ui.h"
-#include "tests/framework/test_view.h"
+#include "view/tamsel_view.h"
 
 // Takes the URLs the program hands to the desktop.
 class UrlCatcher : public QObject
@@ -52,7 +52,7 @@ CCommandLineInfo CommandLine(const QString& fileName = QString())
 
 std::unique_ptr<CTamselApp> MakeApp(const CCommandLineInfo& info = CommandLine())
 {
-    return std::make_unique<CTamselApp>(info, [](CDocument& document) { return new CTestView(document); });
+    return std::make_unique<CTamselApp>(info, CreateTamselView);
 }
 
 CMainFrame& Frame(const CTamselApp& app)
