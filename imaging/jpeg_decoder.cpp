@@ -4,6 +4,7 @@
 
 #include "imaging/exif_orientation.h"
 #include "imaging/jpeg_error.h"
+#include "imaging/picture_memory.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ bool RunDecode(JpegDecodeJob* job, const unsigned char* data, unsigned long size
     cinfo->mem->max_memory_to_use = job->limits->nMaxBytes;
 
     jpeg_start_decompress(cinfo);
-    *job->image = QImage(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height),
-                         grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    *job->image = AllocatePicture(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height),
+                                  grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (job->image->isNull())
         FailJpeg(reinterpret_cast<j_common_ptr>(cinfo), "Not enough memory for the picture.");
 
