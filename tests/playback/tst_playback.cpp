@@ -1,0 +1,545 @@
+// Plays clips published by the program's own save, with the real player movie,
+// in headless Chromium with Ruffle (through play.mjs), and checks what the
+// show did: its status lines, the order and timing of its transitions, each
+// effect's picture at chosen frames, and the link. All clips share one work
+// directory, as clips saved side by side do; the whole run is one browser
+// session.
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/playback/effect_model.h"
+#include "tests/playback/playback_package.h"
+
+namespace {
+
+// Every clip shows a 160 × 120 area: not the stage's own size, so the page's
+// noscale and top-left alignment matter, and not the pictures' proportions.
+constexpr int kAreaWidth = 160;
+constexpr int kAreaHeight = 120;
+const QColor kBackground(0xEE, 0xEE, 0xEE);  // what every save writes as bgcolor
+// Players sharing one browser tab: well below the browser's limit of WebGL
+// contexts, with two tabs at a time.
+constexpr int kPlayersPerSharedPage = 6;
+constexpr int kBrowserTabs = 2;
+// Ruffle starts in a few seconds per tab and every show plays a few seconds
+// more; these limits only end a run that hangs, on a machine under load.
+constexpr int kPageTimeoutSeconds = 90;
+constexpr int kRunTimeoutMs = 540 * 1000;
+
+struct Transition {
+    int effect = -1;
+    int step = -1;  // -1 for the half-pixel frames after the timed steps
+    int steps = -1;
+    int from = -1;
+    int to = -1;
+    int frame = -1;
+};
+
+std::optional<Transition> ParseTransition(const QString& line)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^transition effect=(\d+) (?:step=(\d+)/(\d+)|settle) from=(\d+) to=(\d+) frame=(\d+)$)"));
+    const QRegularExpressionMatch match = pattern.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    Transition transition;
+    transition.effect = match.captured(1).toInt();
+    if (match.hasCaptured(2)) {
+        transition.step = match.captured(2).toInt();
+        transition.steps = match.captured(3).toInt();
+    }
+    transition.from = match.captured(4).toInt();
+    transition.to = match.captured(5).toInt();
+    transition.frame = match.captured(6).toInt();
+    return transition;
+}
+
+// What the browser saw of one player.
+struct PlayerReport {
+    QStringList traces;
+    std::map<int, QJsonObject> captures;  // by capture rule
+    QString pageUrl;
+    QString finalUrl;
+    bool clicked = false;
+    QStringList errors;
+
+    QStringList Statuses() const
+    {
+        QStringList statuses;
+        for (const QString& line : traces)
+            if (line.startsWith(QStringLiteral("status ")))
+                statuses << line.mid(7);
+        return statuses;
+    }
+
+    std::vector<Transition> Transitions() const
+    {
+        std::vector<Transition> transitions;
+        for (const QString& line : traces)
+            if (const auto transition = ParseTransition(line))
+                transitions.push_back(*transition);
+        return transitions;
+    }
+};
+
+// How the browser follows one player: the frames to photograph, the trace
+// after which it has seen enough, and the trace after which it clicks.
+struct Watch {
+    QStringList capture;
+    QString until;
+    double afterUntilSeconds = 0;
+    QString clickAfter;
+};
+
+QString EffectCaseName(int fxType, int speed)
+{
+    QString name = QStringLiteral("effect-%1").arg(fxType, 2, 10, QLatin1Char('0'));
+    if (speed != 1)
+        name += QStringLiteral("-speed-%1").arg(speed);
+    return name;
+}
+
+// Compares a screenshot of the area with the expected picture at a grid of
+// points from the given row down. Points near an edge of any part of the
+// expected picture (where anti-aliasing and JPEG blur mix colours) are left
+// out; the rest must match closely. Fails the current test on a mismatch.
+void CompareFrame(const QString& file, const std::function<QColor(QPointF)>& expectedAt, int firstRow,
+                  const QString& what)
+{
+    const QImage frame(file);
+    QVERIFY2(!frame.isNull(), qPrintable(file));
+    QCOMPARE(frame.size(), QSize(kAreaWidth, kAreaHeight));
+    constexpr int kMargin = 4;
+    constexpr int kTolerance = 40;
+    int compared = 0;
+    int points = 0;
+    for (int y = firstRow + 5; y < kAreaHeight; y += 10) {
+        for (int x = 5; x < kAreaWidth; x += 10) {
+            ++points;
+            const QPointF point(x + 0.5, y + 0.5);
+            const QColor expected = expectedAt(point);
+            bool steady = true;
+            for (int dy = -kMargin; dy <= kMargin && steady; dy += kMargin)
+                for (int dx = -kMargin; dx <= kMargin && steady; dx += kMargin)
+                    steady = expectedAt(point + QPointF(dx, dy)) == expected;
+            if (!steady)
+                continue;
+            const QColor actual = frame.pixelColor(x, y);
+            const int difference = std::max({std::abs(actual.red() - expected.red()),
+                                             std::abs(actual.green() - expected.green()),
+                                             std::abs(actual.blue() - expected.blue())});
+            QVERIFY2(difference <= kTolerance, qPrintable(QStringLiteral("%1 at (%2, %3): expected %4, shown %5 (%6)")
+                                                              .arg(what).arg(x).arg(y)
+                                                              .arg(expected.name(), actual.name(), file)));
+            ++compared;
+        }
+    }
+    // Most of every scene lies away from edges.
+    QVERIFY2(compared * 2 >= points, qPrintable(QStringLiteral("%1: only %2 of %3 points compared")
+                                                    .arg(what).arg(compared).arg(points)));
+}
+
+}  // namespace
+
+class TestPlayback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void statusLines_data();
+    void statusLines();
+    void stillPictures_data();
+    void stillPictures();
+    void picturesPlayLastFirstAndLoop();
+    void timingFromPauseAndSpeed_data();
+    void timingFromPauseAndSpeed();
+    void effectFrames_data();
+    void effectFrames();
+    void linkButton_data();
+    void linkButton();
+
+private:
+    struct PlannedPage {
+        QString page;
+        QJsonArray players;
+    };
+
+    void PlanPackage(const PlaybackPackage& package);
+    void PlanOwnPage(const QString& caseName, const QString& page, const Watch& watch);
+    void PlanEffects(const PlaybackPackage& package);
+    QJsonObject PlayerPlan(const QString& name, const QString& flashVars, const Watch& watch) const;
+    void RunPlan();
+    const PlayerReport& Report(const QString& name);
+    QString CaptureFile(const PlayerReport& report, int rule, std::optional<Transition>* shown = nullptr);
+
+    QTemporaryDir m_root;
+    std::vector<PlannedPage> m_plan;
+    std::map<QString, PlayerReport> m_reports;
+};
+
+QJsonObject TestPlayback::PlayerPlan(const QString& name, const QString& flashVars, const Watch& watch) const
+{
+    QJsonObject player{{QStringLiteral("name"), name},
+                       {QStringLiteral("capture"), QJsonArray::fromStringList(watch.capture)},
+                       {QStringLiteral("afterUntilSeconds"), watch.afterUntilSeconds}};
+    if (!flashVars.isEmpty())
+        player.insert(QStringLiteral("flashVars"), flashVars);
+    if (!watch.until.isEmpty())
+        player.insert(QStringLiteral("until"), watch.until);
+    if (!watch.clickAfter.isEmpty())
+        player.insert(QStringLiteral("click"), QJsonObject{{QStringLiteral("after"), watch.clickAfter},
+                                                           {QStringLiteral("waitSeconds"), 3}});
+    return player;
+}
+
+void TestPlayback::PlanOwnPage(const QString& caseName, const QString& page, const Watch& watch)
+{
+    m_plan.push_back({QStringLiteral("show/") + page, QJsonArray{PlayerPlan(caseName, {}, watch)}});
+}
+
+void TestPlayback::PlanPackage(const PlaybackPackage& package)
+{
+    // Until the status line settles, with a photograph of the frame that says "Ok".
+    const Watch untilSettled{{QStringLiteral("^status Ok")}, QStringLiteral("^status (Ok|Damaged|Xml)"), 1.5, {}};
+    auto ownClip = [&](const ClipSpec& clip, const Watch& watch) {
+        package.Publish(clip);
+        const QString caseName = clip.name.chopped(4);
+        PlanOwnPage(caseName, clip.name + QStringLiteral(".html"), watch);
+    };
+
+    ownClip({.name = QStringLiteral("missing-xml.xml"), .pictures = {1}}, untilSettled);
+    package.Remove(QStringLiteral("missing-xml.xml"));
+    package.WritePageFor(QStringLiteral("empty-xml-name.html"), QString());
+    PlanOwnPage(QStringLiteral("empty-xml-name"), QStringLiteral("empty-xml-name.html"), untilSettled);
+
+    ownClip({.name = QStringLiteral("damaged-structure.xml"), .pictures = {1}}, untilSettled);
+    // Its second element is not `images`.
+    package.WriteSlideText(QStringLiteral("damaged-structure.xml"),
+                           QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\n"
+                                          "<slide><parameters><movie_width>160</movie_width>"
+                                          "<movie_height>120</movie_height><fx_type>11</fx_type>"
+                                          "<pause_time>0</pause_time><speed>1</speed>"
+                                          "<bgcolor>EEEEEE</bgcolor><global_link url=\"\" alt=\"\"/>"
+                                          "</parameters><pictures><img src=\"quadrants-1.jpg\"/></pictures>"
+                                          "</slide>"));
+
+    ownClip({.name = QStringLiteral("single-picture.xml"), .pictures = {1}}, untilSettled);
+    ownClip({.name = QStringLiteral("no-pictures.xml"), .pictures = {}}, untilSettled);
+    // Watched long enough for a show to have started, had it been able to.
+    ownClip({.name = QStringLiteral("missing-picture.xml"), .pictures = {1, 0}},
+            {{}, QStringLiteral("^status Loading slideshow"), 5, {}});
+
+    ownClip({.name = QStringLiteral("zero-times.xml"), .pauseTime = 0, .speed = 0, .pictures = {1, 2, 3}},
+            {{}, QStringLiteral(" step=0/.* from=1 to=3 "), 0, {}});
+    ownClip({.name = QStringLiteral("negative-times.xml"), .pauseTime = -1, .speed = -2, .pictures = {1, 2, 3}},
+            {{}, QStringLiteral(" step=0/.* from=2 to=1 "), 0, {}});
+
+    const Watch clickWhenShown{{}, {}, 0, QStringLiteral("^status Ok")};
+    ownClip({.name = QStringLiteral("link.xml"), .linkUrl = QStringLiteral("landed.html?from=show"), .pictures = {1}},
+            clickWhenShown);
+    ownClip({.name = QStringLiteral("no-link.xml"), .pictures = {1}}, clickWhenShown);
+
+    PlanEffects(package);
+}
+
+// Two pictures: picture 2 (last in the XML) leaves, picture 1 comes in. Each
+// player is stopped half way and on the last timed step. The players share
+// pages, each exactly as its own page embeds it.
+void TestPlayback::PlanEffects(const PlaybackPackage& package)
+{
+    std::vector<std::pair<int, int>> effects;  // fx_type, speed
+    for (int fxType = 0; fxType < 28; ++fxType)
+        effects.emplace_back(fxType, 1);
+    effects.emplace_back(40, 1);
+    effects.emplace_back(8, 2);  // closes after 17 × speed frames, not 17
+
+    QStringList clips;
+    QJsonArray players;
+    auto flush = [&] {
+        const QString page = QStringLiteral("effects-%1.html").arg(m_plan.size());
+        package.WriteSharedPage(page, clips);
+        m_plan.push_back({QStringLiteral("show/") + page, players});
+        clips.clear();
+        players = QJsonArray();
+    };
+    for (const auto& [fxType, speed] : effects) {
+        const QString name = EffectCaseName(fxType, speed);
+        package.Publish({.name = name + QStringLiteral(".xml"), .fxType = fxType, .pauseTime = 0, .speed = speed,
+                         .pictures = {1, 2}});
+        const int steps = 20 * speed;
+        const Watch watch{{QStringLiteral(" step=%1/").arg(steps / 2), QStringLiteral(" step=%1/").arg(steps)},
+                          QStringLiteral(" step=%1/").arg(steps), 0, {}};
+        clips << name + QStringLiteral(".xml");
+        players.append(PlayerPlan(name, package.FlashVarsOf(clips.back()), watch));
+        if (clips.size() == kPlayersPerSharedPage)
+            flush();
+    }
+    if (!clips.isEmpty())
+        flush();
+}
+
+void TestPlayback::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    const QString playback = QStringLiteral(VELLIX_PLAYBACK_DIR);
+    QVERIFY2(QFile::exists(playback + QStringLiteral("/node_modules/playwright-core/package.json")),
+             "the browser test's npm packages are missing: run sh tools/setup.sh");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty(), "node is not installed");
+    try {
+        PlanPackage(PlaybackPackage(m_root.filePath(QStringLiteral("show"))));
+    } catch (const std::exception& error) {
+        QFAIL(error.what());
+    }
+    RunPlan();
+}
+
+void TestPlayback::RunPlan()
+{
+    QJsonArray pages;
+    for (const PlannedPage& planned : m_plan)
+        pages.append(QJsonObject{{QStringLiteral("page"), planned.page},
+                                 {QStringLiteral("timeoutSeconds"), kPageTimeoutSeconds},
+                                 {QStringLiteral("players"), planned.players}});
+    const QJsonObject plan{{QStringLiteral("root"), m_root.path()}, {QStringLiteral("pages"), pages}};
+    QFile planFile(m_root.filePath(QStringLiteral("plan.json")));
+    QVERIFY(planFile.open(QIODevice::WriteOnly));
+    planFile.write(QJsonDocument(plan).toJson());
+    planFile.close();
+
+    QProcess player;
+    player.setProcessChannelMode(QProcess::SeparateChannels);
+    player.start(QStringLiteral("node"),
+                 {QStringLiteral(VELLIX_PLAYBACK_DIR "/play.mjs"), QStringLiteral("--plan"), planFile.fileName(),
+                  QStringLiteral("--out"), m_root.filePath(QStringLiteral("frames")), QStringLiteral("--jobs"),
+                  QString::number(kBrowserTabs)});
+    QVERIFY2(player.waitForFinished(kRunTimeoutMs), "the browser run did not end in time");
+    const QByteArray errors = player.readAllStandardError();
+    QVERIFY2(player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0, errors.constData());
+
+    const QJsonArray reports = QJsonDocument::fromJson(player.readAllStandardOutput())
+                                   .object().value(QStringLiteral("players")).toArray();
+    for (const QJsonValue& value : reports) {
+        const QJsonObject object = value.toObject();
+        PlayerReport report;
+        for (const QJsonValue& trace : object.value(QStringLiteral("traces")).toArray())
+            report.traces << trace.toObject().value(QStringLiteral("text")).toString();
+        for (const QJsonValue& capture : object.value(QStringLiteral("captures")).toArray())
+            report.captures[capture.toObject().value(QStringLiteral("rule")).toInt()] = capture.toObject();
+        report.pageUrl = object.value(QStringLiteral("pageUrl")).toString();
+        report.finalUrl = object.value(QStringLiteral("finalUrl")).toString();
+        report.clicked = object.value(QStringLiteral("clicked")).toBool();
+        for (const QJsonValue& error : object.value(QStringLiteral("errors")).toArray())
+            report.errors << error.toString();
+        m_reports[object.value(QStringLiteral("name")).toString()] = report;
+    }
+    qsizetype planned = 0;
+    for (const PlannedPage& page : m_plan)
+        planned += page.players.size();
+    QCOMPARE(qsizetype(m_reports.size()), planned);
+}
+
+const PlayerReport& TestPlayback::Report(const QString& name)
+{
+    static const PlayerReport none;
+    const auto found = m_reports.find(name);
+    if (found == m_reports.end()) {
+        qWarning("no report for case %s", qPrintable(name));
+        return none;
+    }
+    if (!found->second.errors.isEmpty())
+        qWarning("case %s: %s", qPrintable(name), qPrintable(found->second.errors.join(QStringLiteral("; "))));
+    return found->second;
+}
+
+// The screenshot taken for a capture rule, and the transition frame it shows
+// (the player may run more than one frame between two drawings).
+QString TestPlayback::CaptureFile(const PlayerReport& report, int rule, std::optional<Transition>* shown)
+{
+    const auto found = report.captures.find(rule);
+    if (found == report.captures.end())
+        return {};
+    if (shown)
+        *shown = ParseTransition(found->second.value(QStringLiteral("shown")).toString());
+    return found->second.value(QStringLiteral("file")).toString();
+}
+
+void TestPlayback::statusLines_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QStringList>("statuses");
+    const QString loading = QStringLiteral("Loading...");
+    const QString pictures = QStringLiteral("Loading slideshow...");
+    const QString ok = QStringLiteral("Ok");
+    QTest::newRow("missing slide XML")
+        << "missing-xml" << QStringList{loading, QStringLiteral("Xml file loading false.")};
+    QTest::newRow("empty xml_name never loads the page itself")
+        << "empty-xml-name" << QStringList{loading, QStringLiteral("Xml file loading false.")};
+    QTest::newRow("second element not images")
+        << "damaged-structure" << QStringList{loading, QStringLiteral("Damaged xml file structure.")};
+    QTest::newRow("missing picture keeps loading") << "missing-picture" << QStringList{loading, pictures};
+    QTest::newRow("one picture stays with Ok") << "single-picture" << QStringList{loading, pictures, ok};
+    QTest::newRow("no pictures shows only Ok") << "no-pictures" << QStringList{loading, pictures, ok};
+}
+
+// None of these cases ever starts a transition.
+void TestPlayback::statusLines()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QStringList, statuses);
+    const PlayerReport& report = Report(caseName);
+    QCOMPARE(report.Statuses(), statuses);
+    QVERIFY(report.Transitions().empty());
+}
+
+void TestPlayback::stillPictures_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("picture");  // into TestPictures() from 1; 0 for none
+    QTest::newRow("one picture, stretched to the area") << "single-picture" << 1;
+    QTest::newRow("no picture: the clip's background") << "no-pictures" << 0;
+}
+
+// The frame on which the status line turned to "Ok", below the status line.
+void TestPlayback::stillPictures()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, picture);
+    const QString file = CaptureFile(Report(caseName), 0);
+    QVERIFY2(!file.isEmpty(), "no frame was captured at \"Ok\"");
+    const auto expectedAt = [picture](QPointF point) {
+        if (picture == 0)
+            return kBackground;
+        return TestPictures().at(picture - 1).At(point.x() / kAreaWidth, point.y() / kAreaHeight);
+    };
+    CompareFrame(file, expectedAt, 20, caseName);
+}
+
+// With pictures 1, 2, 3 in the slide XML.
+void TestPlayback::picturesPlayLastFirstAndLoop()
+{
+    const PlayerReport& report = Report(QStringLiteral("zero-times"));
+    QVERIFY(report.Statuses().contains(QStringLiteral("Ok")));
+    QList<QPair<int, int>> changes;
+    for (const Transition& transition : report.Transitions())
+        if (transition.step == 0)
+            changes << qMakePair(transition.from, transition.to);
+    const QList<QPair<int, int>> expected{{3, 2}, {2, 1}, {1, 3}};
+    QCOMPARE(changes, expected);
+}
+
+void TestPlayback::timingFromPauseAndSpeed_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("pauseFrames");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("pause 0 is 0.2 s, speed 0 is 1 s") << "zero-times" << 4 << 20;
+    QTest::newRow("negative values count as positive") << "negative-times" << 20 << 40;
+}
+
+// At 20 frames per second: a transition of N = 20 × speed steps runs N + 1
+// frames, and the next one starts 20 × pause frames after its last step.
+void TestPlayback::timingFromPauseAndSpeed()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, pauseFrames);
+    QFETCH(int, steps);
+    const std::vector<Transition> transitions = Report(caseName).Transitions();
+    QVERIFY(!transitions.empty());
+
+    std::vector<Transition> first;
+    for (const Transition& transition : transitions)
+        if (transition.from == 3)
+            first.push_back(transition);
+    QCOMPARE(int(first.size()), steps + 1);
+    for (int step = 0; step <= steps; ++step) {
+        QCOMPARE(first[step].step, step);
+        QCOMPARE(first[step].steps, steps);
+        QCOMPARE(first[step].frame, first[0].frame + step);
+    }
+    const auto second = std::find_if(transitions.begin(), transitions.end(),
+                                     [](const Transition& transition) { return transition.from == 2; });
+    QVERIFY(second != transitions.end());
+    QCOMPARE(second->frame - first.back().frame, pauseFrames);
+}
+
+void TestPlayback::effectFrames_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("speed");
+    for (int fxType = 0; fxType < 28; ++fxType)
+        QTest::addRow("effect %d", fxType) << EffectCaseName(fxType, 1) << fxType << 1;
+    QTest::newRow("fx_type 40 plays fade") << EffectCaseName(40, 1) << 11 << 1;
+    QTest::newRow("horizontal closes after 17 x speed frames") << EffectCaseName(8, 2) << 8 << 2;
+}
+
+// Each photographed frame against the scene the effect's step describes for
+// the step actually on screen.
+void TestPlayback::effectFrames()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, effect);
+    QFETCH(int, speed);
+    const PlayerReport& report = Report(caseName);
+    const std::vector<Transition> transitions = report.Transitions();
+    QVERIFY(!transitions.empty());
+    QCOMPARE(transitions.front().effect, effect);
+    QCOMPARE(transitions.front().from, 2);
+    QCOMPARE(transitions.front().to, 1);
+    QCOMPARE(int(report.captures.size()), 2);
+
+    TransitionScene scene;
+    scene.width = kAreaWidth;
+    scene.height = kAreaHeight;
+    scene.speed = speed;
+    scene.background = kBackground;
+    for (int rule = 0; rule < 2; ++rule) {
+        std::optional<Transition> shown;
+        const QString file = CaptureFile(report, rule, &shown);
+        QVERIFY2(shown && shown->step >= 0, qPrintable(file));
+        QCOMPARE(shown->effect, effect);
+        QVERIFY(shown->from >= 1 && shown->from <= 2 && shown->to >= 1 && shown->to <= 2);
+        // Slide position and picture number agree in these clips. A player
+        // that catches up on lost time may already be in the next transition.
+        scene.oldPicture = &TestPictures().at(shown->from - 1);
+        scene.newPicture = &TestPictures().at(shown->to - 1);
+        const int stepsRun = shown->step + 1;
+        CompareFrame(file, [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
+                     QStringLiteral("%1, step %2").arg(caseName).arg(shown->step));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestPlayback::linkButton_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QString>("landing");
+    QTest::newRow("click opens url in the page's window") << "link" << "show/landed.html?from=show";
+    QTest::newRow("empty url: the click does nothing") << "no-link" << "show/no-link.xml.html";
+}
+
+void TestPlayback::linkButton()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QString, landing);
+    const PlayerReport& report = Report(caseName);
+    QVERIFY(report.clicked);
+    QVERIFY2(report.finalUrl.endsWith(QStringLiteral("/") + landing), qPrintable(report.finalUrl));
+}
+
+QTEST_GUILESS_MAIN(TestPlayback)
+#include "tst_playback.moc"
