@@ -69,7 +69,8 @@ CTamselView::CTamselView(CTamselDoc& document, ITamselViewUi& ui, QWidget* paren
       m_crBackground(255, 255, 255),
       m_hBadgeIcon(LoadIconResource(IDI_NUMBER_BADGE, kBadgeIconSize)),
       m_hDragCursor(LoadCursorResource(IDC_DRAG_CURSOR)),
-      m_ui(ui)
+      m_ui(ui),
+      m_pictureCache(0)
 {
     // Every paint covers the whole client area: nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,6 +1,8 @@
 // The film strip: drawn off screen in one piece and copied to the window (or
 // the printer's page) in one block, so that stepping never flickers.
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "doc/tamsel_doc.h"
@@ -10,6 +12,8 @@
 namespace {
 
 const QColor kNumberColour(255, 0, 0);
+constexpr qsizetype kCachedFrames = 5;
+constexpr qsizetype kMinCacheBytes = 16 * 1024 * 1024;
 
 // The part source of the picture stretched into target. Where source runs
 // past the picture's edge, the film's black shows.
@@ -56,7 +60,6 @@ void CTamselView::OnDraw(QPainter& painter)
         painter.drawImage(QPoint(0, 0), m_backBuffer);
     }
     painter.restore();
-    m_pictureCache.Trim();
 }
 
 void CTamselView::DrawFilmStrip(QPainter& painter)
@@ -71,6 +74,11 @@ void CTamselView::DrawFilmStrip(QPainter& painter)
     painter.drawImage(layout.rightSepBottom, m_bmpSepBottom);
     painter.fillRect(layout.rightBar, Qt::black);
 
+    // Room for the three pictures shown, stretched to the frame, the one that
+    // left at the last step and their strips: five frames' worth.
+    const qsizetype frameBytes = qsizetype(layout.frame.width()) * layout.frame.height() * 4;
+    m_pictureCache.SetBudget(std::max(kMinCacheBytes, kCachedFrames * frameBytes));
+
     const int c = doc.m_nCurrentImage;
     const QImage current = c >= 0 ? doc.GetImageBitmap(c) : QImage();
     if (!current.isNull()) {
@@ -80,11 +88,19 @@ void CTamselView::DrawFilmStrip(QPainter& painter)
         painter.fillRect(layout.frame, Qt::black);
     }
 
-    if (const QImage previous = doc.GetImageBitmap(c - 1); !previous.isNull())
+    // The neighbours are stretched to the frame's size too: their strips are
+    // cut from those copies, and a step finds its new picture ready.
+    const QImage previous = doc.GetImageBitmap(c - 1);
+    const QImage next = doc.GetImageBitmap(c + 1);
+    for (const QImage& neighbour : {previous, next}) {
+        if (!neighbour.isNull() && !layout.frame.isEmpty())
+            m_pictureCache.Get(neighbour, neighbour.rect(), layout.frame.size());
+    }
+    if (!previous.isNull())
         DrawStretched(painter, layout.prevStrip, previous, PrevStripSource(previous.size(), doc.m_nImageWidth),
                       m_pictureCache);
     // The window clips what runs past its right edge.
-    if (const QImage next = doc.GetImageBitmap(c + 1); !next.isNull())
+    if (!next.isNull())
         DrawStretched(painter, layout.nextStrip, next, next.rect(), m_pictureCache);
 }
 

@@ -1,10 +1,15 @@
 // One repaint of the clip view while stepping through a clip of 24-megapixel
 // pictures in a 1920 x 1080 view, against a plain blit of a 1920 x 1080 image
 // onto a window of the same size, both timed in this run. The goal is a
-// median repaint of at most 16 ms.
+// median repaint of at most 16 ms. The first walk through the clip meets
+// every picture for the first time; the walks back and forth after it find
+// the stretched copies the view keeps. Each repaint is timed by the CPU time
+// of this thread, which other programs on a busy machine do not inflate; the
+// wall-clock medians are printed beside it.
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <QApplication>
@@ -21,7 +26,7 @@ namespace {
 
 constexpr QSize kViewSize{1920, 1080};
 constexpr QSize kPictureSize{6000, 4000};
-constexpr int kPictures = 4;
+constexpr int kPictures = 12;
 constexpr int kRounds = 60;
 constexpr double kGoalMs = 16.0;
 
@@ -66,18 +71,39 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-template <typename Step>
-double MedianRepaintMs(QWidget& widget, Step step)
+double ThreadCpuMs()
 {
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Timing {
+    double cpuMs;
+    double wallMs;
+};
+
+template <typename Step>
+Timing MedianRepaint(QWidget& widget, int rounds, Step step)
+{
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    for (int i = 0; i < rounds; ++i) {
         step(i);
         QElapsedTimer timer;
         timer.start();
+        const double start = ThreadCpuMs();
         widget.repaint();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(ThreadCpuMs() - start);
+        wall.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return Median(times);
+    return {Median(cpu), Median(wall)};
+}
+
+void Report(const char* what, Timing timing, Timing blit)
+{
+    std::printf("%-38s %7.2f ms CPU (%5.1f x a plain blit), %7.2f ms wall\n", what, timing.cpuMs,
+                timing.cpuMs / blit.cpuMs, timing.wallMs);
 }
 
 }  // namespace
@@ -101,23 +127,27 @@ int main(int argc, char* argv[])
     blit.show();
     QCoreApplication::processEvents();
 
-    // Back and forth through the clip: every repaint shows other pictures.
-    bool bForward = true;
-    const double stepMs = MedianRepaintMs(view, [&](int) {
+    // The first walk: every step brings a picture not seen before.
+    const Timing firstWalk = MedianRepaint(view, kPictures - 1, [&](int) { view.Execute(ID_NEXT_IMAGE); });
+    // Then back and forth through the clip.
+    bool bForward = false;
+    const Timing backAndForth = MedianRepaint(view, kRounds, [&](int) {
         const int c = doc.m_nCurrentImage;
         if (c == doc.GetImageCount() - 1 || c == 0)
             bForward = c == 0;
         view.Execute(bForward ? ID_NEXT_IMAGE : ID_PREV_IMAGE);
     });
-    const double samePictureMs = MedianRepaintMs(view, [](int) {});
-    const double blitMs = MedianRepaintMs(blit, [](int) {});
+    const Timing samePicture = MedianRepaint(view, kRounds, [](int) {});
+    const Timing blitTiming = MedianRepaint(blit, kRounds, [](int) {});
 
-    std::printf("view %dx%d, %d pictures of %dx%d, median of %d repaints\n", kViewSize.width(), kViewSize.height(),
-                kPictures, kPictureSize.width(), kPictureSize.height(), kRounds);
-    std::printf("repaint after a step:        %7.2f ms  (%.1f x a plain blit)\n", stepMs, stepMs / blitMs);
-    std::printf("repaint of the same picture: %7.2f ms  (%.1f x a plain blit)\n", samePictureMs,
-                samePictureMs / blitMs);
-    std::printf("plain blit of %dx%d:       %7.2f ms\n", kViewSize.width(), kViewSize.height(), blitMs);
-    std::printf("goal: a repaint after a step in at most %.0f ms: %s\n", kGoalMs, stepMs <= kGoalMs ? "met" : "NOT met");
+    std::printf("view %dx%d, %d pictures of %dx%d, median repaint times\n", kViewSize.width(), kViewSize.height(),
+                kPictures, kPictureSize.width(), kPictureSize.height());
+    Report("first walk, a new picture each step:", firstWalk, blitTiming);
+    Report("stepping back and forth:", backAndForth, blitTiming);
+    Report("repaint of the same picture:", samePicture, blitTiming);
+    std::printf("%-38s %7.2f ms CPU, %7.2f ms wall\n", "plain blit of 1920x1080:", blitTiming.cpuMs,
+                blitTiming.wallMs);
+    const double worstMs = std::max(firstWalk.cpuMs, backAndForth.cpuMs);
+    std::printf("goal: a repaint after a step in at most %.0f ms: %s\n", kGoalMs, worstMs <= kGoalMs ? "met" : "NOT met");
     return 0;
 }
