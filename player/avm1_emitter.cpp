@@ -69,8 +69,9 @@ void Emitter::Emit(Action action)
 
 void Emitter::Record(Action action, const std::vector<std::uint8_t>& data)
 {
+    const std::uint16_t length = CheckedU16(data.size(), "action data");
     m_code.push_back(static_cast<std::uint8_t>(action));
-    AppendU16(m_code, CheckedU16(data.size(), "action data"));
+    AppendU16(m_code, length);
     m_code.insert(m_code.end(), data.begin(), data.end());
 }
 
