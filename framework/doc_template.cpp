@@ -9,6 +9,7 @@
 #include "framework/document.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/mdi_frame_wnd.h"
+#include "framework/resources.h"
 #include "framework/view.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -39,7 +40,8 @@ QString EscapeTitle(QString title)
 }  // namespace
 
 CMultiDocTemplate::CMultiDocTemplate(int nIDResource, Classes classes, CMenuResource menu)
-    : m_nIDResource(nIDResource), m_classes(std::move(classes)), m_menu(std::move(menu))
+    : m_nIDResource(nIDResource), m_classes(std::move(classes)), m_menu(std::move(menu)),
+      m_icon(ResourcePath(QStringLiteral("ICON"), nIDResource))
 {
 }
 
@@ -227,6 +229,8 @@ CMDIChildWnd* CMultiDocTemplate::CreateNewFrame(CMDIFrameWnd& mainFrame, OpenDoc
         return nullptr;
     entry.frames << pFrame;
     pFrame->Attach(*this, *entry.pDocument, m_classes.createView(*entry.pDocument));
+    if (!m_icon.isNull())
+        pFrame->setWindowIcon(m_icon);
     mainFrame.GetMdiArea()->addSubWindow(pFrame);
     UpdateFrameTitles(entry.pDocument.get());
     pFrame->OnCreate();

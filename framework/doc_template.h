@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -39,8 +40,9 @@ public:
     // The fields of the template's document string, in their order.
     enum class DocString { WindowTitle, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
 
-    // The document string is the string resource nIDResource; the menu is
-    // shown while one of the template's frames is active.
+    // The document string is the string resource nIDResource and the frames'
+    // icon the icon resource of that number; the menu is shown while one of
+    // the template's frames is active.
     CMultiDocTemplate(int nIDResource, Classes classes, CMenuResource menu);
     ~CMultiDocTemplate() override;
 
@@ -85,6 +87,7 @@ private:
     int m_nIDResource;
     Classes m_classes;
     CMenuResource m_menu;
+    QIcon m_icon;
     int m_nUntitledCount = 0;
     bool m_bDestroying = false;
     std::vector<std::unique_ptr<OpenDocument>> m_documents;

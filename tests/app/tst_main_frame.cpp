@@ -14,31 +14,41 @@
 #include "app/main_frame.h"
 #include "app/toolbar_images.h"
 #include "doc/clip_settings.h"
+#include "doc/tamsel_doc.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/recent_file_list.h"
+#include "framework/resources.h"
 #include "framework/status_bar.h"
 #include "framework/win_app.h"
 #include "res/resource_ids.h"
 #include "tests/common/recording_clip_ui.h"
 #include "tests/framework/test_view.h"
+#include "view/tamsel_view.h"
 
 namespace {
 
-// The program's main frame with the clip template (a view that takes no
-// commands) and an Open handler; New creates clips in a temporary folder.
+// The program's main frame with the clip template (by default with a view that
+// takes no commands) and an Open handler; New creates clips in a temporary folder.
+using ViewFactory = std::function<CView*(CDocument&)>;
+
+ViewFactory TestViewFactory()
+{
+    return [](CDocument& document) { return new CTestView(document); };
+}
+
 struct Program {
     QTemporaryDir workDir;
     RecordingClipUi ui;
     CWinApp app;
 
-    Program()
+    explicit Program(ViewFactory createView = TestViewFactory())
     {
         app.SetRegistryKey(QStringLiteral("Quorvane"));
         app.LoadStdProfileSettings(4);
         app.MapCommand(ID_FILE_OPEN, [] {});
-        app.AddDocTemplate(CreateClipTemplate(ui, [](CDocument& document) { return new CTestView(document); }));
+        app.AddDocTemplate(CreateClipTemplate(ui, std::move(createView)));
         app.SetMainWnd(std::make_unique<CMainFrame>(app));
         ui.settingsDialog = [this](ClipSettingsValues& values) {
             values.strWorkDir = workDir.path();
@@ -192,28 +202,52 @@ private slots:
 
     void toolbarEnabledStates_data()
     {
-        QTest::addColumn<bool>("bClipOpen");
+        QTest::addColumn<bool>("bClipView");
+        QTest::addColumn<int>("nPictures");
+        QTest::addColumn<int>("nCurrent");
         QTest::addColumn<QList<int>>("expectedEnabled");
 
-        QTest::newRow("no clip") << false << QList<int>{ID_FILE_NEW, ID_FILE_OPEN};
-        // The view here takes no commands: the document takes Clip settings.
-        QTest::newRow("empty clip") << true << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_CLIP_SETTINGS};
+        const QList<int> noClip{ID_FILE_NEW, ID_FILE_OPEN};
+        const QList<int> emptyClip = noClip + QList<int>{ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_ADD_IMAGE};
+        const QList<int> withPictures = emptyClip + QList<int>{ID_REMOVE_IMAGE, ID_PLAY_CLIP};
+        // nPictures -1: no clip window at all.
+        QTest::newRow("no clip") << true << -1 << -1 << noClip;
+        // A view that takes no commands leaves the document's Clip settings.
+        QTest::newRow("empty clip, view taking nothing") << false << 0 << -1 << (noClip + QList<int>{ID_CLIP_SETTINGS});
+        QTest::newRow("empty clip") << true << 0 << -1 << emptyClip;
+        QTest::newRow("first of two pictures") << true << 2 << 0
+                                               << (withPictures + QList<int>{ID_NEXT_IMAGE, ID_LAST_IMAGE});
+        QTest::newRow("last of two pictures")
+            << true << 2 << 1 << (withPictures + QList<int>{ID_INSERT_IMAGE, ID_FIRST_IMAGE, ID_PREV_IMAGE});
+        QTest::newRow("second of three pictures")
+            << true << 3 << 1 << QList<int>(kToolbarCommands.begin(), kToolbarCommands.end());
     }
 
     void toolbarEnabledStates()
     {
-        QFETCH(bool, bClipOpen);
+        QFETCH(bool, bClipView);
+        QFETCH(int, nPictures);
+        QFETCH(int, nCurrent);
         QFETCH(QList<int>, expectedEnabled);
 
-        Program program;
-        if (bClipOpen)
-            QVERIFY(program.NewClip());
+        Program program(bClipView ? CreateTamselView : TestViewFactory());
+        if (nPictures >= 0) {
+            CMDIChildWnd* pFrame = program.NewClip();
+            QVERIFY(pFrame);
+            auto& document = static_cast<CTamselDoc&>(*pFrame->GetActiveDocument());
+            for (int i = 0; i < nPictures; ++i) {
+                QImage picture(16, 12, QImage::Format_RGB32);
+                picture.fill(Qt::darkCyan);
+                document.AddImage({picture, QStringLiteral("picture%1.jpg").arg(i)});
+            }
+            document.m_nCurrentImage = nCurrent;
+        }
         program.Frame().UpdateCommandUI();
         for (int nID : kToolbarCommands) {
             QAction* pAction = program.Frame().GetCommandAction(nID);
             auto* pButton = qobject_cast<QToolButton*>(program.Frame().GetToolBar()->widgetForAction(pAction));
             QVERIFY(pButton);
-            QCOMPARE(pButton->isEnabled(), expectedEnabled.contains(nID));
+            QVERIFY2(pButton->isEnabled() == expectedEnabled.contains(nID), qPrintable(pAction->toolTip()));
         }
     }
 
@@ -418,6 +452,14 @@ private slots:
         QCOMPARE(program.Frame().windowTitle(), QStringLiteral("VELLIX"));
         QVERIFY(!program.Frame().windowIcon().isNull());
         CMDIChildWnd* pFrame = program.NewClip();
+        // The clip window shows icon 129, the main window icon 128.
+        const auto iconImage = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16), 1.0).toImage(); };
+        const QImage clipIcon = iconImage(QIcon(ResourcePath(QStringLiteral("ICON"), IDR_TAMSETYPE)));
+        QVERIFY(!clipIcon.isNull());
+        QCOMPARE(iconImage(pFrame->windowIcon()), clipIcon);
+        QCOMPARE(iconImage(program.Frame().windowIcon()),
+                 iconImage(QIcon(ResourcePath(QStringLiteral("ICON"), IDR_MAINFRAME))));
+        QVERIFY(clipIcon != iconImage(program.Frame().windowIcon()));
         const QString clipTitle = pFrame->GetActiveDocument()->GetTitle();
         QVERIFY(program.Frame().windowTitle().contains(clipTitle));
         pFrame->showNormal();
