@@ -5,13 +5,15 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
+#include "imaging/qt_reader_decoder.h"
+
 namespace {
 
 constexpr double kDotsPerInch = 96.0;
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7u;
 
 // libwmf's player with its gd drawing layer, destroyed however decoding ends
-// (which also frees every buffer libwmf took, the picture's pixels included).
+// (which also frees every buffer libwmf took).
 class WmfPlayer
 {
 public:
@@ -49,13 +51,11 @@ private:
     bool m_bOpen = false;
 };
 
-// gd's true-colour pixel: 7 bits of transparency (0 opaque), then RGB.
-QRgb FromGd(int pixel)
+// Collects the PNG that libwmf's gd layer writes of the played picture.
+int AppendPng(void* png, char* buffer, int length)
 {
-    const auto p = static_cast<unsigned int>(pixel);
-    const int transparency = static_cast<int>((p >> 24) & 0x7F);
-    return qRgba(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                 static_cast<int>(p & 0xFF), 255 - (transparency * 255 + 63) / 127);
+    static_cast<QByteArray*>(png)->append(buffer, length);
+    return length;
 }
 
 // A placeable metafile shows its bounding box at the header's units per inch.
@@ -99,30 +99,26 @@ DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
         declaredWidth = w;
         declaredHeight = h;
     }
-    // gd draws into 32-bit pixels, which we copy once more.
+    // gd draws into 32-bit pixels, which Qt reads back from the PNG into as many.
     if (const QString error = CheckPictureSize(declaredWidth, declaredHeight, 8, limits); !error.isEmpty())
         return DecodeFailure(error);
     const auto width = static_cast<unsigned int>(declaredWidth);
     const auto height = static_cast<unsigned int>(declaredHeight);
 
+    // The picture comes back as a PNG on white: libwmf offers no way to free
+    // the gd image it would otherwise hand over.
     wmf_gd_t* device = WMF_GD_GetData(player.Api());
-    device->type = wmf_gd_image;
+    if ((device->flags & WMF_GD_SUPPORTS_PNG) == 0)
+        return DecodeFailure(QStringLiteral("libwmf was built without PNG output."));
+    QByteArray png;
+    device->type = wmf_gd_png;
+    device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+    device->sink.context = &png;
+    device->sink.function = AppendPng;
     device->bbox = bbox;
     device->width = width;
     device->height = height;
-    if (wmf_play(player.Api(), 0, &bbox) != wmf_E_None || device->gd_image == nullptr)
+    if (wmf_play(player.Api(), 0, &bbox) != wmf_E_None || png.isEmpty())
         return DecodeFailure(QStringLiteral("The Windows metafile cannot be played."));
-    const int* pixels = wmf_gd_image_pixels(device->gd_image);
-    if (pixels == nullptr)
-        return DecodeFailure(QStringLiteral("The Windows metafile cannot be played."));
-
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-    if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = FromGd(pixels[qsizetype(y) * width + x]);
-    }
-    return DecodeResult{image, QString()};
+    return DecodeWithQtReader(png, "png", limits);
 }

@@ -68,13 +68,6 @@ bool WriteAllGreysPgm(const QString& path)
     return WriteFileBytes(path, bytes);
 }
 
-bool WriteFlatPgm(const QString& path, int width, int height, int level, int maxValue)
-{
-    QByteArray bytes = PpmHeader("P5", width, height, maxValue);
-    bytes += QByteArray(qsizetype(width) * height, char(level));
-    return WriteFileBytes(path, bytes);
-}
-
 bool RunTool(const QString& directory, const QString& program, const QStringList& arguments,
              QString* error, const QByteArray& standardInput, const QString& standardOutputFile)
 {

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // Helpers for the imaging tests: pictures are made at test time by tools
-// independent of ours (ImageMagick, netpbm, OpenJPEG, JBIG-KIT, Inkscape),
-// which the test command installs.
+// independent of ours (ImageMagick, netpbm, libjpeg-turbo, OpenJPEG,
+// JBIG-KIT), which the test command installs.
 
 // The test's colour pattern: four quadrants, red at the top left, green at the
 // top right, blue at the bottom left and yellow at the bottom right.
@@ -23,8 +23,6 @@ bool WritePatternPpm(const QString& path, int width, int height);
 bool WriteSpeckledPatternPpm(const QString& path, int width, int height);
 // Writes a 16 × 16 PGM whose pixel i (row by row) has the grey level i.
 bool WriteAllGreysPgm(const QString& path);
-// Writes a PGM of the given size whose every pixel is the given level.
-bool WriteFlatPgm(const QString& path, int width, int height, int level, int maxValue = 255);
 
 // Runs a tool with arguments (no shell) in the directory; false with the
 // reason in *error when it is missing, fails or times out.
