@@ -58,8 +58,8 @@ function pageHooks(config) {
     player.addEventListener('loadedmetadata', () => {
       api(player).traceObserver = (text) => {
         lastTrace = String(text);
-        window.__vellixEvent({ kind: 'trace', player: id, flashVars, text: lastTrace });
         const rule = rules.findIndex((regex, index) => !used.has(index) && regex.test(lastTrace));
+        window.__vellixEvent({ kind: 'trace', player: id, flashVars, text: lastTrace, capturing: rule >= 0 });
         if (rule < 0) return;
         used.add(rule);
         // After the frames of this tick have run and been drawn, before the
@@ -112,64 +112,83 @@ export async function playPage(context, origin, spec, outDir) {
   const pageUrl = `${origin}/${spec.page}`;
   const reports = spec.players.map((player) => newReport(player, pageUrl));
   const byFlashVars = new Map(spec.players.map((player, index) => [player.flashVars ?? '', index]));
-  const reportOf = (event) => {
-    const index = byFlashVars.get(event.flashVars) ?? (spec.players.length === 1 ? 0 : undefined);
-    return index === undefined ? null : { report: reports[index], player: spec.players[index] };
-  };
+  const indexOf = (event) => byFlashVars.get(event.flashVars) ?? (spec.players.length === 1 ? 0 : undefined);
   const page = await context.newPage();
   const started = Date.now();
   const seconds = () => (Date.now() - started) / 1000;
   let finishPage;
   const pageFinished = new Promise((resolve) => { finishPage = resolve; });
-  const finishPlayer = (report) => {
-    report.finished = true;
-    if (reports.every((each) => each.finished)) finishPage();
+  // A player has finished once it has been watched long enough and every
+  // photograph it asked for is taken.
+  const state = reports.map(() => ({ watched: false, pendingCaptures: 0 }));
+  const maybeFinish = (index) => {
+    if (!state[index].watched || state[index].pendingCaptures > 0) return;
+    reports[index].finished = true;
+    if (reports.every((report) => report.finished)) finishPage();
   };
 
   const playerBox = (id) => page.evaluate((index) => {
     const box = window.__vellixPlayers[index].getBoundingClientRect();
     return { x: box.x, y: box.y, width: box.width, height: box.height };
   }, id);
-  const takeCapture = async (event, { report, player }) => {
+  const takeCapture = async (event, index) => {
+    const report = reports[index];
     const box = await playerBox(event.player);
     const file = path.join(outDir, `${report.name}-${event.rule}.png`);
     await page.screenshot({ path: file, clip: box });
-    report.captures.push({ rule: event.rule, pattern: player.capture[event.rule], shown: event.shown, file });
-    await page.evaluate((index) => {
-      const element = window.__vellixPlayers[index];
+    report.captures.push({ rule: event.rule, pattern: spec.players[index].capture[event.rule], shown: event.shown,
+                           file });
+    await page.evaluate((id) => {
+      const element = window.__vellixPlayers[id];
       (typeof element.ruffle === 'function' ? element.ruffle() : element).resume();
     }, event.player);
+    --state[index].pendingCaptures;
+    maybeFinish(index);
   };
-  const click = async (event, { report, player }) => {
+  const click = async (event, index) => {
+    const report = reports[index];
     const box = await playerBox(event.player);
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
     report.clicked = true;
-    await page.waitForURL((url) => url.href !== pageUrl, { timeout: player.click.waitSeconds * 1000 })
+    await page.waitForURL((url) => url.href !== pageUrl, { timeout: spec.players[index].click.waitSeconds * 1000 })
       .catch(() => {});
     report.finalUrl = page.url();
-    finishPlayer(report);
-  };
-  const onTrace = async (event, target) => {
-    const { report, player } = target;
-    report.traces.push({ seconds: seconds(), text: event.text });
-    if (player.click && !report.clicked && new RegExp(player.click.after).test(event.text)) await click(event, target);
-    if (player.until && !report.untilSeen && new RegExp(player.until).test(event.text)) {
-      report.untilSeen = true;
-      setTimeout(() => finishPlayer(report), (player.afterUntilSeconds ?? 0) * 1000);
-    }
+    state[index].watched = true;
+    maybeFinish(index);
   };
 
-  // Events are handled one after another, in the order the page sent them.
+  // Traces are recorded as they come; photographs and clicks are taken one
+  // after another, in the order the page asked for them.
   let queue = Promise.resolve();
   let closing = false;
+  const later = (action) => {
+    queue = queue.then(() => (closing ? undefined : action()))
+      .catch((error) => reports.forEach((report) => report.errors.push(String(error))));
+  };
+  const onTrace = (event, index) => {
+    const [report, player] = [reports[index], spec.players[index]];
+    report.traces.push({ seconds: seconds(), text: event.text });
+    if (event.capturing) ++state[index].pendingCaptures;
+    if (player.click && !report.clicked && !state[index].clicking && new RegExp(player.click.after).test(event.text)) {
+      state[index].clicking = true;
+      later(() => click(event, index));
+    }
+    if (player.until && !state[index].untilSeen && new RegExp(player.until).test(event.text)) {
+      state[index].untilSeen = true;
+      setTimeout(() => {
+        state[index].watched = true;
+        maybeFinish(index);
+      }, (player.afterUntilSeconds ?? 0) * 1000);
+    }
+  };
   await page.exposeFunction('__vellixEvent', (event) => {
-    queue = queue.then(async () => {
-      if (closing) return;
-      const target = reportOf(event);
-      if (!target) throw new Error(`a player the page was not expected to hold: ${event.flashVars}`);
-      if (event.kind === 'capture') await takeCapture(event, target);
-      else await onTrace(event, target);
-    }).catch((error) => reports.forEach((report) => report.errors.push(String(error))));
+    const index = indexOf(event);
+    if (index === undefined) {
+      reports.forEach((report) => report.errors.push(`a player the page was not expected to hold: ${event.flashVars}`));
+      return;
+    }
+    if (event.kind === 'capture') later(() => takeCapture(event, index));
+    else onTrace(event, index);
   });
   page.on('pageerror', (error) => reports.forEach((report) => report.errors.push(`page error: ${error.message}`)));
   await page.addInitScript(pageHooks, {
@@ -189,11 +208,12 @@ export async function playPage(context, origin, spec, outDir) {
     reports.forEach((report) => report.errors.push(String(error)));
   } finally {
     clearTimeout(timer);
-    for (const report of reports) {
+    reports.forEach((report, index) => {
       report.finalUrl ??= page.url();
       report.seconds = seconds();
-      delete report.untilSeen;
-    }
+      if (state[index].pendingCaptures > 0)
+        report.errors.push(`${state[index].pendingCaptures} photograph(s) asked for were never taken`);
+    });
     await page.close();
   }
   return reports;
