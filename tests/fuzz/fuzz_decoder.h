@@ -13,7 +13,7 @@
 // besides not crashing: a picture or a reason, never both, never neither.
 inline PictureSizeLimits FuzzLimits()
 {
-    return PictureSizeLimits{4096, 4096, qint64(64) << 20};
+    return PictureSizeLimits{1024, 1024, qint64(4) << 20};
 }
 
 inline QByteArrayView FuzzBytes(const uint8_t* data, size_t size)
