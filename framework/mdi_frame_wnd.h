@@ -99,7 +99,9 @@ private:
     const BuiltMenu* m_pShownMenu = nullptr;
     QList<QAction*> m_windowListActions;
     QHash<int, QWidget*> m_controlBars;
-    QPointer<CMDIChildWnd> m_pActiveFrame;
+    // Held as the base: a frame being destroyed activates the next one from
+    // QMdiSubWindow's destructor, when it is no CMDIChildWnd any more.
+    QPointer<QMdiSubWindow> m_pActiveFrame;
     QPointer<CView> m_pActiveView;
     QString m_strBaseTitle;
 };
