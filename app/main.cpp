@@ -2,9 +2,12 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/command_line.h"
 #include "app/tamsel_app.h"
+#include "framework/resources.h"
+#include "res/resource_ids.h"
 #include "view/tamsel_view.h"
 
 int main(int argc, char* argv[])
@@ -13,6 +16,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.vellix"));
+    // Also for the Clip settings dialog, which comes before the main window.
+    QApplication::setWindowIcon(QIcon(ResourcePath(QStringLiteral("ICON"), IDR_MAINFRAME)));
 
     CCommandLineInfo cmdInfo = ParseCommandLine(QApplication::arguments());
     switch (cmdInfo.nShellCommand) {

@@ -18,8 +18,12 @@
 CTamselApp::CTamselApp(CCommandLineInfo cmdInfo, ViewFactory createView)
     : m_cmdInfo(std::move(cmdInfo)), m_createView(std::move(createView)), m_pClipUi(std::make_unique<CAppClipUi>(*this))
 {
-    m_pClipUi->SetClipSettingsDialog(
-        [this](ClipSettingsValues& values) { return RunClipSettingsDialog(values, GetMainWnd()); });
+    // At start-up the main window is still hidden: the dialog then stands on
+    // its own in the middle of the screen rather than over an unseen window.
+    m_pClipUi->SetClipSettingsDialog([this](ClipSettingsValues& values) {
+        QWidget* pMainWnd = GetMainWnd();
+        return RunClipSettingsDialog(values, pMainWnd && pMainWnd->isVisible() ? pMainWnd : nullptr);
+    });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
     MapCommand(ID_APP_HELP, [this] { OnHelp(); });
     MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });

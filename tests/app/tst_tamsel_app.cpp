@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -427,6 +428,21 @@ private slots:
         QVERIFY(Frame(*pApp).ExecuteCommand(ID_APP_ABOUT));
         QCOMPARE(answers.seen, QStringList{QStringLiteral("About VELLIX")});
         QCOMPARE(strVersion, QStringLiteral("VELLIX Version 2.9"));
+    }
+
+    void printSetupShowsThePageSetupDialog()
+    {
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+        ModalAnswers answers;
+        bool bPageSetup = false;
+        answers.Then([&bPageSetup](QWidget* pModal) {
+            bPageSetup = qobject_cast<QPageSetupDialog*>(pModal) != nullptr;
+            pModal->close();
+        });
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_PRINT_SETUP));
+        QCOMPARE(answers.seen.size(), 1);
+        QVERIFY(bPageSetup);
     }
 
     void commandsWithoutAClip()
