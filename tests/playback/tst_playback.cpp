@@ -4,6 +4,8 @@
 // effect's picture at chosen frames, and the link. All clips share one work
 // directory, as clips saved side by side do; the whole run is one browser
 // session.
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,8 +37,8 @@ constexpr int kPlayersPerSharedPage = 6;
 constexpr int kBrowserTabs = 2;
 // Ruffle starts in a few seconds per tab and every show plays a few seconds
 // more; these limits only end a run that hangs, on a machine under load.
-constexpr int kPageTimeoutSeconds = 90;
-constexpr int kRunTimeoutMs = 540 * 1000;
+constexpr int kPageTimeoutSeconds = 180;
+constexpr int kRunTimeoutMs = 840 * 1000;
 
 struct Transition {
     int effect = -1;

@@ -98,6 +98,12 @@ function ruffleConfig(origin) {
   };
 }
 
+// Runs in the page: suspends or resumes a player.
+function controlPlayer([id, action]) {
+  const element = window.__vellixPlayers[id];
+  (typeof element.ruffle === 'function' ? element.ruffle() : element)[action]();
+}
+
 // The report of one player, filled while its page plays.
 function newReport(spec, pageUrl) {
   return { name: spec.name, flashVars: spec.flashVars ?? '', pageUrl, traces: [], captures: [], clicked: false,
@@ -120,11 +126,17 @@ export async function playPage(context, origin, spec, outDir) {
   const pageFinished = new Promise((resolve) => { finishPage = resolve; });
   // A player has finished once it has been watched long enough and every
   // photograph it asked for is taken.
-  const state = reports.map(() => ({ watched: false, pendingCaptures: 0 }));
+  const state = reports.map(() => ({ watched: false, pendingCaptures: 0, player: undefined }));
   const maybeFinish = (index) => {
     if (!state[index].watched || state[index].pendingCaptures > 0) return;
     reports[index].finished = true;
-    if (reports.every((report) => report.finished)) finishPage();
+    if (reports.every((report) => report.finished)) {
+      finishPage();
+      return;
+    }
+    // A finished show stops, so the players still watched get the machine.
+    // Best effort: the page may be closing.
+    page.evaluate(controlPlayer, [state[index].player, 'suspend']).catch(() => {});
   };
 
   const playerBox = (id) => page.evaluate((index) => {
@@ -135,13 +147,11 @@ export async function playPage(context, origin, spec, outDir) {
     const report = reports[index];
     const box = await playerBox(event.player);
     const file = path.join(outDir, `${report.name}-${event.rule}.png`);
-    await page.screenshot({ path: file, clip: box });
+    // The caret stays as it is: hiding it would restyle the page first.
+    await page.screenshot({ path: file, clip: box, caret: 'initial' });
     report.captures.push({ rule: event.rule, pattern: spec.players[index].capture[event.rule], shown: event.shown,
                            file });
-    await page.evaluate((id) => {
-      const element = window.__vellixPlayers[id];
-      (typeof element.ruffle === 'function' ? element.ruffle() : element).resume();
-    }, event.player);
+    await page.evaluate(controlPlayer, [event.player, 'resume']);
     --state[index].pendingCaptures;
     maybeFinish(index);
   };
@@ -187,6 +197,7 @@ export async function playPage(context, origin, spec, outDir) {
       reports.forEach((report) => report.errors.push(`a player the page was not expected to hold: ${event.flashVars}`));
       return;
     }
+    state[index].player = event.player;
     if (event.kind === 'capture') later(() => takeCapture(event, index));
     else onTrace(event, index);
   });
