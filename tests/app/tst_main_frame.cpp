@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -415,13 +415,23 @@ private slots:
     void promptsWhileHoveringThenReady()
     {
         Program program;
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Frame()));
         program.Frame().SetStatusText(QStringLiteral("Empty clip."));
-        QStatusTipEvent prompt(program.Frame().GetCommandAction(ID_FILE_NEW)->statusTip());
-        QCoreApplication::sendEvent(program.Frame().GetToolBar(), &prompt);
-        QCOMPARE(program.Frame().GetMessageText(), QStringLiteral("Create a new document"));
-        QStatusTipEvent left{QString()};
-        QCoreApplication::sendEvent(program.Frame().GetToolBar(), &left);
-        QCOMPARE(program.Frame().GetMessageText(), QStringLiteral("Ready"));
+        QWidget* pButton = program.Frame().GetToolBar()->widgetForAction(program.Frame().GetCommandAction(ID_FILE_NEW));
+        QTest::mouseMove(pButton);
+        QTRY_COMPARE(program.Frame().GetMessageText(), QStringLiteral("Create a new document"));
+        QTest::mouseMove(program.Frame().GetMdiArea());
+        QTRY_COMPARE(program.Frame().GetMessageText(), QStringLiteral("Ready"));
+
+        // The items of an open menu prompt the same way.
+        QMenu* pFileMenu = program.Frame().menuBar()->actions().at(0)->menu();
+        pFileMenu->popup(program.Frame().mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(pFileMenu));
+        QAction* pExit = program.Frame().GetCommandAction(ID_APP_EXIT);
+        QTest::mouseMove(pFileMenu, pFileMenu->actionGeometry(pExit).center());
+        QTRY_COMPARE(program.Frame().GetMessageText(), QStringLiteral("Quit the application; prompts to save documents"));
+        pFileMenu->close();
+        QTRY_COMPARE(program.Frame().GetMessageText(), QStringLiteral("Ready"));
     }
 
     void lockIndicatorsShownWhereTheStateIsKnown()
