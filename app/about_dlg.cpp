@@ -19,6 +19,8 @@ constexpr int kIconSize = 32;  // an icon control shows the icon at its own size
 CAboutDlg::CAboutDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    // Named after its template, as the main frame names its bars.
+    setObjectName(QStringLiteral("dialog%1").arg(IDD_ABOUTBOX));
     setWindowTitle(QStringLiteral("About VELLIX"));
     // The template's font does not exist here; the desktop's font sets the units.
     const QSize baseUnits = GetDialogBaseUnits(font());

@@ -17,6 +17,8 @@ const QRect kEditBox(7, 7, 279, 248);
 CHtmlCodeDlg::CHtmlCodeDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    // Named after its template, as the main frame names its bars.
+    setObjectName(QStringLiteral("dialog%1").arg(IDD_HTML_CODE));
     setWindowTitle(QStringLiteral("Html code view"));
     // The template's font does not exist here; the desktop's font sets the units.
     const QSize baseUnits = GetDialogBaseUnits(font());

@@ -29,8 +29,6 @@ public:
 
     bool InitInstance() override;
 
-    CAppClipUi& GetClipUi() const { return *m_pClipUi; }
-
 protected:
     void OnFileOpen();
     void OnHelp();

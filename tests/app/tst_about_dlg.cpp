@@ -16,6 +16,7 @@ private slots:
     {
         CAboutDlg dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("About VELLIX"));
+        QCOMPARE(dlg.objectName(), QStringLiteral("dialog100"));
         const QSize baseUnits = GetDialogBaseUnits(dlg.font());
         QCOMPARE(dlg.size(), MapDialogRect(QRect(0, 0, 240, 55), baseUnits).size());
         QCOMPARE(dlg.minimumSize(), dlg.maximumSize());

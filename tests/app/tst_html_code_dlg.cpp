@@ -90,6 +90,7 @@ private slots:
     {
         CHtmlCodeDlg dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Html code view"));
+        QCOMPARE(dlg.objectName(), QStringLiteral("dialog165"));
         QVERIFY(dlg.m_strText.isEmpty());
         const QSize baseUnits = GetDialogBaseUnits(dlg.font());
         QCOMPARE(dlg.size(), MapDialogRect(QRect(0, 0, 293, 262), baseUnits).size());
