@@ -136,7 +136,6 @@ void CMDIFrameWnd::SetDefaultMenu(const CMenuResource& menu)
 
 void CMDIFrameWnd::AddControlBar(int nID, QWidget* pBar)
 {
-    m_controlBars.insert(nID, pBar);
     MapCommand(nID, [pBar] { pBar->setVisible(pBar->isHidden()); },
                [pBar](CCmdUI& cmdUI) { cmdUI.SetCheck(!pBar->isHidden()); });
 }

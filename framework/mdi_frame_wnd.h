@@ -98,7 +98,6 @@ private:
     CMenuResource m_defaultMenu;
     const BuiltMenu* m_pShownMenu = nullptr;
     QList<QAction*> m_windowListActions;
-    QHash<int, QWidget*> m_controlBars;
     // Held as the base: a frame being destroyed activates the next one from
     // QMdiSubWindow's destructor, when it is no CMDIChildWnd any more.
     QPointer<QMdiSubWindow> m_pActiveFrame;

@@ -31,7 +31,6 @@ void CRecentFileList::Add(const QString& path)
     while (m_entries.size() > m_nSize)
         m_entries.removeLast();
     WriteList();
-    emit changed();
 }
 
 void CRecentFileList::Remove(int nIndex)
@@ -40,7 +39,6 @@ void CRecentFileList::Remove(int nIndex)
         return;
     m_entries.removeAt(nIndex);
     WriteList();
-    emit changed();
 }
 
 QString CRecentFileList::GetMenuText(int nIndex) const

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 // The recent-file list: at most a fixed number of full paths, the most recent
 // first, kept in the program's settings (organisation and application name).
 // Every change is written at once, so the list survives a crash as well.
-class CRecentFileList : public QObject
+class CRecentFileList
 {
-    Q_OBJECT
-
 public:
     CRecentFileList(const QString& organization, const QString& application, int nSize);
 
@@ -23,9 +20,6 @@ public:
 
     // The menu text of an entry: "&<n> <path>", '&' in the path doubled.
     QString GetMenuText(int nIndex) const;
-
-signals:
-    void changed();
 
 private:
     void ReadList();

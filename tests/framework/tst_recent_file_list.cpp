@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "framework/recent_file_list.h"
@@ -27,11 +26,9 @@ private slots:
     void keepsTheFourMostRecentFirst()
     {
         CRecentFileList list(kOrganization, kApplication, 4);
-        QSignalSpy changed(&list, &CRecentFileList::changed);
         for (int n = 1; n <= 5; ++n)
             list.Add(Clip(n));
         QCOMPARE(list.GetEntries(), (QStringList{Clip(5), Clip(4), Clip(3), Clip(2)}));
-        QCOMPARE(changed.size(), 5);
     }
 
     void addingAnEntryAgainMovesItFirst()
