@@ -15,10 +15,6 @@
 
 namespace {
 
-// Portrait pictures in a landscape area: the player must stretch them.
-constexpr int kPictureWidth = 48;
-constexpr int kPictureHeight = 72;
-
 QString PictureFileName(int number)
 {
     return number > 0 ? QStringLiteral("quadrants-%1.jpg").arg(number) : QStringLiteral("missing.jpg");
@@ -59,6 +55,12 @@ QColor QuadrantPicture::At(double u, double v) const
     return colours[(u < 0.5 ? 0 : 1) + (v < 0.5 ? 0 : 2)];
 }
 
+QSize TestPictureSize()
+{
+    // Portrait pictures in a landscape area: the player must stretch them.
+    return {64, 96};
+}
+
 const std::array<QuadrantPicture, 3>& TestPictures()
 {
     static const std::array<QuadrantPicture, 3> pictures{{
@@ -77,7 +79,7 @@ PlaybackPackage::PlaybackPackage(const QString& folder) : m_folder(folder)
         WritePicture(PictureFileName(number), TestPictures().at(number - 1));
 }
 
-void PlaybackPackage::Publish(const ClipSpec& clip) const
+void PlaybackPackage::Publish(const ClipToPublish& clip) const
 {
     RecordingClipUi ui;
     CTamselDoc doc(&ui);
@@ -161,7 +163,7 @@ void PlaybackPackage::WritePicture(const QString& name, const QuadrantPicture& p
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(95);  // Qt writes baseline JPEGs unless asked otherwise
-    if (!writer.write(picture.Render(kPictureWidth, kPictureHeight)))
+    if (!writer.write(picture.Render(TestPictureSize().width(), TestPictureSize().height())))
         Fail(QStringLiteral("cannot encode %1: %2").arg(name, writer.errorString()));
     WriteFile(name, buffer.data());
 }

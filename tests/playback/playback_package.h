@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +19,14 @@ struct QuadrantPicture {
     QColor At(double u, double v) const;
 };
 
-// Three pictures whose twelve quadrant colours all differ clearly.
+// Three pictures whose twelve quadrant colours all differ clearly, all of
+// this size in their JPEG files.
 const std::array<QuadrantPicture, 3>& TestPictures();
+QSize TestPictureSize();
 
 // What one clip of the package holds: its settings and its pictures, as
 // numbers into TestPictures() from 1 (0 lists a picture file that is missing).
-struct ClipSpec {
+struct ClipToPublish {
     QString name;  // the clip file's name, e.g. "show.xml"
     int width = 160;
     int height = 120;
@@ -46,7 +49,7 @@ public:
     const QString& Folder() const { return m_folder; }
 
     // Writes the clip's pictures and saves the clip into the folder.
-    void Publish(const ClipSpec& clip) const;
+    void Publish(const ClipToPublish& clip) const;
     // A player page like a published one whose movie is given xmlName.
     void WritePageFor(const QString& pageName, const QString& xmlName) const;
     // One page holding the players of the published clips, each exactly as

@@ -5,6 +5,7 @@
 // directory, as clips saved side by side do; the whole run is one browser
 // session.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -115,26 +116,30 @@ QString EffectCaseName(int fxType, int speed)
 
 // Compares a screenshot of the area with the expected picture at a grid of
 // points from the given row down. Points near an edge of any part of the
-// expected picture (where anti-aliasing and JPEG blur mix colours) are left
-// out; the rest must match closely. Fails the current test on a mismatch.
-void CompareFrame(const QString& file, const std::function<QColor(QPointF)>& expectedAt, int firstRow,
+// expected picture are left out: anti-aliasing mixes colours there, and so
+// does the JPEG decoder over a pixel or two of the picture, however far the
+// player stretches it. The rest must match closely. Fails the current test on
+// a mismatch.
+void CompareFrame(const QString& file, QSize area, const std::function<QColor(QPointF)>& expectedAt, int firstRow,
                   const QString& what)
 {
     const QImage frame(file);
     QVERIFY2(!frame.isNull(), qPrintable(file));
-    QCOMPARE(frame.size(), QSize(kAreaWidth, kAreaHeight));
-    constexpr int kMargin = 4;
+    QCOMPARE(frame.size(), area);
+    const double stretch = std::max(double(area.width()) / TestPictureSize().width(),
+                                    double(area.height()) / TestPictureSize().height());
+    const int margin = std::max(4, int(std::ceil(1.5 * stretch)));
     constexpr int kTolerance = 40;
     int compared = 0;
     int points = 0;
-    for (int y = firstRow + 5; y < kAreaHeight; y += 10) {
-        for (int x = 5; x < kAreaWidth; x += 10) {
+    for (int y = firstRow + 5; y < area.height(); y += 10) {
+        for (int x = 5; x < area.width(); x += 10) {
             ++points;
             const QPointF point(x + 0.5, y + 0.5);
             const QColor expected = expectedAt(point);
             bool steady = true;
-            for (int dy = -kMargin; dy <= kMargin && steady; dy += kMargin)
-                for (int dx = -kMargin; dx <= kMargin && steady; dx += kMargin)
+            for (int dy = -margin; dy <= margin && steady; dy += margin)
+                for (int dx = -margin; dx <= margin && steady; dx += margin)
                     steady = expectedAt(point + QPointF(dx, dy)) == expected;
             if (!steady)
                 continue;
@@ -216,7 +221,7 @@ void TestPlayback::PlanPackage(const PlaybackPackage& package)
 {
     // Until the status line settles, with a photograph of the frame that says "Ok".
     const Watch untilSettled{{QStringLiteral("^status Ok")}, QStringLiteral("^status (Ok|Damaged|Xml)"), 1.5, {}};
-    auto ownClip = [&](const ClipSpec& clip, const Watch& watch) {
+    auto ownClip = [&](const ClipToPublish& clip, const Watch& watch) {
         package.Publish(clip);
         const QString caseName = clip.name.chopped(4);
         PlanOwnPage(caseName, clip.name + QStringLiteral(".html"), watch);
@@ -239,6 +244,9 @@ void TestPlayback::PlanPackage(const PlaybackPackage& package)
                                           "</slide>"));
 
     ownClip({.name = QStringLiteral("single-picture.xml"), .pictures = {1}}, untilSettled);
+    // The page shows the movie unscaled: the area goes on past the 200 × 150 stage.
+    ownClip({.name = QStringLiteral("larger-than-stage.xml"), .width = 320, .height = 240, .pictures = {1}},
+            untilSettled);
     ownClip({.name = QStringLiteral("no-pictures.xml"), .pictures = {}}, untilSettled);
     // Watched long enough for a show to have started, had it been able to.
     ownClip({.name = QStringLiteral("missing-picture.xml"), .pictures = {1, 0}},
@@ -410,8 +418,11 @@ void TestPlayback::stillPictures_data()
 {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<int>("picture");  // into TestPictures() from 1; 0 for none
-    QTest::newRow("one picture, stretched to the area") << "single-picture" << 1;
-    QTest::newRow("no picture: the clip's background") << "no-pictures" << 0;
+    QTest::addColumn<QSize>("area");
+    const QSize area(kAreaWidth, kAreaHeight);
+    QTest::newRow("one picture, stretched to the area") << "single-picture" << 1 << area;
+    QTest::newRow("an area larger than the stage") << "larger-than-stage" << 1 << QSize(320, 240);
+    QTest::newRow("no picture: the clip's background") << "no-pictures" << 0 << area;
 }
 
 // The frame on which the status line turned to "Ok", below the status line.
@@ -419,14 +430,15 @@ void TestPlayback::stillPictures()
 {
     QFETCH(QString, caseName);
     QFETCH(int, picture);
+    QFETCH(QSize, area);
     const QString file = CaptureFile(Report(caseName), 0);
     QVERIFY2(!file.isEmpty(), "no frame was captured at \"Ok\"");
-    const auto expectedAt = [picture](QPointF point) {
+    const auto expectedAt = [picture, area](QPointF point) {
         if (picture == 0)
             return kBackground;
-        return TestPictures().at(picture - 1).At(point.x() / kAreaWidth, point.y() / kAreaHeight);
+        return TestPictures().at(picture - 1).At(point.x() / area.width(), point.y() / area.height());
     };
-    CompareFrame(file, expectedAt, 20, caseName);
+    CompareFrame(file, area, expectedAt, 20, caseName);
 }
 
 // With pictures 1, 2, 3 in the slide XML.
@@ -519,7 +531,8 @@ void TestPlayback::effectFrames()
         scene.oldPicture = &TestPictures().at(shown->from - 1);
         scene.newPicture = &TestPictures().at(shown->to - 1);
         const int stepsRun = shown->step + 1;
-        CompareFrame(file, [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
+        CompareFrame(file, QSize(kAreaWidth, kAreaHeight),
+                     [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
                      QStringLiteral("%1, step %2").arg(caseName).arg(shown->step));
         if (QTest::currentTestFailed())
             return;

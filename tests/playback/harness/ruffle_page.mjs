@@ -105,8 +105,8 @@ function controlPlayer([id, action]) {
 }
 
 // The report of one player, filled while its page plays.
-function newReport(spec, pageUrl) {
-  return { name: spec.name, flashVars: spec.flashVars ?? '', pageUrl, traces: [], captures: [], clicked: false,
+function newReport(player, pageUrl) {
+  return { name: player.name, flashVars: player.flashVars ?? '', pageUrl, traces: [], captures: [], clicked: false,
            finalUrl: null, finished: false, errors: [] };
 }
 
@@ -114,11 +114,11 @@ function newReport(spec, pageUrl) {
 // until: regex, afterUntilSeconds, click: { after: regex, waitSeconds } } ] }.
 // flashVars picks the player by its FLASHVARS; a page with one player may leave
 // it out. Resolves to the players' reports, in the order of the page's list.
-export async function playPage(context, origin, spec, outDir) {
-  const pageUrl = `${origin}/${spec.page}`;
-  const reports = spec.players.map((player) => newReport(player, pageUrl));
-  const byFlashVars = new Map(spec.players.map((player, index) => [player.flashVars ?? '', index]));
-  const indexOf = (event) => byFlashVars.get(event.flashVars) ?? (spec.players.length === 1 ? 0 : undefined);
+export async function playPage(context, origin, pagePlan, outDir) {
+  const pageUrl = `${origin}/${pagePlan.page}`;
+  const reports = pagePlan.players.map((player) => newReport(player, pageUrl));
+  const byFlashVars = new Map(pagePlan.players.map((player, index) => [player.flashVars ?? '', index]));
+  const indexOf = (event) => byFlashVars.get(event.flashVars) ?? (pagePlan.players.length === 1 ? 0 : undefined);
   const page = await context.newPage();
   const started = Date.now();
   const seconds = () => (Date.now() - started) / 1000;
@@ -149,7 +149,7 @@ export async function playPage(context, origin, spec, outDir) {
     const file = path.join(outDir, `${report.name}-${event.rule}.png`);
     // The caret stays as it is: hiding it would restyle the page first.
     await page.screenshot({ path: file, clip: box, caret: 'initial' });
-    report.captures.push({ rule: event.rule, pattern: spec.players[index].capture[event.rule], shown: event.shown,
+    report.captures.push({ rule: event.rule, pattern: pagePlan.players[index].capture[event.rule], shown: event.shown,
                            file });
     await page.evaluate(controlPlayer, [event.player, 'resume']);
     --state[index].pendingCaptures;
@@ -160,7 +160,7 @@ export async function playPage(context, origin, spec, outDir) {
     const box = await playerBox(event.player);
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
     report.clicked = true;
-    await page.waitForURL((url) => url.href !== pageUrl, { timeout: spec.players[index].click.waitSeconds * 1000 })
+    await page.waitForURL((url) => url.href !== pageUrl, { timeout: pagePlan.players[index].click.waitSeconds * 1000 })
       .catch(() => {});
     report.finalUrl = page.url();
     state[index].watched = true;
@@ -176,7 +176,7 @@ export async function playPage(context, origin, spec, outDir) {
       .catch((error) => reports.forEach((report) => report.errors.push(String(error))));
   };
   const onTrace = (event, index) => {
-    const [report, player] = [reports[index], spec.players[index]];
+    const [report, player] = [reports[index], pagePlan.players[index]];
     report.traces.push({ seconds: seconds(), text: event.text });
     if (event.capturing) ++state[index].pendingCaptures;
     if (player.click && !report.clicked && !state[index].clicking && new RegExp(player.click.after).test(event.text)) {
@@ -205,11 +205,11 @@ export async function playPage(context, origin, spec, outDir) {
   await page.addInitScript(pageHooks, {
     ruffle: ruffleConfig(origin),
     ruffleScript: origin + RUFFLE_PREFIX + 'ruffle.js',
-    captures: Object.fromEntries(spec.players.map((player) => [player.flashVars ?? '', player.capture ?? []])),
+    captures: Object.fromEntries(pagePlan.players.map((player) => [player.flashVars ?? '', player.capture ?? []])),
     playerSelector: PLAYER_SELECTOR,
   });
 
-  const timer = setTimeout(finishPage, (spec.timeoutSeconds ?? 30) * 1000);
+  const timer = setTimeout(finishPage, (pagePlan.timeoutSeconds ?? 30) * 1000);
   try {
     await page.goto(pageUrl);
     await pageFinished;
