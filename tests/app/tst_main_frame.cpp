@@ -339,6 +339,29 @@ private slots:
         QCOMPARE(pFrame->size(), QSize(420, 330));
     }
 
+    void arrangeIconsRowsMinimisedWindowsAlongTheBottom()
+    {
+        Program program;
+        QList<CMDIChildWnd*> frames;
+        for (int i = 0; i < 3; ++i)
+            frames << program.NewClip();
+        // Clip windows open maximised; restore them all before minimising two.
+        for (CMDIChildWnd* pFrame : frames)
+            pFrame->showNormal();
+        frames[0]->showMinimized();
+        frames[2]->showMinimized();
+        frames[0]->move(200, 30);
+        frames[2]->move(40, 100);
+        const QRect normal = frames[1]->geometry();
+
+        QVERIFY(program.Frame().ExecuteCommand(ID_WINDOW_ARRANGE));
+        const QRect area = program.Frame().GetMdiArea()->viewport()->rect();
+        QCOMPARE(frames[0]->geometry().bottomLeft(), area.bottomLeft());
+        QCOMPARE(frames[2]->geometry().bottomLeft(), QPoint(frames[0]->geometry().right() + 1, area.bottom()));
+        // A window that is not minimised stays where it is.
+        QCOMPARE(frames[1]->geometry(), normal);
+    }
+
     void windowMenuListsTheOpenClipWindows()
     {
         Program program;
