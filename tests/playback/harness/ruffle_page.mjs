@@ -126,7 +126,8 @@ export async function playPage(context, origin, pagePlan, outDir) {
   const pageFinished = new Promise((resolve) => { finishPage = resolve; });
   // A player has finished once it has been watched long enough and every
   // photograph it asked for is taken.
-  const state = reports.map(() => ({ watched: false, pendingCaptures: 0, player: undefined }));
+  const state = reports.map(() => ({ player: undefined, watched: false, untilSeen: false, clicking: false,
+                                     pendingCaptures: 0 }));
   const maybeFinish = (index) => {
     if (!state[index].watched || state[index].pendingCaptures > 0) return;
     reports[index].finished = true;
