@@ -10,7 +10,11 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Designs picture slide shows for the web."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Not addHelpOption: its --help-all would list Qt's options, which the
+    // parsing here never sees.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays this help."));
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("clip"), QStringLiteral("The clip file to open; without it a new clip is made."),
                                  QStringLiteral("[clip.xml]"));

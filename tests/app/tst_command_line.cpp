@@ -24,6 +24,8 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << Shell::ShowVersion << QString();
         QTest::newRow("-v") << QStringList{"-v"} << Shell::ShowVersion << QString();
         QTest::newRow("--help") << QStringList{"--help"} << Shell::ShowHelp << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << Shell::ShowHelp << QString();
+        QTest::newRow("--help-all is not offered") << QStringList{"--help-all"} << Shell::Error << QString();
         QTest::newRow("two clips") << QStringList{"a.xml", "b.xml"} << Shell::Error << QString();
         QTest::newRow("unknown option") << QStringList{"--print"} << Shell::Error << QString();
     }
@@ -78,6 +80,7 @@ private slots:
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         QVERIFY2(out.contains(QStringLiteral("[options] [clip.xml]")), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("--version")), qPrintable(out));
+        QVERIFY2(!out.contains(QStringLiteral("--help-all")), qPrintable(out));
     }
 };
 
