@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "framework/dialog_units.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 
 namespace {

@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-// The About box (dialog 100): the application icon and the version line. Its
+// The About box (dialog IDD_ABOUTBOX): the application icon and the version line. Its
 // OK button is the default but hidden, so Enter, Escape and the close box
 // close it.
 class CAboutDlg : public QDialog

@@ -8,7 +8,7 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
-CAppClipUi::CAppClipUi(CWinApp& app) : m_app(app), m_runClipSettingsDialog([](ClipSettingsValues&) { return false; })
+CAppClipUi::CAppClipUi(CWinApp& app) : m_app(app), m_runClipSettingsDialog([](ClipSettings&) { return false; })
 {
 }
 
@@ -40,7 +40,7 @@ void CAppClipUi::SetStatusText(const QString& text)
         pMainFrame->SetStatusText(text);
 }
 
-bool CAppClipUi::RunClipSettingsDialog(ClipSettingsValues& values)
+bool CAppClipUi::RunClipSettingsDialog(ClipSettings& values)
 {
     return m_runClipSettingsDialog(values);
 }

@@ -16,7 +16,7 @@ class CAppClipUi : public IClipUi
 {
 public:
     // Runs the Clip settings dialog on the values; true on OK.
-    using ClipSettingsDialog = std::function<bool(ClipSettingsValues& values)>;
+    using ClipSettingsDialog = std::function<bool(ClipSettings& values)>;
 
     explicit CAppClipUi(CWinApp& app);
 
@@ -27,7 +27,7 @@ public:
     void ShowError(const QString& caption, const QString& text) override;
     void AddToRecentFileList(const QString& path) override;
     void SetStatusText(const QString& text) override;
-    bool RunClipSettingsDialog(ClipSettingsValues& values) override;
+    bool RunClipSettingsDialog(ClipSettings& values) override;
     void OpenWithShell(const QString& path) override;
 
 private:

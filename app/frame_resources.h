@@ -7,12 +7,12 @@
 
 // The main frame's resources with their exact texts and command ids.
 
-// Menu 128, shown while no clip window is open.
+// Menu IDR_MAINFRAME, shown while no clip window is open.
 const CMenuResource& MainFrameMenu();
-// Menu 129, the clip template's, shown while a clip window is active.
+// Menu IDR_TAMSETYPE, the clip template's, shown while a clip window is active.
 const CMenuResource& ClipWindowMenu();
-// Accelerators 128.
+// Accelerators IDR_MAINFRAME.
 std::span<const CAccelerator> MainFrameAccelerators();
-// Toolbar 128: command ids in button order, 0 for a separator. The buttons
+// Toolbar IDR_MAINFRAME: command ids in button order, 0 for a separator. The buttons
 // take the images of the strips in this order.
 std::span<const int> MainFrameToolbar();

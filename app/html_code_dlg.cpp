@@ -81,6 +81,6 @@ void CHtmlCodeDlg::DoDataExchange()
 void ShowHtmlCode(const CTamselDoc& document, QWidget* pParent)
 {
     CHtmlCodeDlg dlg(pParent);
-    dlg.m_strText = document.BuildHtmlPage(document.m_strClipName);
+    dlg.m_strText = document.BuildHtmlPage(document.GetClipName());
     dlg.exec();  // the answer and the edited text are of no use
 }

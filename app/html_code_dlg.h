@@ -6,7 +6,7 @@
 class CTamselDoc;
 class QPlainTextEdit;
 
-// The Html code view (dialog 165): the player page in one multi-line edit,
+// The Html code view (dialog IDD_HTML_CODE): the player page in one multi-line edit,
 // to select and copy. It has no buttons: Enter, Escape and the close box
 // close it, and what the user types there is dropped.
 class CHtmlCodeDlg : public QDialog

@@ -6,7 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/tamsel_app.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 #include "view/tamsel_view.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/frame_resources.h"
 #include "app/toolbar_images.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "framework/status_bar.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"

@@ -9,8 +9,8 @@ class CStatusBar;
 class CWinApp;
 class QToolBar;
 
-// The program's main window: menus 128 and 129, accelerators 128, the
-// dockable toolbar 128 with its three image lists, and the status bar with
+// The program's main window: menus IDR_MAINFRAME and IDR_TAMSETYPE, accelerators IDR_MAINFRAME, the
+// dockable toolbar IDR_MAINFRAME with its three image lists, and the status bar with
 // the message pane and the CAP, NUM and SCRL indicators.
 class CMainFrame : public CMDIFrameWnd
 {

@@ -20,7 +20,7 @@ CTamselApp::CTamselApp(CCommandLineInfo cmdInfo, ViewFactory createView)
 {
     // At start-up the main window is still hidden: the dialog then stands on
     // its own in the middle of the screen rather than over an unseen window.
-    m_pClipUi->SetClipSettingsDialog([this](ClipSettingsValues& values) {
+    m_pClipUi->SetClipSettingsDialog([this](ClipSettings& values) {
         QWidget* pMainWnd = GetMainWnd();
         return RunClipSettingsDialog(values, pMainWnd && pMainWnd->isVisible() ? pMainWnd : nullptr);
     });

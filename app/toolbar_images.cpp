@@ -1,6 +1,6 @@
 #include "app/toolbar_images.h"
 
-#include "framework/resources.h"
+#include "util/bitmap_resources.h"
 
 QImage ReplaceToolbarKeyColour(const QImage& image, const QColor& crButtonFace)
 {
@@ -17,7 +17,7 @@ QImage ReplaceToolbarKeyColour(const QImage& image, const QColor& crButtonFace)
 
 QList<QPixmap> LoadToolbarImageList(int nBitmapId, const QColor& crButtonFace)
 {
-    const QImage strip(ResourcePath(QStringLiteral("BITMAP"), nBitmapId), "BMP");
+    const QImage strip = LoadBitmapResource(nBitmapId);
     if (strip.isNull() || strip.height() < kToolbarImageSize)
         return {};
     const QImage keyed = ReplaceToolbarKeyColour(strip, crButtonFace);

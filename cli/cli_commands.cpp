@@ -11,7 +11,7 @@
 
 #include "cli/console_ui.h"
 #include "doc/tamsel_doc.h"
-#include "view/image_import.h"
+#include "import/image_import.h"
 
 namespace {
 
@@ -31,13 +31,15 @@ void Print(FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-quint32 ParseUnsigned(const QString& option, const QString& text)
+// An unsigned number as the settings dialog takes it: stored bit for bit in
+// the clip's signed parameter.
+qint32 ParseUnsigned(const QString& option, const QString& text)
 {
     bool ok = false;
     const uint value = text.toUInt(&ok, 10);
     if (!ok || text.startsWith(u'+') || text.trimmed() != text)
         throw UsageError(QStringLiteral("%1 needs an unsigned integer, not \"%2\"").arg(option, text));
-    return value;
+    return static_cast<qint32>(value);
 }
 
 int ParseIndex(const QString& text)
@@ -59,20 +61,20 @@ SettingsOptions ParseSettingsOptions(const QStringList& args)
             throw UsageError(QStringLiteral("%1 needs a value").arg(option));
         const QString& value = args.at(i + 1);
         if (option == QLatin1String("--width"))
-            options.nImageWidth = ParseUnsigned(option, value);
+            options.width = ParseUnsigned(option, value);
         else if (option == QLatin1String("--height"))
-            options.nImageHeight = ParseUnsigned(option, value);
+            options.height = ParseUnsigned(option, value);
         else if (option == QLatin1String("--pause"))
-            options.nPauseTime = ParseUnsigned(option, value);
+            options.pauseTime = ParseUnsigned(option, value);
         else if (option == QLatin1String("--speed"))
-            options.nSpeed = ParseUnsigned(option, value);
+            options.speed = ParseUnsigned(option, value);
         else if (option == QLatin1String("--link"))
-            options.strLinkUrl = value;
+            options.linkUrl = value;
         else if (option == QLatin1String("--effect")) {
-            const quint32 effect = ParseUnsigned(option, value);
+            const quint32 effect = static_cast<quint32>(ParseUnsigned(option, value));
             if (effect > 27)
                 throw UsageError(QStringLiteral("--effect takes an effect number from 0 to 27"));
-            options.nFxType = qint32(effect);
+            options.effect = qint32(effect);
         } else
             throw UsageError(QStringLiteral("unknown option %1").arg(option));
     }
@@ -185,33 +187,32 @@ int CommandRemove(const QStringList& args)
 
 QJsonObject ClipAsJson(const CTamselDoc& doc, const QStringList& messages)
 {
-    QJsonArray images;
-    for (const ClipImage& image : doc.m_images)
-        images.append(image.szFileName);
+    const ClipParameters& parameters = doc.GetParameters();
     return QJsonObject{
-        {QStringLiteral("movie_width"), doc.m_nImageWidth},
-        {QStringLiteral("movie_height"), doc.m_nImageHeight},
-        {QStringLiteral("fx_type"), doc.m_nFxType},
-        {QStringLiteral("pause_time"), doc.m_nPauseTime},
-        {QStringLiteral("speed"), doc.m_nSpeed},
-        {QStringLiteral("url"), doc.m_strLinkUrl},
-        {QStringLiteral("images"), images},
+        {QStringLiteral("movie_width"), parameters.width},
+        {QStringLiteral("movie_height"), parameters.height},
+        {QStringLiteral("fx_type"), parameters.effect},
+        {QStringLiteral("pause_time"), parameters.pauseTime},
+        {QStringLiteral("speed"), parameters.speed},
+        {QStringLiteral("url"), parameters.linkUrl},
+        {QStringLiteral("images"), QJsonArray::fromStringList(doc.GetImageFileNames())},
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
     };
 }
 
 QString ClipAsText(const CTamselDoc& doc)
 {
+    const ClipParameters& parameters = doc.GetParameters();
     QString text = QStringLiteral("movie_width: %1\nmovie_height: %2\nfx_type: %3\npause_time: %4\nspeed: %5\nurl: %6\n")
-                       .arg(doc.m_nImageWidth)
-                       .arg(doc.m_nImageHeight)
-                       .arg(doc.m_nFxType)
-                       .arg(doc.m_nPauseTime)
-                       .arg(doc.m_nSpeed)
-                       .arg(doc.m_strLinkUrl);
+                       .arg(parameters.width)
+                       .arg(parameters.height)
+                       .arg(parameters.effect)
+                       .arg(parameters.pauseTime)
+                       .arg(parameters.speed)
+                       .arg(parameters.linkUrl);
     text += QStringLiteral("images: %1\n").arg(doc.GetImageCount());
-    for (const ClipImage& image : doc.m_images)
-        text += QStringLiteral("  %1\n").arg(image.szFileName);
+    for (const QString& name : doc.GetImageFileNames())
+        text += QStringLiteral("  %1\n").arg(name);
     return text;
 }
 
@@ -239,7 +240,7 @@ int CommandHtml(const QStringList& args)
     OpenedClip clip;
     if (!Open(clip, path))
         return kExitFailure;
-    Print(stdout, clip.doc.BuildHtmlPage(clip.doc.m_strClipName));
+    Print(stdout, clip.doc.BuildHtmlPage(clip.doc.GetClipName()));
     return Finish(clip);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "framework/path_parts.h"
+#include "util/path_parts.h"
 
 IDocumentUi::SaveAnswer CConsoleUi::AskSaveChanges(const QString&)
 {
@@ -23,17 +23,18 @@ void CConsoleUi::SetSettingsAnswer(const std::optional<QString>& clipPath, const
     m_options = options;
 }
 
-bool CConsoleUi::RunClipSettingsDialog(ClipSettingsValues& values)
+bool CConsoleUi::RunClipSettingsDialog(ClipSettings& values)
 {
     if (m_strClipPath) {
-        values.strWorkDir = DirectoryPart(*m_strClipPath);
-        values.strClipName = FileNamePart(*m_strClipPath);
+        values.workDir = DirectoryPart(*m_strClipPath);
+        values.clipName = FileNamePart(*m_strClipPath);
     }
-    values.nImageWidth = m_options.nImageWidth.value_or(values.nImageWidth);
-    values.nImageHeight = m_options.nImageHeight.value_or(values.nImageHeight);
-    values.nPauseTime = m_options.nPauseTime.value_or(values.nPauseTime);
-    values.nSpeed = m_options.nSpeed.value_or(values.nSpeed);
-    values.nFxType = m_options.nFxType.value_or(values.nFxType);
-    values.strLinkUrl = m_options.strLinkUrl.value_or(values.strLinkUrl);
+    ClipParameters& parameters = values.parameters;
+    parameters.width = m_options.width.value_or(parameters.width);
+    parameters.height = m_options.height.value_or(parameters.height);
+    parameters.pauseTime = m_options.pauseTime.value_or(parameters.pauseTime);
+    parameters.speed = m_options.speed.value_or(parameters.speed);
+    parameters.effect = m_options.effect.value_or(parameters.effect);
+    parameters.linkUrl = m_options.linkUrl.value_or(parameters.linkUrl);
     return true;
 }

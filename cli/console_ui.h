@@ -6,16 +6,16 @@
 
 #include "doc/clip_settings.h"
 #include "doc/clip_ui.h"
-#include "view/image_import.h"
+#include "import/image_import.h"
 
-// Settings given on the command line; what is not given stays as it was.
+// Parameters given on the command line; what is not given stays as it was.
 struct SettingsOptions {
-    std::optional<quint32> nImageWidth;
-    std::optional<quint32> nImageHeight;
-    std::optional<quint32> nPauseTime;
-    std::optional<quint32> nSpeed;
-    std::optional<qint32> nFxType;
-    std::optional<QString> strLinkUrl;
+    std::optional<qint32> width;
+    std::optional<qint32> height;
+    std::optional<qint32> pauseTime;
+    std::optional<qint32> speed;
+    std::optional<qint32> effect;
+    std::optional<QString> linkUrl;
 };
 
 // The user interface of the command-line companion: messages go to stderr and
@@ -27,7 +27,7 @@ public:
     void ShowError(const QString& caption, const QString& text) override;
     void AddToRecentFileList(const QString&) override {}
     void SetStatusText(const QString&) override {}
-    bool RunClipSettingsDialog(ClipSettingsValues& values) override;
+    bool RunClipSettingsDialog(ClipSettings& values) override;
     void OpenWithShell(const QString&) override {}
     bool FileDone(int, int) override { return true; }
 

@@ -1,6 +1,6 @@
 #include "doc/clip_ui.h"
 #include "doc/tamsel_doc.h"
-#include "framework/path_parts.h"
+#include "util/path_parts.h"
 #include "imaging/picture.h"
 #include "xml/slide_xml_reader.h"
 #include "xml/xml_engine.h"
@@ -13,12 +13,7 @@ bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count)
     } catch (const XmlError&) {
         return false;
     }
-    m_nImageWidth = content.nImageWidth;
-    m_nImageHeight = content.nImageHeight;
-    m_nFxType = content.nFxType;
-    m_nPauseTime = content.nPauseTime;
-    m_nSpeed = content.nSpeed;
-    m_strLinkUrl = content.strLinkUrl;
+    m_parameters = content.parameters;
     for (const QString& src : content.imageSources)
         ReloadImage(src);
     return true;

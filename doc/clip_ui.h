@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "framework/document_ui.h"
+#include "doc/document_ui.h"
 
-struct ClipSettingsValues;
+struct ClipSettings;
 
 // What a clip needs from the user interface beyond the document base.
 class IClipUi : public IDocumentUi
@@ -15,7 +15,7 @@ public:
 
     // Runs the Clip settings dialog on the values; true on OK (the values then
     // hold what the user entered), false on Cancel.
-    virtual bool RunClipSettingsDialog(ClipSettingsValues& values) = 0;
+    virtual bool RunClipSettingsDialog(ClipSettings& values) = 0;
 
     // Opens the file with the desktop's program for it; the result is not examined.
     virtual void OpenWithShell(const QString& path) = 0;

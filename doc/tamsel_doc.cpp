@@ -4,16 +4,13 @@
 
 #include "doc/clip_settings.h"
 #include "doc/clip_ui.h"
-#include "framework/path_parts.h"
+#include "util/path_parts.h"
 #include "xml/slide_xml_writer.h"
 
 namespace {
 
 // Numbers of untitled clips are never given back, also not by opened clips.
 int s_nUntitledCounter = 1;
-
-constexpr quint32 AsUnsigned(qint32 value) { return static_cast<quint32>(value); }
-constexpr qint32 AsSigned(quint32 value) { return static_cast<qint32>(value); }
 
 const QString kClipExtension = QStringLiteral(".xml");
 
@@ -23,9 +20,9 @@ CTamselDoc::CTamselDoc(IClipUi* pUi)
     : CDocument(pUi),
       m_strWorkDir(QDir::currentPath()),
       m_strClipName(QStringLiteral("Untitled%1").arg(s_nUntitledCounter)),
-      m_strLinkUrl(DefaultLinkUrl()),
       m_pClipUi(pUi)
 {
+    m_parameters.linkUrl = DefaultLinkUrl();
     ++s_nUntitledCounter;
 }
 
@@ -80,6 +77,33 @@ QImage CTamselDoc::GetImageBitmap(int index) const
     return IsValidIndex(index) ? m_images[static_cast<size_t>(index)].hBitmap : QImage();
 }
 
+QString CTamselDoc::GetImageFileName(int index) const
+{
+    return IsValidIndex(index) ? m_images[static_cast<size_t>(index)].szFileName : QString();
+}
+
+QStringList CTamselDoc::GetImageFileNames() const
+{
+    QStringList names;
+    names.reserve(GetImageCount());
+    for (const ClipImage& image : m_images)
+        names << image.szFileName;
+    return names;
+}
+
+void CTamselDoc::SetWorkDir(const QString& directory)
+{
+    m_strWorkDir = WithTrailingSeparator(directory);
+}
+
+void CTamselDoc::SetParameters(const ClipParameters& parameters)
+{
+    if (parameters == m_parameters)
+        return;
+    m_parameters = parameters;
+    SetModifiedFlag();
+}
+
 bool CTamselDoc::HasImageFile(const QString& fileName) const
 {
     return std::any_of(m_images.begin(), m_images.end(),
@@ -93,6 +117,11 @@ bool CTamselDoc::StepTo(int index)
     m_nCurrentImage = index;
     UpdateStatusText();
     return true;
+}
+
+bool CTamselDoc::SetCurrentImage(int index)
+{
+    return StepTo(index);
 }
 
 bool CTamselDoc::NextImage()
@@ -130,31 +159,18 @@ void CTamselDoc::UpdateStatusText()
 
 bool CTamselDoc::EditSettings()
 {
-    ClipSettingsValues values;
-    values.strWorkDir = m_strWorkDir;
-    values.strClipName = m_strClipName;
-    values.strLinkUrl = m_strLinkUrl;
-    values.nFxType = m_nFxType;
-    values.nSpeed = AsUnsigned(m_nSpeed);
-    values.nPauseTime = AsUnsigned(m_nPauseTime);
-    values.nImageWidth = AsUnsigned(m_nImageWidth);
-    values.nImageHeight = AsUnsigned(m_nImageHeight);
+    ClipSettings values{m_strWorkDir, m_strClipName, m_parameters};
     if (!m_pClipUi || !m_pClipUi->RunClipSettingsDialog(values))
         return false;
 
     // An empty field means the current directory, never the file-system root.
-    const QString workDir = values.strWorkDir.isEmpty() ? QDir::currentPath() : values.strWorkDir;
+    const QString workDir = values.workDir.isEmpty() ? QDir::currentPath() : values.workDir;
     QDir().mkdir(workDir);  // only the last component; a failure shows at the save
 
-    m_strClipName = values.strClipName.right(kClipExtension.size()) == kClipExtension
-                        ? values.strClipName
-                        : values.strClipName + kClipExtension;
-    m_nImageWidth = AsSigned(values.nImageWidth);
-    m_nImageHeight = AsSigned(values.nImageHeight);
-    m_strLinkUrl = values.strLinkUrl;
-    m_nFxType = values.nFxType;
-    m_nSpeed = AsSigned(values.nSpeed);
-    m_nPauseTime = AsSigned(values.nPauseTime);
+    m_strClipName = values.clipName.right(kClipExtension.size()) == kClipExtension
+                        ? values.clipName
+                        : values.clipName + kClipExtension;
+    m_parameters = values.parameters;
     m_strWorkDir = WithTrailingSeparator(workDir);
 
     SetTitle(m_strClipName);
@@ -171,7 +187,7 @@ void CTamselDoc::PlayClip()
 
 QString CTamselDoc::BuildSlideXml() const
 {
-    return WriteSlideXml(*this);
+    return WriteSlideXml(m_parameters, GetImageFileNames());
 }
 
 bool CTamselDoc::OnNewDocument()

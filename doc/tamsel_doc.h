@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
+#include "clip/clip_parameters.h"
 #include "doc/clip_image.h"
-#include "framework/document.h"
+#include "doc/document.h"
 
 class IClipUi;
 
@@ -31,9 +33,26 @@ public:
     QImage GetImageBitmap(int index) const;
     bool HasImageFile(const QString& fileName) const;
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
-    QString GetWorkDir() const { return m_strWorkDir; }
+    // The name of the picture's JPEG copy; empty outside the list.
+    QString GetImageFileName(int index) const;
+    // Every copy's name, in playing order.
+    QStringList GetImageFileNames() const;
+    // The index of the current picture; -1 when the clip is empty.
+    int GetCurrentImage() const { return m_nCurrentImage; }
 
-    // Stepping
+    // Where the clip file, the pictures' copies and the published package
+    // live, with a trailing separator once a save, an open or the settings
+    // set it.
+    QString GetWorkDir() const { return m_strWorkDir; }
+    void SetWorkDir(const QString& directory);
+    QString GetClipName() const { return m_strClipName; }
+
+    const ClipParameters& GetParameters() const { return m_parameters; }
+    // Marks the clip modified when anything changes.
+    void SetParameters(const ClipParameters& parameters);
+
+    // Stepping; SetCurrentImage is false, with nothing changed, outside the list.
+    bool SetCurrentImage(int index);
     bool NextImage();
     bool PrevImage();
     void FirstImage();
@@ -60,19 +79,6 @@ public:
     // The link a new clip starts with: it asks the user for the real one.
     static const QString& DefaultLinkUrl();
 
-    // Public like the framework's generated documents: the XML writer and reader,
-    // import and the settings dialog read and fill them.
-    std::vector<ClipImage> m_images;
-    qint32 m_nCurrentImage = -1;
-    QString m_strWorkDir;
-    QString m_strClipName;
-    qint32 m_nFxType = 11;
-    qint32 m_nPauseTime = 2;
-    qint32 m_nSpeed = 2;
-    qint32 m_nImageWidth = 130;
-    qint32 m_nImageHeight = 100;
-    QString m_strLinkUrl;
-
 protected:
     IClipUi* GetClipUi() const { return m_pClipUi; }
 
@@ -83,5 +89,10 @@ private:
     void StoreClip(CArchive& ar);
     void LoadClip(CArchive& ar);
 
+    std::vector<ClipImage> m_images;
+    qint32 m_nCurrentImage = -1;
+    QString m_strWorkDir;
+    QString m_strClipName;
+    ClipParameters m_parameters;
     IClipUi* m_pClipUi;
 };

@@ -6,10 +6,10 @@
 #include <QPointer>
 
 #include "framework/cmd_target.h"
-#include "framework/document.h"
+#include "doc/document.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/mdi_frame_wnd.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "framework/view.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"

@@ -10,7 +10,7 @@
 #include <QStatusTipEvent>
 
 #include "framework/doc_template.h"
-#include "framework/document.h"
+#include "doc/document.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/recent_file_list.h"
 #include "framework/status_bar.h"

@@ -28,7 +28,7 @@ public:
     // InitInstance, then the event loop until the main window has closed.
     int Run();
 
-    // The application name, string 57344: the settings key's second part.
+    // The application name, string IDS_APP_TITLE: the settings key's second part.
     const QString& GetAppName() const { return m_strAppName; }
     // The settings go under the organisation key, then the application name.
     void SetRegistryKey(const QString& key);

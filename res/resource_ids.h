@@ -1,7 +1,7 @@
 #pragma once
 
 // Numbers of the program's resources, commands and strings. Resources are
-// compiled in under ":/<type>/<number>" (see framework/resources.h).
+// compiled in under ":/<type>/<number>" (see util/resource_loader.h).
 
 // Strings
 inline constexpr int IDR_MAINFRAME = 128;  // main window title, menu, toolbar, icon

@@ -10,7 +10,7 @@
 
 #include "doc/clip_settings.h"
 #include "framework/dialog_units.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "imaging/picture.h"
 #include "res/resource_ids.h"
 #include "settings/data_exchange.h"
@@ -21,6 +21,11 @@ int CClipSettingsDlg::s_nDialogCount = 0;
 namespace {
 
 const QSize kTemplateSize(269, 196);
+
+// The number fields are unsigned: the clip's signed numbers travel bit for
+// bit, so -1 shows as 4294967295 and comes back as -1.
+constexpr quint32 AsUnsigned(qint32 value) { return static_cast<quint32>(value); }
+constexpr qint32 AsSigned(quint32 value) { return static_cast<qint32>(value); }
 const QRect kPictureBox(11, 88, 16, 14);
 constexpr int kDroppedListHeight = 102;
 
@@ -159,28 +164,30 @@ void CClipSettingsDlg::CreateControls()
     connect(m_cbEffects, &QComboBox::currentIndexChanged, this, &CClipSettingsDlg::OnSelChangeEffect);
 }
 
-void CClipSettingsDlg::SetValues(const ClipSettingsValues& values)
+void CClipSettingsDlg::SetValues(const ClipSettings& values)
 {
-    m_strWorkDir = values.strWorkDir;
-    m_strClipName = values.strClipName;
-    m_strLinkUrl = values.strLinkUrl;
-    m_nFxType = values.nFxType;
-    m_nSpeed = values.nSpeed;
-    m_nPauseTime = values.nPauseTime;
-    m_nImageWidth = values.nImageWidth;
-    m_nImageHeight = values.nImageHeight;
+    const ClipParameters& parameters = values.parameters;
+    m_strWorkDir = values.workDir;
+    m_strClipName = values.clipName;
+    m_strLinkUrl = parameters.linkUrl;
+    m_nFxType = parameters.effect;
+    m_nSpeed = AsUnsigned(parameters.speed);
+    m_nPauseTime = AsUnsigned(parameters.pauseTime);
+    m_nImageWidth = AsUnsigned(parameters.width);
+    m_nImageHeight = AsUnsigned(parameters.height);
 }
 
-void CClipSettingsDlg::GetValues(ClipSettingsValues& values) const
+void CClipSettingsDlg::GetValues(ClipSettings& values) const
 {
-    values.strWorkDir = m_strWorkDir;
-    values.strClipName = m_strClipName;
-    values.strLinkUrl = m_strLinkUrl;
-    values.nFxType = m_nFxType;
-    values.nSpeed = m_nSpeed;
-    values.nPauseTime = m_nPauseTime;
-    values.nImageWidth = m_nImageWidth;
-    values.nImageHeight = m_nImageHeight;
+    ClipParameters& parameters = values.parameters;
+    values.workDir = m_strWorkDir;
+    values.clipName = m_strClipName;
+    parameters.linkUrl = m_strLinkUrl;
+    parameters.effect = m_nFxType;
+    parameters.speed = AsSigned(m_nSpeed);
+    parameters.pauseTime = AsSigned(m_nPauseTime);
+    parameters.width = AsSigned(m_nImageWidth);
+    parameters.height = AsSigned(m_nImageHeight);
 }
 
 QWidget* CClipSettingsDlg::GetDlgItem(int id) const
@@ -268,7 +275,7 @@ void CClipSettingsDlg::accept()
         QDialog::accept();
 }
 
-bool RunClipSettingsDialog(ClipSettingsValues& values, QWidget* pParent)
+bool RunClipSettingsDialog(ClipSettings& values, QWidget* pParent)
 {
     CClipSettingsDlg dialog(pParent);
     dialog.SetValues(values);

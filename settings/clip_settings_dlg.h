@@ -8,14 +8,14 @@
 #include <QImage>
 #include <QString>
 
-#include "settings/effect_catalogue.h"
+#include "doc/effect_catalogue.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-struct ClipSettingsValues;
+struct ClipSettings;
 
-// The Clip settings dialog (template 140): the one place where a clip's
+// The Clip settings dialog (template IDD_CLIP_SETTINGS): the one place where a clip's
 // settings are edited. It works on its members, a copy that the caller fills
 // before showing it and reads back after OK.
 class CClipSettingsDlg : public QDialog
@@ -30,8 +30,8 @@ public:
     explicit CClipSettingsDlg(QWidget* pParent = nullptr);
     ~CClipSettingsDlg() override;
 
-    void SetValues(const ClipSettingsValues& values);
-    void GetValues(ClipSettingsValues& values) const;
+    void SetValues(const ClipSettings& values);
+    void GetValues(ClipSettings& values) const;
 
     // The control with the template's id; null for an id the template lacks.
     QWidget* GetDlgItem(int id) const;
@@ -90,4 +90,4 @@ private:
 // Runs the dialog modally over the parent on the values; true on OK, the
 // values then holding what the user entered; false on Cancel, the values
 // untouched.
-bool RunClipSettingsDialog(ClipSettingsValues& values, QWidget* pParent);
+bool RunClipSettingsDialog(ClipSettings& values, QWidget* pParent);

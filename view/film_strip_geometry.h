@@ -8,18 +8,18 @@
 
 // The sizes the film strip takes from the view's bitmaps.
 struct FilmMetrics {
-    QSize sizeBand;     // bitmap 134: the bands along the top and bottom edges
-    QSize sizeSep;      // bitmap 137: the ends of a frame separator
-    int nBarWidth = 0;  // bitmap 138: the separator bar
+    QSize sizeBand;     // IDB_FILM_TOP: the bands along the top and bottom edges
+    QSize sizeSep;      // IDB_SEPARATOR_BOTTOM: the ends of a frame separator
+    int nBarWidth = 0;  // IDB_SEPARATOR_BAR: the separator bar
 };
 
 // Where every piece of the film strip goes in a client area of the given size.
 // A rectangle that the area is too small for is empty, never turned inside out.
 struct FilmStripLayout {
-    std::vector<QPoint> topBands;  // copies of bitmap 134, each of the band's size
+    std::vector<QPoint> topBands;  // copies of IDB_FILM_TOP, each of the band's size
     std::vector<QPoint> bottomBands;
-    QPoint leftSepTop;  // bitmap 136
-    QPoint leftSepBottom;  // bitmap 137
+    QPoint leftSepTop;     // IDB_SEPARATOR_TOP
+    QPoint leftSepBottom;  // IDB_SEPARATOR_BOTTOM
     QPoint rightSepTop;
     QPoint rightSepBottom;
     QRect leftBar;

@@ -13,8 +13,8 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "view/drag_step.h"
-#include "view/film_art.h"
-#include "view/image_import.h"
+#include "util/bitmap_resources.h"
+#include "import/image_import.h"
 #include "view/print_page.h"
 #include "view/qt_view_ui.h"
 #include "view/view_menu.h"
@@ -149,18 +149,18 @@ void CTamselView::OnLastImage()
 
 void CTamselView::OnAddImage()
 {
-    ImportImages(-1);
+    ChooseAndImportImages(-1);
 }
 
 void CTamselView::OnRemoveImage()
 {
-    GetDocument().RemoveImage(GetDocument().m_nCurrentImage);
+    GetDocument().RemoveImage(GetDocument().GetCurrentImage());
     Repaint();
 }
 
 void CTamselView::OnInsertImage()
 {
-    ImportImages(GetDocument().m_nCurrentImage);
+    ChooseAndImportImages(GetDocument().GetCurrentImage());
 }
 
 void CTamselView::OnSaveClip()
@@ -203,13 +203,13 @@ bool CTamselView::HasImages() const
 
 bool CTamselView::IsNotLast() const
 {
-    const int c = GetDocument().m_nCurrentImage;
+    const int c = GetDocument().GetCurrentImage();
     return c >= 0 && c < GetDocument().GetImageCount() - 1;
 }
 
 bool CTamselView::IsNotFirst() const
 {
-    return GetDocument().m_nCurrentImage > 0;
+    return GetDocument().GetCurrentImage() > 0;
 }
 
 void CTamselView::OnUpdateHasImages(CCmdUI& cmdUI) const
@@ -227,7 +227,7 @@ void CTamselView::OnUpdateNotFirst(CCmdUI& cmdUI) const
     cmdUI.Enable(IsNotFirst());
 }
 
-void CTamselView::ImportImages(int nIndex)
+void CTamselView::ChooseAndImportImages(int nIndex)
 {
     const QStringList paths = m_ui.GetOpenImageFiles(this);
     if (paths.isEmpty())
@@ -235,7 +235,7 @@ void CTamselView::ImportImages(int nIndex)
     {
         CWaitCursor wait;
         CViewImportObserver observer(m_ui, *this);
-        ::ImportImages(GetDocument(), paths, nIndex, observer);
+        ImportImages(GetDocument(), paths, nIndex, observer);
     }
     Repaint();
 }

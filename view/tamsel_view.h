@@ -68,7 +68,7 @@ private:
     void OnUpdateNotFirst(CCmdUI& cmdUI) const;
 
     // Import through the file dialog; -1 appends, else inserts at the index.
-    void ImportImages(int nIndex);
+    void ChooseAndImportImages(int nIndex);
     void OnContextMenu(QPoint point);
     bool OnPreparePrinting(QPrinter& printer);
     QPrinter& GetPrinter();

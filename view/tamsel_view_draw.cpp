@@ -50,7 +50,7 @@ void CTamselView::OnDraw(QPainter& painter)
         QPainter memDC(&m_backBuffer);
         memDC.fillRect(m_backBuffer.rect(), m_crBackground);
         const FilmStripLayout layout = LayoutFilmStrip(client, {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
-        // Bitmap 134's size serves both bands.
+        // IDB_FILM_TOP's size serves both bands.
         for (const QPoint& at : layout.topBands)
             memDC.drawImage(QRect(at, m_sizeBand), m_bmpTopBand, QRect(QPoint(), m_sizeBand));
         for (const QPoint& at : layout.bottomBands)
@@ -79,7 +79,7 @@ void CTamselView::DrawFilmStrip(QPainter& painter)
     const qsizetype frameBytes = qsizetype(layout.frame.width()) * layout.frame.height() * 4;
     m_pictureCache.SetBudget(std::max(kMinCacheBytes, kCachedFrames * frameBytes));
 
-    const int c = doc.m_nCurrentImage;
+    const int c = doc.GetCurrentImage();
     const QImage current = c >= 0 ? doc.GetImageBitmap(c) : QImage();
     if (!current.isNull()) {
         DrawStretched(painter, layout.frame, current, current.rect(), m_pictureCache);
@@ -97,7 +97,7 @@ void CTamselView::DrawFilmStrip(QPainter& painter)
             m_pictureCache.Get(neighbour, neighbour.rect(), layout.frame.size());
     }
     if (!previous.isNull())
-        DrawStretched(painter, layout.prevStrip, previous, PrevStripSource(previous.size(), doc.m_nImageWidth),
+        DrawStretched(painter, layout.prevStrip, previous, PrevStripSource(previous.size(), doc.GetParameters().width),
                       m_pictureCache);
     // The window clips what runs past its right edge.
     if (!next.isNull())

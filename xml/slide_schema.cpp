@@ -1,6 +1,6 @@
 #include "xml/slide_schema.h"
 
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 #include "xml/xml_engine.h"
 

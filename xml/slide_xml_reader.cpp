@@ -53,17 +53,17 @@ SlideXmlContent ParseSlideXml(const QByteArray& bytes)
     const XmlDocument xml = XmlDocument::LoadUntrusted(bytes);
 
     SlideXmlContent content;
-    content.nImageWidth = ReadNumber(xml, QStringLiteral("movie_width"));
-    content.nImageHeight = ReadNumber(xml, QStringLiteral("movie_height"));
-    content.nFxType = ReadNumber(xml, QStringLiteral("fx_type"));
-    content.nPauseTime = ReadNumber(xml, QStringLiteral("pause_time"));
-    content.nSpeed = ReadNumber(xml, QStringLiteral("speed"));
+    content.parameters.width = ReadNumber(xml, QStringLiteral("movie_width"));
+    content.parameters.height = ReadNumber(xml, QStringLiteral("movie_height"));
+    content.parameters.effect = ReadNumber(xml, QStringLiteral("fx_type"));
+    content.parameters.pauseTime = ReadNumber(xml, QStringLiteral("pause_time"));
+    content.parameters.speed = ReadNumber(xml, QStringLiteral("speed"));
 
     const QString linkPath = QStringLiteral("/slide/parameters/global_link");
     const std::optional<XmlNode> link = xml.SelectSingleNode(linkPath);
     if (!link)
         throw Missing(linkPath);
-    content.strLinkUrl = ReadAttribute(*link, QStringLiteral("url"), linkPath);
+    content.parameters.linkUrl = ReadAttribute(*link, QStringLiteral("url"), linkPath);
 
     const QString imagePath = QStringLiteral("/slide/images/img");
     for (const XmlNode& image : xml.SelectNodes(imagePath))

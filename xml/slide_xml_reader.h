@@ -4,14 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "clip/clip_parameters.h"
+
 // What a clip file holds, read in full before any of it is applied.
 struct SlideXmlContent {
-    qint32 nImageWidth = 0;
-    qint32 nImageHeight = 0;
-    qint32 nFxType = 0;
-    qint32 nPauseTime = 0;
-    qint32 nSpeed = 0;
-    QString strLinkUrl;
+    ClipParameters parameters;
     QStringList imageSources;  // the src of every img, in document order
 };
 

@@ -1,21 +1,35 @@
 #include "xml/slide_xml_writer.h"
 
-#include "doc/tamsel_doc.h"
+#include "xml/slide_parameter_order.h"
 #include "xml/slide_schema.h"
 #include "xml/xml_engine.h"
 
 namespace {
 
 const QString kXsiNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
-const QString kBackgroundColour = QStringLiteral("EEEEEE");
+const QString kBackgroundRgb = QStringLiteral("EEEEEE");
 const QString kLinkCaption = QStringLiteral("Click to see...");
 
-void AppendNumber(XmlNode& parent, const QString& name, qint32 value)
+// One parameter element with its content.
+void FillParameter(XmlNode& element, slide_parameters::Position position, const ClipParameters& clip)
 {
-    parent.AppendElement(name).SetText(QString::number(value));
+    using namespace slide_parameters;
+    switch (position) {
+    case kMovieWidth: element.SetText(QString::number(clip.width)); break;
+    case kMovieHeight: element.SetText(QString::number(clip.height)); break;
+    case kFxType: element.SetText(QString::number(clip.effect)); break;
+    case kPauseTime: element.SetText(QString::number(clip.pauseTime)); break;
+    case kSpeed: element.SetText(QString::number(clip.speed)); break;
+    case kBackgroundColour: element.SetText(kBackgroundRgb); break;
+    case kGlobalLink:
+        element.SetAttribute(QStringLiteral("url"), clip.linkUrl);
+        element.SetAttribute(QStringLiteral("alt"), kLinkCaption);
+        break;
+    case kCount: break;
+    }
 }
 
-XmlDocument BuildTree(const CTamselDoc& doc)
+XmlDocument BuildTree(const ClipParameters& clip, const QStringList& imageNames)
 {
     XmlDocument xml;
     XmlNode slide = xml.CreateRootElement(QStringLiteral("slide"));
@@ -23,31 +37,28 @@ XmlDocument BuildTree(const CTamselDoc& doc)
     XmlNode parameters = slide.AppendElement(QStringLiteral("parameters"));
     XmlNode images = slide.AppendElement(QStringLiteral("images"));
 
-    // The player finds these by position, so their order is binding.
-    AppendNumber(parameters, QStringLiteral("movie_width"), doc.m_nImageWidth);
-    AppendNumber(parameters, QStringLiteral("movie_height"), doc.m_nImageHeight);
-    AppendNumber(parameters, QStringLiteral("fx_type"), doc.m_nFxType);
-    AppendNumber(parameters, QStringLiteral("pause_time"), doc.m_nPauseTime);
-    AppendNumber(parameters, QStringLiteral("speed"), doc.m_nSpeed);
-    parameters.AppendElement(QStringLiteral("bgcolor")).SetText(kBackgroundColour);
-    XmlNode link = parameters.AppendElement(QStringLiteral("global_link"));
-    link.SetAttribute(QStringLiteral("url"), doc.m_strLinkUrl);
-    link.SetAttribute(QStringLiteral("alt"), kLinkCaption);
-
-    for (const ClipImage& image : doc.m_images)
-        images.AppendElement(QStringLiteral("img")).SetAttribute(QStringLiteral("src"), image.szFileName);
+    // The player finds the parameters by position: they go in the table's order.
+    for (int i = 0; i < slide_parameters::kCount; ++i) {
+        const auto position = static_cast<slide_parameters::Position>(i);
+        const std::string_view name = slide_parameters::kElementNames[position];
+        XmlNode element =
+            parameters.AppendElement(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        FillParameter(element, position, clip);
+    }
+    for (const QString& name : imageNames)
+        images.AppendElement(QStringLiteral("img")).SetAttribute(QStringLiteral("src"), name);
     return xml;
 }
 
 }  // namespace
 
-QString WriteSlideXml(const CTamselDoc& doc)
+QString WriteSlideXml(const ClipParameters& parameters, const QStringList& imageNames)
 {
     try {
         const auto schema = GetSlideSchema();
         if (!schema)
             return {};
-        XmlDocument xml = BuildTree(doc);
+        XmlDocument xml = BuildTree(parameters, imageNames);
         xml.Validate(*schema);
         return xml.SaveToString("UTF-16");
     } catch (const XmlError&) {

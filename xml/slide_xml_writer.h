@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-class CTamselDoc;
+#include "clip/clip_parameters.h"
 
-// The clip as slide XML text (UTF-16, declaration first, no byte-order mark),
-// validated against the slide schema. Empty when it cannot be built: the link
-// URL breaks the schema, or the XML engine failed.
-QString WriteSlideXml(const CTamselDoc& doc);
+// A clip as slide XML text (UTF-16, declaration first, no byte-order mark),
+// validated against the slide schema: its parameters and the file names of
+// its pictures' JPEG copies, in playing order. Empty when it cannot be built:
+// the link URL breaks the schema, or the XML engine failed.
+QString WriteSlideXml(const ClipParameters& parameters, const QStringList& imageNames);

@@ -116,8 +116,8 @@ int main(int argc, char* argv[])
 
     CTamselDoc doc;
     for (int i = 0; i < kPictures; ++i)
-        doc.m_images.push_back(ClipImage{MakePicture(i), QStringLiteral("p%1.jpg").arg(i)});
-    doc.m_nCurrentImage = 0;
+        doc.AddImage(ClipImage{MakePicture(i), QStringLiteral("p%1.jpg").arg(i)});
+    doc.FirstImage();
 
     CTamselView view(doc, QtViewUi());
     view.resize(kViewSize);
@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
     // Then back and forth through the clip.
     bool bForward = false;
     const Timing backAndForth = MedianRepaint(view, kRounds, [&](int) {
-        const int c = doc.m_nCurrentImage;
+        const int c = doc.GetCurrentImage();
         if (c == doc.GetImageCount() - 1 || c == 0)
             bForward = c == 0;
         view.Execute(bForward ? ID_NEXT_IMAGE : ID_PREV_IMAGE);

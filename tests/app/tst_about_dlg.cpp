@@ -4,7 +4,7 @@
 
 #include "app/about_dlg.h"
 #include "framework/dialog_units.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 
 class TestAboutDlg : public QObject

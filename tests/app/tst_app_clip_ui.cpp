@@ -80,13 +80,13 @@ private slots:
     void settingsDialogCountsAsCancelledUntilGiven()
     {
         Program program;
-        ClipSettingsValues values;
+        ClipSettings values;
         values.strClipName = QStringLiteral("show");
         QVERIFY(!program.ui.RunClipSettingsDialog(values));
         QCOMPARE(values.strClipName, QStringLiteral("show"));
 
         QString seen;
-        program.ui.SetClipSettingsDialog([&seen](ClipSettingsValues& dialogValues) {
+        program.ui.SetClipSettingsDialog([&seen](ClipSettings& dialogValues) {
             seen = dialogValues.strClipName;
             dialogValues.strClipName = QStringLiteral("other");
             return true;
@@ -111,7 +111,7 @@ private slots:
         Program program;
         QTemporaryDir dir;
         int nShown = 0;
-        program.ui.SetClipSettingsDialog([&](ClipSettingsValues& values) {
+        program.ui.SetClipSettingsDialog([&](ClipSettings& values) {
             ++nShown;
             values.strWorkDir = dir.path();
             values.strClipName = QStringLiteral("clip%1").arg(nShown);

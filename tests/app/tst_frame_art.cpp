@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "doc/clip_settings.h"
 #include "doc/tamsel_doc.h"
 #include "framework/doc_template.h"
-#include "framework/document.h"
+#include "doc/document.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/recent_file_list.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "framework/status_bar.h"
 #include "framework/win_app.h"
 #include "res/resource_ids.h"
@@ -50,7 +50,7 @@ struct Program {
         app.MapCommand(ID_FILE_OPEN, [] {});
         app.AddDocTemplate(CreateClipTemplate(ui, std::move(createView)));
         app.SetMainWnd(std::make_unique<CMainFrame>(app));
-        ui.settingsDialog = [this](ClipSettingsValues& values) {
+        ui.settingsDialog = [this](ClipSettings& values) {
             values.strWorkDir = workDir.path();
             return true;
         };

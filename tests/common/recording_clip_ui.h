@@ -25,7 +25,7 @@ public:
     void ShowError(const QString& caption, const QString& text) override { errors.push_back({caption, text}); }
     void AddToRecentFileList(const QString& path) override { recentFiles << path; }
     void SetStatusText(const QString& text) override { statusTexts << text; }
-    bool RunClipSettingsDialog(ClipSettingsValues& values) override
+    bool RunClipSettingsDialog(ClipSettings& values) override
     {
         shownSettings.push_back(values);
         return settingsDialog ? settingsDialog(values) : false;
@@ -34,13 +34,13 @@ public:
 
     // What the test lets the dialogs answer.
     SaveAnswer saveAnswer = SaveAnswer::No;
-    std::function<bool(ClipSettingsValues&)> settingsDialog;
+    std::function<bool(ClipSettings&)> settingsDialog;
 
     // What the clip showed.
     QStringList askedToSave;
     std::vector<Message> errors;
     QStringList recentFiles;
     QStringList statusTexts;
-    std::vector<ClipSettingsValues> shownSettings;
+    std::vector<ClipSettings> shownSettings;
     QStringList openedWithShell;
 };

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "doc/tamsel_doc.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 #include "tests/common/clip_files.h"
 #include "tests/common/recording_clip_ui.h"
@@ -277,7 +277,7 @@ private slots:
     {
         QTemporaryDir dir;
         SavedClip clip;
-        clip.ui.settingsDialog = [&](ClipSettingsValues& values) {
+        clip.ui.settingsDialog = [&](ClipSettings& values) {
             values.strWorkDir = dir.filePath(QStringLiteral("clips"));
             values.strClipName = QStringLiteral("holiday");
             return true;

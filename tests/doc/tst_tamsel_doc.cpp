@@ -270,7 +270,7 @@ private slots:
     {
         QTemporaryDir root;
         RecordingClipUi ui;
-        ui.settingsDialog = [&](ClipSettingsValues& values) {
+        ui.settingsDialog = [&](ClipSettings& values) {
             values.strWorkDir = root.filePath(QStringLiteral("new"));
             values.strClipName = QStringLiteral("changed");
             values.nImageWidth = 7;
@@ -294,7 +294,7 @@ private slots:
         doc.m_nFxType = 40;
         doc.EditSettings();
         QCOMPARE(ui.shownSettings.size(), size_t(1));
-        const ClipSettingsValues& shown = ui.shownSettings.front();
+        const ClipSettings& shown = ui.shownSettings.front();
         QCOMPARE(shown.nPauseTime, 4294967295u);
         QCOMPARE(shown.nImageWidth, 130u);
         QCOMPARE(shown.nImageHeight, 100u);
@@ -320,7 +320,7 @@ private slots:
         QFETCH(QString, entered);
         QTemporaryDir root;
         RecordingClipUi ui;
-        ui.settingsDialog = [&](ClipSettingsValues& values) {
+        ui.settingsDialog = [&](ClipSettings& values) {
             values.strClipName = entered;
             values.strWorkDir = root.path();
             return true;
@@ -350,7 +350,7 @@ private slots:
         QDir::setCurrent(root.path());
         const QString base = QDir::currentPath() + u'/';
         RecordingClipUi ui;
-        ui.settingsDialog = [&](ClipSettingsValues& values) {
+        ui.settingsDialog = [&](ClipSettings& values) {
             values.strWorkDir = entered.isEmpty() ? QString() : base + entered;
             values.strClipName = QStringLiteral("show");
             return true;
@@ -371,7 +371,7 @@ private slots:
         QTemporaryDir root;
         const QString missing = root.filePath(QStringLiteral("not-yet"));
         RecordingClipUi ui;
-        ui.settingsDialog = [&](ClipSettingsValues& values) {
+        ui.settingsDialog = [&](ClipSettings& values) {
             values.strWorkDir = missing;
             return true;
         };
@@ -389,7 +389,7 @@ private slots:
     {
         QTemporaryDir root;
         RecordingClipUi ui;
-        ui.settingsDialog = [&](ClipSettingsValues& values) {
+        ui.settingsDialog = [&](ClipSettings& values) {
             values.strWorkDir = root.path();
             values.strClipName = QStringLiteral("show");
             values.strLinkUrl = QStringLiteral("http://example.org/a?b=1&c=2");

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "framework/doc_template.h"
-#include "framework/document.h"
+#include "doc/document.h"
 #include "framework/mdi_child_wnd.h"
 #include "framework/mdi_frame_wnd.h"
 #include "framework/win_app.h"

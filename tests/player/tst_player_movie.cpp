@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "player/player_movie.h"
 #include "res/resource_ids.h"
 #include "tests/player/swf_reader.h"

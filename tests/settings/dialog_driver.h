@@ -32,7 +32,7 @@ inline void Press(CClipSettingsDlg& dialog, int id)
 
 // What RunClipSettingsDialog does, with the dialog shown modeless: the user
 // acts on it and then presses the button (IDOK or IDCANCEL).
-inline bool RunAsUser(ClipSettingsValues& values, const std::function<void(CClipSettingsDlg&)>& act, int button)
+inline bool RunAsUser(ClipSettings& values, const std::function<void(CClipSettingsDlg&)>& act, int button)
 {
     CClipSettingsDlg dialog;
     dialog.SetFolderChooser([](QWidget*, const QString&, const QString&) { return QString(); });

@@ -10,14 +10,14 @@
 
 #include "dialog_driver.h"
 #include "framework/dialog_units.h"
-#include "framework/resources.h"
-#include "settings/effect_catalogue.h"
+#include "util/resource_loader.h"
+#include "doc/effect_catalogue.h"
 
 namespace {
 
-ClipSettingsValues SomeValues()
+ClipSettings SomeValues()
 {
-    ClipSettingsValues values;
+    ClipSettings values;
     values.strWorkDir = QStringLiteral("/clips/");
     values.strClipName = QStringLiteral("show.xml");
     values.strLinkUrl = QStringLiteral("http://example.org/");
@@ -30,7 +30,7 @@ ClipSettingsValues SomeValues()
 }
 
 struct ShownDialog {
-    explicit ShownDialog(const ClipSettingsValues& values = SomeValues())
+    explicit ShownDialog(const ClipSettings& values = SomeValues())
     {
         dialog.SetFolderChooser([this](QWidget* pParent, const QString& title, const QString& startFolder) {
             ++chooserCalls;
@@ -199,7 +199,7 @@ private slots:
     // its template size and takes the size of the picture it shows.
     void listAndPictureGeometry()
     {
-        ClipSettingsValues values = SomeValues();
+        ClipSettings values = SomeValues();
         values.nFxType = -1;
         ShownDialog shown(values);
         CClipSettingsDlg& dialog = shown.dialog;
@@ -328,7 +328,7 @@ private slots:
 
     void zeroAndBlanksAroundNumbersAreAccepted()
     {
-        ClipSettingsValues values = SomeValues();
+        ClipSettings values = SomeValues();
         const bool accepted = RunAsUser(
             values,
             [](CClipSettingsDlg& dialog) {
@@ -347,7 +347,7 @@ private slots:
 
     void cancelKeepsTheValues()
     {
-        ClipSettingsValues values = SomeValues();
+        ClipSettings values = SomeValues();
         const bool accepted = RunAsUser(
             values,
             [](CClipSettingsDlg& dialog) {
@@ -385,7 +385,7 @@ private slots:
     void pictureOfTheEffect()
     {
         QFETCH(int, effect);
-        ClipSettingsValues values = SomeValues();
+        ClipSettings values = SomeValues();
         values.nFxType = effect;
         ShownDialog shown(values);
         CClipSettingsDlg& dialog = shown.dialog;
@@ -421,7 +421,7 @@ private slots:
     void numberOutsideTheCatalogue()
     {
         QFETCH(int, effect);
-        ClipSettingsValues values = SomeValues();
+        ClipSettings values = SomeValues();
         values.nFxType = effect;
         const bool accepted = RunAsUser(
             values,

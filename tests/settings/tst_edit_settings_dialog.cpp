@@ -18,7 +18,7 @@ using UserActions = std::function<void(CClipSettingsDlg&)>;
 struct ClipWithDialog {
     ClipWithDialog()
     {
-        ui.settingsDialog = [this](ClipSettingsValues& values) { return RunAsUser(values, act, button); };
+        ui.settingsDialog = [this](ClipSettings& values) { return RunAsUser(values, act, button); };
     }
 
     RecordingClipUi ui;
@@ -215,7 +215,7 @@ private slots:
     {
         QTemporaryDir root;
         RecordingClipUi ui;
-        ui.settingsDialog = [](ClipSettingsValues& values) { return RunClipSettingsDialog(values, nullptr); };
+        ui.settingsDialog = [](ClipSettings& values) { return RunClipSettingsDialog(values, nullptr); };
         CTamselDoc doc(&ui);
         doc.m_strWorkDir = root.path();
         bool found = false;

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "framework/resources.h"
-#include "settings/effect_catalogue.h"
+#include "util/resource_loader.h"
+#include "doc/effect_catalogue.h"
 
 namespace {
 

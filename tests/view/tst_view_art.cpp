@@ -1,9 +1,9 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
-#include "view/film_art.h"
+#include "util/bitmap_resources.h"
 
 namespace {
 

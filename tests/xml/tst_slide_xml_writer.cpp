@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "doc/tamsel_doc.h"
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 #include "xml/slide_schema.h"
 

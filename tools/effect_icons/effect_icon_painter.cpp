@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "settings/effect_catalogue.h"
+#include "doc/effect_catalogue.h"
 
 namespace {
 

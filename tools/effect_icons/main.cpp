@@ -9,7 +9,7 @@
 #include <QSaveFile>
 
 #include "effect_icon_painter.h"
-#include "settings/effect_catalogue.h"
+#include "doc/effect_catalogue.h"
 
 namespace {
 

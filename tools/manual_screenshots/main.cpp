@@ -21,7 +21,7 @@
 #include "framework/mdi_child_wnd.h"
 #include "res/resource_ids.h"
 #include "settings/clip_settings_dlg.h"
-#include "view/image_import.h"
+#include "import/image_import.h"
 #include "view/tamsel_view.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "res/resource_ids.h"
-#include "settings/effect_catalogue.h"
+#include "doc/effect_catalogue.h"
 
 class TestEffectCatalogue : public QObject
 {

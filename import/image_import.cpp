@@ -1,9 +1,9 @@
-#include "view/image_import.h"
+#include "import/image_import.h"
 
 #include <QFileInfo>
 
 #include "doc/tamsel_doc.h"
-#include "framework/path_parts.h"
+#include "util/path_parts.h"
 #include "imaging/picture.h"
 
 namespace {

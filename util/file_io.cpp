@@ -1,4 +1,4 @@
-#include "framework/file_error.h"
+#include "util/file_io.h"
 
 #include <QFile>
 #include <QSaveFile>

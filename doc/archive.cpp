@@ -1,6 +1,6 @@
-#include "framework/archive.h"
+#include "doc/archive.h"
 
-#include "framework/path_parts.h"
+#include "util/path_parts.h"
 
 CArchive::CArchive(Mode mode, const QString& path, const QByteArray& loadedBytes)
     : m_mode(mode), m_strPath(path), m_loaded(loadedBytes)

@@ -1,11 +1,11 @@
-#include "view/film_art.h"
+#include "util/bitmap_resources.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
 
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 
 namespace {
 

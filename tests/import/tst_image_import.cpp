@@ -5,7 +5,7 @@
 
 #include "doc/tamsel_doc.h"
 #include "tests/common/clip_files.h"
-#include "view/image_import.h"
+#include "import/image_import.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/resources.h"
+#include "util/resource_loader.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "settings/effect_catalogue.h"
+#include "doc/effect_catalogue.h"
 
 #include <array>
 

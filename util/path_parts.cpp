@@ -1,4 +1,4 @@
-#include "framework/path_parts.h"
+#include "util/path_parts.h"
 
 namespace {
 constexpr QChar kSeparator = u'/';

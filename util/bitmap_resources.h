@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QSize>
 
-// The clip view's pictures, compiled in under ":/BITMAP/<id>", ":/ICON/<id>"
-// and ":/CURSOR/<id>". Null images when the resource is missing.
+// The program's art, compiled in under ":/BITMAP/<id>", ":/ICON/<id>" and
+// ":/CURSOR/<id>". Null images when the resource is missing.
 
 QImage LoadBitmapResource(int id);
 // The icon's image of exactly that size.

@@ -1,10 +1,10 @@
 #include "doc/clip_ui.h"
 #include "doc/player_page.h"
 #include "doc/tamsel_doc.h"
-#include "framework/archive.h"
-#include "framework/file_error.h"
-#include "framework/path_parts.h"
-#include "framework/resources.h"
+#include "doc/archive.h"
+#include "util/file_io.h"
+#include "util/path_parts.h"
+#include "util/resource_loader.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -24,7 +24,7 @@ QByteArray Utf16LeWithByteOrderMark(const QString& text)
 
 QString CTamselDoc::BuildHtmlPage(const QString& clipFileName) const
 {
-    return BuildPlayerPage(m_nImageWidth, m_nImageHeight, clipFileName);
+    return BuildPlayerPage(m_parameters.width, m_parameters.height, clipFileName);
 }
 
 void CTamselDoc::Serialize(CArchive& ar)

@@ -1,11 +1,11 @@
-#include "framework/document.h"
+#include "doc/document.h"
 
 #include <QFileInfo>
 
-#include "framework/archive.h"
-#include "framework/document_ui.h"
-#include "framework/file_error.h"
-#include "framework/path_parts.h"
+#include "doc/archive.h"
+#include "doc/document_ui.h"
+#include "util/file_io.h"
+#include "util/path_parts.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
