@@ -96,5 +96,9 @@ void CTamselApp::OnAppAbout()
 QString HelpFilePath(const QString& executablePath)
 {
     const QFileInfo executable(executablePath);
-    return QDir(executable.path()).filePath(executable.completeBaseName() + QStringLiteral(".pdf"));
+    const QString name = executable.completeBaseName() + QStringLiteral(".pdf");
+    const QDir bin(executable.path());
+    const QString beside = bin.filePath(name);
+    const QString installed = QDir::cleanPath(bin.filePath(QStringLiteral("../share/doc/vellix/") + name));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<CAppClipUi> m_pClipUi;
 };
 
-// The manual beside the executable: its path with the extension, if any,
-// replaced by ".pdf".
+// The manual: the executable's name with the extension, if any, replaced by
+// ".pdf"; beside the executable (a build tree), else in share/doc/vellix of
+// the installed tree, else the path beside it that a missing manual shows.
 QString HelpFilePath(const QString& executablePath);

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the built tree into an empty folder and checks what a desktop needs
-# of it: the program beside its manual, the menu entry, the icon theme's
+# of it: the program and its manual, the menu entry, the icon theme's
 # pictures and the release information, all valid.
 # Usage: check_install.sh BUILD_DIR
 set -eu
@@ -9,7 +9,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/vellix bin/vellix.pdf \
+for file in bin/vellix share/doc/vellix/vellix.pdf \
             share/applications/com.quorvane.vellix.desktop \
             share/metainfo/com.quorvane.vellix.metainfo.xml \
             share/icons/hicolor/16x16/apps/vellix.png \
@@ -28,6 +28,6 @@ desktop-file-validate "$prefix/share/applications/com.quorvane.vellix.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/com.quorvane.vellix.metainfo.xml" >/dev/null
 grep -q '<release version="2.9.2.0"' "$prefix/share/metainfo/com.quorvane.vellix.metainfo.xml"
 head -c 8 "$prefix/share/icons/hicolor/32x32/apps/vellix.png" | od -An -c | grep -q 'P   N   G'
-head -c 5 "$prefix/bin/vellix.pdf" | grep -q '%PDF-'
+head -c 5 "$prefix/share/doc/vellix/vellix.pdf" | grep -q '%PDF-'
 test "$(QT_QPA_PLATFORM=offscreen "$prefix/bin/vellix" --version)" = "VELLIX 2.9.2.0"
 echo "installed layout is complete"
