@@ -1,6 +1,7 @@
 #include "player/player_constants.h"
 #include "player/player_program.h"
 #include "player/program_names.h"
+#include "xml/slide_parameter_order.h"
 
 using namespace avm1;
 
@@ -64,28 +65,30 @@ Block ElementFunctions()
     };
 }
 
-Expr ParameterText(int position)
+Expr ParameterText(slide_parameters::Position position)
 {
     return Call(names::kTextOf, {Call(names::kElementAt, {Var("parameters"), position})});
 }
 
-// The clip parameters by their position in `parameters`, then the picture list.
+// The clip parameters by their position in `parameters`, in the writer's order,
+// then the picture list.
 Stmt ReadSlideFunction()
 {
     const Expr parameters = Var("parameters");
     const Expr link = Var("link");
+    using enum slide_parameters::Position;
     return DefineFunction(names::kReadSlide, {"slideXml"}, {
         Local("root", Call(names::kNextElement, {Var("slideXml")["firstChild"]})),
         Local("parameters", Call(names::kNextElement, {Var("root")["firstChild"]})),
-        Set(Var(names::kAreaWidth), Call(names::kSizeValue, {ParameterText(0)})),
-        Set(Var(names::kAreaHeight), Call(names::kSizeValue, {ParameterText(1)})),
-        Set(Var(names::kEffectNumber), Call(names::kEffectValue, {ParameterText(2)})),
+        Set(Var(names::kAreaWidth), Call(names::kSizeValue, {ParameterText(kMovieWidth)})),
+        Set(Var(names::kAreaHeight), Call(names::kSizeValue, {ParameterText(kMovieHeight)})),
+        Set(Var(names::kEffectNumber), Call(names::kEffectValue, {ParameterText(kFxType)})),
         Set(Var(names::kPauseFrames),
-            MathCall("round", {kFrameRate * Call(names::kPositiveValue, {ParameterText(3), 0.2})})),
-        Set(Var(names::kSpeedSeconds), Call(names::kPositiveValue, {ParameterText(4), 1})),
+            MathCall("round", {kFrameRate * Call(names::kPositiveValue, {ParameterText(kPauseTime), 0.2})})),
+        Set(Var(names::kSpeedSeconds), Call(names::kPositiveValue, {ParameterText(kSpeed), 1})),
         Set(Var(names::kStepCount), kFrameRate * Var(names::kSpeedSeconds)),
-        Do(Call(names::kPaintBackground, {ParameterText(5)})),
-        Local("link", Call(names::kElementAt, {parameters, 6})),
+        Do(Call(names::kPaintBackground, {ParameterText(kBackgroundColour)})),
+        Local("link", Call(names::kElementAt, {parameters, kGlobalLink})),
         Set(Var(names::kLinkUrl), link["attributes"]["url"]),
         Set(Var(names::kLinkAlt), link["attributes"]["alt"]),
         Local("images", Call(names::kNextElement, {parameters["nextSibling"]})),
