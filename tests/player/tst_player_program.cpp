@@ -36,7 +36,7 @@ const std::set<QString> kPageVariables{"xml_name"};
 
 struct ProgramNames {
     std::set<QString> functions;  // defined by DefineFunction
-    std::set<QString> declared;   // functions, parameters, locals and variables set
+    std::set<QString> declared;   // functions, parameters, locals, variables set, named clips
     std::set<QString> membersSet;
     std::set<QString> membersRead;
     std::set<QString> variablesRead;
