@@ -2,6 +2,7 @@
 
 #include "player/player_constants.h"
 #include "player/player_program.h"
+#include "player/program_names.h"
 
 using namespace avm1;
 
@@ -9,11 +10,11 @@ namespace player {
 
 namespace {
 
-const Expr kOldPicture = Var("oldPicture");
-const Expr kNewPicture = Var("newPicture");
-const Expr kWindow = Var("showWindow");
-const Expr kAreaWidth = Var("areaWidth");
-const Expr kAreaHeight = Var("areaHeight");
+const Expr kOldPicture = Var(names::kOldPicture);
+const Expr kNewPicture = Var(names::kNewPicture);
+const Expr kWindow = Var(names::kShowWindow);
+const Expr kAreaWidth = Var(names::kAreaWidth);
+const Expr kAreaHeight = Var(names::kAreaHeight);
 // Positions on the stage are held in twips; a smaller move is lost.
 constexpr double kTwip = 0.05;
 
@@ -77,9 +78,9 @@ Block MoveBy(const Expr& clip, int dirX, int dirY)
 {
     Block moves;
     if (dirX != 0)
-        moves.push_back(Set(clip["_x"], clip["_x"] + dirX * Var("stepX")));
+        moves.push_back(Set(clip["_x"], clip["_x"] + dirX * Var(names::kStepX)));
     if (dirY != 0)
-        moves.push_back(Set(clip["_y"], clip["_y"] + dirY * Var("stepY")));
+        moves.push_back(Set(clip["_y"], clip["_y"] + dirY * Var(names::kStepY)));
     return moves;
 }
 
@@ -87,12 +88,12 @@ Block MoveBy(const Expr& clip, int dirX, int dirY)
 // of its size; the horizontal wipe alone closes after 17 × speed frames.
 Block Narrow(const Effect& effect, int number)
 {
-    const Expr widthStep = number == 8 ? Expr(100) / (17 * Var("speedSeconds")) : Var("percentStep");
+    const Expr widthStep = number == 8 ? Expr(100) / (17 * Var(names::kSpeedSeconds)) : Var(names::kPercentStep);
     Block steps;
     if (effect.dirX != 0)
         steps.push_back(Set(kWindow["_xscale"], Max0(kWindow["_xscale"] - widthStep)));
     if (effect.dirY != 0)
-        steps.push_back(Set(kWindow["_yscale"], Max0(kWindow["_yscale"] - Var("percentStep"))));
+        steps.push_back(Set(kWindow["_yscale"], Max0(kWindow["_yscale"] - Var(names::kPercentStep))));
     return steps;
 }
 
@@ -105,18 +106,18 @@ Block StepOf(const Effect& effect, int number)
     case Motion::Window: append(MoveBy(kWindow, effect.dirX, effect.dirY)); break;
     case Motion::WindowNarrow: append(Narrow(effect, number)); break;
     case Motion::Together:
-        step.push_back(Do(Call("slideTogether", {effect.dirX != 0 ? Var("stepX") : Var("stepY")})));
+        step.push_back(Do(Call(names::kSlideTogether, {effect.dirX != 0 ? Var(names::kStepX) : Var(names::kStepY)})));
         break;
     case Motion::None: break;
     }
     if (effect.turns)
-        step.push_back(Do(Call("turn")));
+        step.push_back(Do(Call(names::kTurn)));
     if (effect.sizeChange != 0)
-        step.push_back(Do(Call("resize", {effect.sizeChange * Var("percentStep")})));
+        step.push_back(Do(Call(names::kResize, {effect.sizeChange * Var(names::kPercentStep)})));
     if (effect.fades)
-        step.push_back(Do(Call("fade")));
+        step.push_back(Do(Call(names::kFade)));
     if (effect.cuts)
-        step.push_back(Do(Call("hideFromLastStep")));
+        step.push_back(Do(Call(names::kHideFromLastStep)));
     return step;
 }
 
@@ -124,8 +125,8 @@ Block PreparationOf(const Effect& effect)
 {
     switch (effect.motion) {
     case Motion::Window:
-    case Motion::WindowNarrow: return {Do(Call("openWindow"))};
-    case Motion::Together: return {Do(Call("joinNewPicture", {effect.dirX, effect.dirY}))};
+    case Motion::WindowNarrow: return {Do(Call(names::kOpenWindow))};
+    case Motion::Together: return {Do(Call(names::kJoinNewPicture, {effect.dirX, effect.dirY}))};
     case Motion::OldPicture:
     case Motion::None: break;
     }
@@ -140,7 +141,7 @@ Stmt Dispatch(const std::string& name, Block (*blockOf)(const Effect&, int))
     for (int number = 0; number < kEffectCount; ++number) {
         const Block block = blockOf(kEffects[number], number);
         if (!block.empty())
-            cases.push_back(If(Var("effectNumber") == number, block));
+            cases.push_back(If(Var(names::kEffectNumber) == number, block));
     }
     return DefineFunction(name, {}, cases);
 }
@@ -149,9 +150,10 @@ Stmt Dispatch(const std::string& name, Block (*blockOf)(const Effect&, int))
 Stmt OpenWindowFunction()
 {
     const Expr window = Var("window");
-    return DefineFunction("openWindow", {}, {
-        Local("window", Var("_root").Call("createEmptyMovieClip", {"showWindow", kWindowDepth})),
-        Do(Call("fillRect", {window, -kAreaWidth / 2, -kAreaHeight / 2, kAreaWidth / 2, kAreaHeight / 2, 0, 100})),
+    return DefineFunction(names::kOpenWindow, {}, {
+        Local("window", Var("_root").Call("createEmptyMovieClip", {names::kShowWindow, kWindowDepth})),
+        Do(Call(names::kFillRect,
+                {window, -kAreaWidth / 2, -kAreaHeight / 2, kAreaWidth / 2, kAreaHeight / 2, 0, 100})),
         Set(window["_x"], kAreaWidth / 2),
         Set(window["_y"], kAreaHeight / 2),
         Do(kOldPicture.Call("setMask", {window})),
@@ -163,22 +165,22 @@ Stmt OpenWindowFunction()
 Block LookFunctions()
 {
     return {
-        DefineFunction("hideFromLastStep", {}, {
-            If(Var("transitionStep") >= Var("stepCount"), {Set(kOldPicture["_visible"], Bool(false))}),
+        DefineFunction(names::kHideFromLastStep, {}, {
+            If(Var(names::kTransitionStep) >= Var(names::kStepCount), {Set(kOldPicture["_visible"], Bool(false))}),
         }),
-        DefineFunction("fade", {}, {
-            Set(Var("fadeLevel"), Var("fadeLevel") - Var("percentStep")),
-            Set(kOldPicture["_alpha"], Var("fadeLevel")),
-            Do(Call("hideFromLastStep")),
+        DefineFunction(names::kFade, {}, {
+            Set(Var(names::kFadeLevel), Var(names::kFadeLevel) - Var(names::kPercentStep)),
+            Set(kOldPicture["_alpha"], Var(names::kFadeLevel)),
+            Do(Call(names::kHideFromLastStep)),
         }),
-        DefineFunction("turn", {}, {
-            Set(Var("turnAngle"), Var("turnAngle") + Var("turnStep")),
-            Set(kOldPicture["_rotation"], Var("turnAngle")),
+        DefineFunction(names::kTurn, {}, {
+            Set(Var(names::kTurnAngle), Var(names::kTurnAngle) + Var(names::kTurnStep)),
+            Set(kOldPicture["_rotation"], Var(names::kTurnAngle)),
         }),
-        DefineFunction("resize", {"change"}, {
-            Set(Var("scaleLevel"), Max0(Var("scaleLevel") + Var("change"))),
-            Set(kOldPicture["_xscale"], Var("scaleLevel")),
-            Set(kOldPicture["_yscale"], Var("scaleLevel")),
+        DefineFunction(names::kResize, {"change"}, {
+            Set(Var(names::kScaleLevel), Max0(Var(names::kScaleLevel) + Var("change"))),
+            Set(kOldPicture["_xscale"], Var(names::kScaleLevel)),
+            Set(kOldPicture["_yscale"], Var(names::kScaleLevel)),
         }),
     };
 }
@@ -196,31 +198,31 @@ Expr Travelled()
 // new one ends exactly in place.
 Block SlideFunctions()
 {
-    const Expr slideX = Var("slideX");
-    const Expr slideY = Var("slideY");
+    const Expr slideX = Var(names::kSlideX);
+    const Expr slideY = Var(names::kSlideY);
     const Expr move = Var("move");
     return {
-        DefineFunction("joinNewPicture", {"dirX", "dirY"}, {
-            Set(Var("slidesTogether"), Bool(true)),
+        DefineFunction(names::kJoinNewPicture, {"dirX", "dirY"}, {
+            Set(Var(names::kSlidesTogether), Bool(true)),
             Set(slideX, Var("dirX")),
             Set(slideY, Var("dirY")),
-            Set(Var("slideExtent"), Var("Math").Call("abs", {slideX}) * kAreaWidth
+            Set(Var(names::kSlideExtent), Var("Math").Call("abs", {slideX}) * kAreaWidth
                                         + Var("Math").Call("abs", {slideY}) * kAreaHeight),
-            Do(Call("placeNewPicture")),
+            Do(Call(names::kPlaceNewPicture)),
         }),
-        DefineFunction("placeNewPicture", {}, {
+        DefineFunction(names::kPlaceNewPicture, {}, {
             Set(kNewPicture["_x"], kOldPicture["_x"] - slideX * kAreaWidth),
             Set(kNewPicture["_y"], kOldPicture["_y"] - slideY * kAreaHeight),
         }),
-        DefineFunction("slideTogether", {"length"}, {
-            Local("move", Var("Math").Call("min", {Var("length"), Var("slideExtent") - Travelled()})),
+        DefineFunction(names::kSlideTogether, {"length"}, {
+            Local("move", Var("Math").Call("min", {Var("length"), Var(names::kSlideExtent) - Travelled()})),
             If(move < kTwip, {Return()}),
             Set(kOldPicture["_x"], kOldPicture["_x"] + slideX * move),
             Set(kOldPicture["_y"], kOldPicture["_y"] + slideY * move),
-            Do(Call("placeNewPicture")),
+            Do(Call(names::kPlaceNewPicture)),
         }),
-        DefineFunction("oldPictureOut", {}, {
-            Return(Var("slideExtent") - Travelled() < kTwip),
+        DefineFunction(names::kOldPictureOut, {}, {
+            Return(Var(names::kSlideExtent) - Travelled() < kTwip),
         }),
     };
 }
@@ -231,8 +233,8 @@ Block EffectFunctions()
 {
     Block functions{
         OpenWindowFunction(),
-        Dispatch("prepareEffect", [](const Effect& effect, int) { return PreparationOf(effect); }),
-        Dispatch("effectStep", StepOf),
+        Dispatch(names::kPrepareEffect, [](const Effect& effect, int) { return PreparationOf(effect); }),
+        Dispatch(names::kEffectStep, StepOf),
     };
     for (const Block& part : {LookFunctions(), SlideFunctions()})
         functions.insert(functions.end(), part.begin(), part.end());

@@ -1,5 +1,6 @@
 #include "player/player_constants.h"
 #include "player/player_program.h"
+#include "player/program_names.h"
 
 using namespace avm1;
 
@@ -12,7 +13,7 @@ const Expr kRoot = Var("_root");
 Stmt FillRectFunction()
 {
     const Expr clip = Var("clip");
-    return DefineFunction("fillRect", {"clip", "left", "top", "right", "bottom", "colour", "alpha"}, {
+    return DefineFunction(names::kFillRect, {"clip", "left", "top", "right", "bottom", "colour", "alpha"}, {
         Do(clip.Call("beginFill", {Var("colour"), Var("alpha")})),
         Do(clip.Call("moveTo", {Var("left"), Var("top")})),
         Do(clip.Call("lineTo", {Var("right"), Var("top")})),
@@ -25,11 +26,12 @@ Stmt FillRectFunction()
 
 Stmt PaintBackgroundFunction()
 {
-    return DefineFunction("paintBackground", {"text"}, {
+    return DefineFunction(names::kPaintBackground, {"text"}, {
         Local("colour", Call("parseInt", {Var("text"), 16})),
         If(Call("isNaN", {Var("colour")}), {Return()}),
-        Local("background", kRoot.Call("createEmptyMovieClip", {"background", kBackgroundDepth})),
-        Do(Call("fillRect", {Var("background"), 0, 0, Var("areaWidth"), Var("areaHeight"), Var("colour"), 100})),
+        Local("background", kRoot.Call("createEmptyMovieClip", {names::kBackground, kBackgroundDepth})),
+        Do(Call(names::kFillRect, {Var("background"), 0, 0, Var(names::kAreaWidth), Var(names::kAreaHeight),
+                                   Var("colour"), 100})),
     });
 }
 
@@ -39,18 +41,19 @@ Stmt PaintBackgroundFunction()
 Stmt AddPictureFunction()
 {
     const Expr holder = Var("holder");
-    const Expr count = Var("pictureCount");
-    return DefineFunction("addPicture", {"source"}, {
-        Local("holder", kRoot.Call("createEmptyMovieClip", {Expr("picture") + count, kFirstPictureDepth + count})),
-        Set(holder["_x"], Var("areaWidth") / 2),
-        Set(holder["_y"], Var("areaHeight") / 2),
-        Set(holder["slidePosition"], count + 1),
-        Do(holder.Call("createEmptyMovieClip", {"content", 1})),
+    const Expr count = Var(names::kPictureCount);
+    return DefineFunction(names::kAddPicture, {"source"}, {
+        Local("holder", kRoot.Call("createEmptyMovieClip",
+                                   {Expr(names::kPicturePrefix) + count, kFirstPictureDepth + count})),
+        Set(holder["_x"], Var(names::kAreaWidth) / 2),
+        Set(holder["_y"], Var(names::kAreaHeight) / 2),
+        Set(holder[names::kSlidePosition], count + 1),
+        Do(holder.Call("createEmptyMovieClip", {names::kContent, 1})),
         // Never load an empty name: that would load the page itself.
         If(Var("source")["length"] > 0, {
-            Do(holder["content"].Call("loadMovie", {Var("source")})),
+            Do(holder[names::kContent].Call("loadMovie", {Var("source")})),
         }),
-        Do(Var("pictures").Call("push", {holder})),
+        Do(Var(names::kPictures).Call("push", {holder})),
         Set(count, count + 1),
     });
 }
@@ -58,14 +61,14 @@ Stmt AddPictureFunction()
 Stmt LoadPicturesFunction()
 {
     const Expr node = Var("node");
-    return DefineFunction("loadPictures", {"images"}, {
-        Local("node", Call("nextElement", {Var("images")["firstChild"]})),
+    return DefineFunction(names::kLoadPictures, {"images"}, {
+        Local("node", Call(names::kNextElement, {Var("images")["firstChild"]})),
         While(node != Null(), {
-            If(node["nodeName"] == "img", {Do(Call("addPicture", {node["attributes"]["src"]}))}),
-            Set(node, Call("nextElement", {node["nextSibling"]})),
+            If(node["nodeName"] == "img", {Do(Call(names::kAddPicture, {node["attributes"]["src"]}))}),
+            Set(node, Call(names::kNextElement, {node["nextSibling"]})),
         }),
-        Do(Call("setStatus", {"Loading slideshow..."})),
-        Set(Var("phase"), "load"),
+        Do(Call(names::kSetStatus, {"Loading slideshow..."})),
+        Set(Var(names::kPhase), "load"),
     });
 }
 
@@ -73,7 +76,7 @@ Stmt LoadPicturesFunction()
 Stmt PictureReadyFunction()
 {
     const Expr content = Var("content");
-    return DefineFunction("pictureReady", {"content"}, {
+    return DefineFunction(names::kPictureReady, {"content"}, {
         Local("total", content.Call("getBytesTotal")),
         Return(And(Var("total") >= 100, And(content.Call("getBytesLoaded") >= Var("total"), content["_width"] > 0))),
     });
@@ -83,46 +86,46 @@ Stmt PictureReadyFunction()
 Stmt FitPictureFunction()
 {
     const Expr content = Var("content");
-    return DefineFunction("fitPicture", {"content"}, {
-        Set(content["_width"], Var("areaWidth")),
-        Set(content["_height"], Var("areaHeight")),
-        Set(content["_x"], -Var("areaWidth") / 2),
-        Set(content["_y"], -Var("areaHeight") / 2),
+    return DefineFunction(names::kFitPicture, {"content"}, {
+        Set(content["_width"], Var(names::kAreaWidth)),
+        Set(content["_height"], Var(names::kAreaHeight)),
+        Set(content["_x"], -Var(names::kAreaWidth) / 2),
+        Set(content["_y"], -Var(names::kAreaHeight) / 2),
     });
 }
 
 Stmt AwaitPicturesFunction()
 {
     const Expr index = Var("index");
-    const Expr content = Var("pictures").At(index)["content"];
-    return DefineFunction("awaitPictures", {}, {
+    const Expr content = Var(names::kPictures).At(index)[names::kContent];
+    return DefineFunction(names::kAwaitPictures, {}, {
         Local("index", 0),
-        While(index < Var("pictureCount"), {
-            If(Not(Call("pictureReady", {content})), {Return()}),
+        While(index < Var(names::kPictureCount), {
+            If(Not(Call(names::kPictureReady, {content})), {Return()}),
             Set(index, index + 1),
         }),
         Set(index, 0),
-        While(index < Var("pictureCount"), {
-            Do(Call("fitPicture", {content})),
+        While(index < Var(names::kPictureCount), {
+            Do(Call(names::kFitPicture, {content})),
             Set(index, index + 1),
         }),
-        Do(Call("setStatus", {"Ok"})),
-        If(Var("pictureCount") < 2, {
-            Set(Var("phase"), "still"),
+        Do(Call(names::kSetStatus, {"Ok"})),
+        If(Var(names::kPictureCount) < 2, {
+            Set(Var(names::kPhase), "still"),
             Return(),
         }),
-        Set(Var("statusLine")["_visible"], Bool(false)),
-        Do(Call("startShow")),
+        Set(Var(names::kStatusLine)["_visible"], Bool(false)),
+        Do(Call(names::kStartShow)),
     });
 }
 
 // Invisible but hit: a shape filled at zero opacity still takes clicks.
 Stmt AddLinkButtonFunction()
 {
-    return DefineFunction("addLinkButton", {}, {
-        Local("button", kRoot.Call("createEmptyMovieClip", {"linkButton", kLinkButtonDepth})),
-        Do(Call("fillRect", {Var("button"), 0, 0, Var("areaWidth"), Var("areaHeight"), 0, 0})),
-        Set(Var("button")["onRelease"], Function({}, {OpenUrl(Var("linkUrl"), "_self")})),
+    return DefineFunction(names::kAddLinkButton, {}, {
+        Local("button", kRoot.Call("createEmptyMovieClip", {names::kLinkButton, kLinkButtonDepth})),
+        Do(Call(names::kFillRect, {Var("button"), 0, 0, Var(names::kAreaWidth), Var(names::kAreaHeight), 0, 0})),
+        Set(Var("button")["onRelease"], Function({}, {OpenUrl(Var(names::kLinkUrl), "_self")})),
     });
 }
 

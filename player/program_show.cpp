@@ -1,5 +1,6 @@
 #include "player/player_constants.h"
 #include "player/player_program.h"
+#include "player/program_names.h"
 
 using namespace avm1;
 
@@ -7,50 +8,50 @@ namespace player {
 
 namespace {
 
-const Expr kOldPicture = Var("oldPicture");
-const Expr kNewPicture = Var("newPicture");
-const Expr kFrameNumber = Var("frameNumber");
-const Expr kShowState = Var("showState");
+const Expr kOldPicture = Var(names::kOldPicture);
+const Expr kNewPicture = Var(names::kNewPicture);
+const Expr kFrameNumber = Var(names::kFrameNumber);
+const Expr kShowState = Var(names::kShowState);
 
 // The top picture leaves, the one below it comes in. The previous transition's
 // old picture goes to the bottom first, so the show loops for ever.
 Stmt BeginTransitionFunction()
 {
-    const Expr count = Var("pictureCount");
-    const Expr steps = Var("stepCount");
-    return DefineFunction("beginTransition", {}, {
-        If(Var("restackPending"), {Do(Call("restack"))}),
-        Set(kOldPicture, Var("pictures").At(count - 1)),
-        Set(kNewPicture, Var("pictures").At(count - 2)),
-        Set(Var("stepX"), Var("areaWidth") / steps),
-        Set(Var("stepY"), Var("areaHeight") / steps),
-        Set(Var("percentStep"), Expr(100) / steps),
-        Set(Var("turnStep"), Expr(360) / steps),
-        Set(Var("fadeLevel"), 100),
-        Set(Var("scaleLevel"), 100),
-        Set(Var("turnAngle"), 0),
-        Set(Var("slidesTogether"), Bool(false)),
-        Do(Call("prepareEffect")),
-        Set(Var("transitionStep"), 0),
+    const Expr count = Var(names::kPictureCount);
+    const Expr steps = Var(names::kStepCount);
+    return DefineFunction(names::kBeginTransition, {}, {
+        If(Var(names::kRestackPending), {Do(Call(names::kRestack))}),
+        Set(kOldPicture, Var(names::kPictures).At(count - 1)),
+        Set(kNewPicture, Var(names::kPictures).At(count - 2)),
+        Set(Var(names::kStepX), Var(names::kAreaWidth) / steps),
+        Set(Var(names::kStepY), Var(names::kAreaHeight) / steps),
+        Set(Var(names::kPercentStep), Expr(100) / steps),
+        Set(Var(names::kTurnStep), Expr(360) / steps),
+        Set(Var(names::kFadeLevel), 100),
+        Set(Var(names::kScaleLevel), 100),
+        Set(Var(names::kTurnAngle), 0),
+        Set(Var(names::kSlidesTogether), Bool(false)),
+        Do(Call(names::kPrepareEffect)),
+        Set(Var(names::kTransitionStep), 0),
         Set(kShowState, "transition"),
-        Set(Var("restackPending"), Bool(true)),
+        Set(Var(names::kRestackPending), Bool(true)),
     });
 }
 
 // The effect's step runs once per frame, N + 1 times (steps 0 to N).
 Stmt TransitionFrameFunction()
 {
-    const Expr step = Var("transitionStep");
-    return DefineFunction("transitionFrame", {}, {
-        Do(Call("effectStep")),
-        Do(Call("traceTransition", {Expr("step=") + step + "/" + Var("stepCount")})),
+    const Expr step = Var(names::kTransitionStep);
+    return DefineFunction(names::kTransitionFrame, {}, {
+        Do(Call(names::kEffectStep)),
+        Do(Call(names::kTraceTransition, {Expr("step=") + step + "/" + Var(names::kStepCount)})),
         Set(step, step + 1),
-        If(step <= Var("stepCount"), {Return()}),
-        If(And(Var("slidesTogether"), Not(Call("oldPictureOut"))), {
+        If(step <= Var(names::kStepCount), {Return()}),
+        If(And(Var(names::kSlidesTogether), Not(Call(names::kOldPictureOut))), {
             Set(kShowState, "settle"),
             Return(),
         }),
-        Do(Call("endTransition")),
+        Do(Call(names::kEndTransition)),
     });
 }
 
@@ -58,28 +59,28 @@ Stmt TransitionFrameFunction()
 // frame until the old one is out.
 Stmt SettleFrameFunction()
 {
-    return DefineFunction("settleFrame", {}, {
-        Do(Call("slideTogether", {0.5})),
-        Do(Call("traceTransition", {"settle"})),
-        If(Call("oldPictureOut"), {Do(Call("endTransition"))}),
+    return DefineFunction(names::kSettleFrame, {}, {
+        Do(Call(names::kSlideTogether, {0.5})),
+        Do(Call(names::kTraceTransition, {"settle"})),
+        If(Call(names::kOldPictureOut), {Do(Call(names::kEndTransition))}),
     });
 }
 
 Stmt EndTransitionFunction()
 {
-    return DefineFunction("endTransition", {}, {
+    return DefineFunction(names::kEndTransition, {}, {
         Set(kShowState, "pause"),
-        Set(Var("nextTransitionFrame"), kFrameNumber + Var("pauseFrames")),
+        Set(Var(names::kNextTransitionFrame), kFrameNumber + Var(names::kPauseFrames)),
     });
 }
 
 Stmt RestoreFunction()
 {
     const Expr picture = Var("picture");
-    return DefineFunction("restore", {"picture"}, {
+    return DefineFunction(names::kRestore, {"picture"}, {
         Do(picture.Call("setMask", {Null()})),
-        Set(picture["_x"], Var("areaWidth") / 2),
-        Set(picture["_y"], Var("areaHeight") / 2),
+        Set(picture["_x"], Var(names::kAreaWidth) / 2),
+        Set(picture["_y"], Var(names::kAreaHeight) / 2),
         Set(picture["_xscale"], 100),
         Set(picture["_yscale"], 100),
         Set(picture["_rotation"], 0),
@@ -92,15 +93,15 @@ Stmt RestoreFunction()
 // depth of its place in the list.
 Stmt RestackFunction()
 {
-    const Expr pictures = Var("pictures");
+    const Expr pictures = Var(names::kPictures);
     const Expr index = Var("index");
-    return DefineFunction("restack", {}, {
+    return DefineFunction(names::kRestack, {}, {
         Local("old", pictures.Call("pop")),
-        Do(Call("restore", {Var("old")})),
+        Do(Call(names::kRestore, {Var("old")})),
         Do(pictures.Call("unshift", {Var("old")})),
-        Do(Var("showWindow").Call("removeMovieClip")),
+        Do(Var(names::kShowWindow).Call("removeMovieClip")),
         Local("index", 0),
-        While(index < Var("pictureCount"), {
+        While(index < Var(names::kPictureCount), {
             Do(pictures.At(index).Call("swapDepths", {kFirstPictureDepth + index})),
             Set(index, index + 1),
         }),
@@ -110,9 +111,9 @@ Stmt RestackFunction()
 // One line per transition frame, so tests can stop the player on a known frame.
 Stmt TraceTransitionFunction()
 {
-    return DefineFunction("traceTransition", {"what"}, {
-        Trace(Expr("transition effect=") + Var("effectNumber") + " " + Var("what")
-              + " from=" + kOldPicture["slidePosition"] + " to=" + kNewPicture["slidePosition"]
+    return DefineFunction(names::kTraceTransition, {"what"}, {
+        Trace(Expr("transition effect=") + Var(names::kEffectNumber) + " " + Var("what")
+              + " from=" + kOldPicture[names::kSlidePosition] + " to=" + kNewPicture[names::kSlidePosition]
               + " frame=" + kFrameNumber),
     });
 }
@@ -122,21 +123,21 @@ Stmt TraceTransitionFunction()
 Block ShowFunctions()
 {
     return {
-        DefineFunction("startShow", {}, {
-            Set(Var("phase"), "show"),
+        DefineFunction(names::kStartShow, {}, {
+            Set(Var(names::kPhase), "show"),
             Set(kShowState, "pause"),
-            Set(Var("nextTransitionFrame"), kFrameNumber + Var("pauseFrames")),
+            Set(Var(names::kNextTransitionFrame), kFrameNumber + Var(names::kPauseFrames)),
         }),
-        DefineFunction("playShow", {}, {
+        DefineFunction(names::kPlayShow, {}, {
             If(kShowState == "pause", {
-                If(kFrameNumber < Var("nextTransitionFrame"), {Return()}),
-                Do(Call("beginTransition")),
+                If(kFrameNumber < Var(names::kNextTransitionFrame), {Return()}),
+                Do(Call(names::kBeginTransition)),
             }),
             If(kShowState == "transition", {
-                Do(Call("transitionFrame")),
+                Do(Call(names::kTransitionFrame)),
                 Return(),
             }),
-            Do(Call("settleFrame")),
+            Do(Call(names::kSettleFrame)),
         }),
         BeginTransitionFunction(),
         TransitionFrameFunction(),

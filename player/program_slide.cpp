@@ -1,5 +1,7 @@
 #include "player/player_constants.h"
 #include "player/player_program.h"
+#include "player/program_names.h"
+#include "xml/slide_parameter_order.h"
 
 using namespace avm1;
 
@@ -18,18 +20,18 @@ Block NumberFunctions()
 {
     const Expr value = Var("value");
     return {
-        DefineFunction("sizeValue", {"text"}, {
+        DefineFunction(names::kSizeValue, {"text"}, {
             Local("value", MathCall("abs", {Call("Number", {Var("text")})})),
             If(Call("isNaN", {value}), {Return(0)}),
             Return(value),
         }),
-        DefineFunction("positiveValue", {"text", "fallback"}, {
+        DefineFunction(names::kPositiveValue, {"text", "fallback"}, {
             Local("value", MathCall("abs", {Call("Number", {Var("text")})})),
             If(Or(Call("isNaN", {value}), value == 0), {Return(Var("fallback"))}),
             Return(value),
         }),
         // Above the last effect, or no number at all: the default effect.
-        DefineFunction("effectValue", {"text"}, {
+        DefineFunction(names::kEffectValue, {"text"}, {
             Local("value", MathCall("abs", {Call("Number", {Var("text")})})),
             If(Or(Call("isNaN", {value}), value > kEffectCount - 1), {Return(kDefaultEffect)}),
             Return(MathCall("floor", {value})),
@@ -43,57 +45,60 @@ Block ElementFunctions()
 {
     const Expr node = Var("node");
     return {
-        DefineFunction("nextElement", {"node"}, {
+        DefineFunction(names::kNextElement, {"node"}, {
             While(And(node != Null(), node["nodeType"] != 1), {
                 Set(node, node["nextSibling"]),
             }),
             Return(node),
         }),
-        DefineFunction("elementAt", {"parent", "index"}, {
-            Local("node", Call("nextElement", {Var("parent")["firstChild"]})),
+        DefineFunction(names::kElementAt, {"parent", "index"}, {
+            Local("node", Call(names::kNextElement, {Var("parent")["firstChild"]})),
             While(And(Var("index") > 0, node != Null()), {
-                Set(node, Call("nextElement", {node["nextSibling"]})),
+                Set(node, Call(names::kNextElement, {node["nextSibling"]})),
                 Set(Var("index"), Var("index") - 1),
             }),
             Return(node),
         }),
-        DefineFunction("textOf", {"element"}, {
+        DefineFunction(names::kTextOf, {"element"}, {
             Return(Var("element")["firstChild"]["nodeValue"]),
         }),
     };
 }
 
-Expr ParameterText(int position)
+Expr ParameterText(slide_parameters::Position position)
 {
-    return Call("textOf", {Call("elementAt", {Var("parameters"), position})});
+    return Call(names::kTextOf, {Call(names::kElementAt, {Var("parameters"), position})});
 }
 
-// The clip parameters by their position in `parameters`, then the picture list.
+// The clip parameters by their position in `parameters`, in the writer's order,
+// then the picture list.
 Stmt ReadSlideFunction()
 {
     const Expr parameters = Var("parameters");
     const Expr link = Var("link");
-    return DefineFunction("readSlide", {"slideXml"}, {
-        Local("root", Call("nextElement", {Var("slideXml")["firstChild"]})),
-        Local("parameters", Call("nextElement", {Var("root")["firstChild"]})),
-        Set(Var("areaWidth"), Call("sizeValue", {ParameterText(0)})),
-        Set(Var("areaHeight"), Call("sizeValue", {ParameterText(1)})),
-        Set(Var("effectNumber"), Call("effectValue", {ParameterText(2)})),
-        Set(Var("pauseFrames"), MathCall("round", {kFrameRate * Call("positiveValue", {ParameterText(3), 0.2})})),
-        Set(Var("speedSeconds"), Call("positiveValue", {ParameterText(4), 1})),
-        Set(Var("stepCount"), kFrameRate * Var("speedSeconds")),
-        Do(Call("paintBackground", {ParameterText(5)})),
-        Local("link", Call("elementAt", {parameters, 6})),
-        Set(Var("linkUrl"), link["attributes"]["url"]),
-        Set(Var("linkAlt"), link["attributes"]["alt"]),
-        Local("images", Call("nextElement", {parameters["nextSibling"]})),
+    using enum slide_parameters::Position;
+    return DefineFunction(names::kReadSlide, {"slideXml"}, {
+        Local("root", Call(names::kNextElement, {Var("slideXml")["firstChild"]})),
+        Local("parameters", Call(names::kNextElement, {Var("root")["firstChild"]})),
+        Set(Var(names::kAreaWidth), Call(names::kSizeValue, {ParameterText(kMovieWidth)})),
+        Set(Var(names::kAreaHeight), Call(names::kSizeValue, {ParameterText(kMovieHeight)})),
+        Set(Var(names::kEffectNumber), Call(names::kEffectValue, {ParameterText(kFxType)})),
+        Set(Var(names::kPauseFrames),
+            MathCall("round", {kFrameRate * Call(names::kPositiveValue, {ParameterText(kPauseTime), 0.2})})),
+        Set(Var(names::kSpeedSeconds), Call(names::kPositiveValue, {ParameterText(kSpeed), 1})),
+        Set(Var(names::kStepCount), kFrameRate * Var(names::kSpeedSeconds)),
+        Do(Call(names::kPaintBackground, {ParameterText(kBackgroundColour)})),
+        Local("link", Call(names::kElementAt, {parameters, kGlobalLink})),
+        Set(Var(names::kLinkUrl), link["attributes"]["url"]),
+        Set(Var(names::kLinkAlt), link["attributes"]["alt"]),
+        Local("images", Call(names::kNextElement, {parameters["nextSibling"]})),
         If(Var("images")["nodeName"] != "images", {
-            Do(Call("setStatus", {"Damaged xml file structure."})),
+            Do(Call(names::kSetStatus, {"Damaged xml file structure."})),
             Return(),
         }),
-        Do(Call("loadPictures", {Var("images")})),
-        If(And(Var("linkUrl")["length"] > 0, Var("linkAlt")["length"] > 0), {
-            Do(Call("addLinkButton")),
+        Do(Call(names::kLoadPictures, {Var("images")})),
+        If(And(Var(names::kLinkUrl)["length"] > 0, Var(names::kLinkAlt)["length"] > 0), {
+            Do(Call(names::kAddLinkButton)),
         }),
     });
 }
@@ -104,8 +109,8 @@ Block StatusAndSlideFunctions()
 {
     Block functions{
         // Traced as well, so a test can follow the player without reading pixels.
-        DefineFunction("setStatus", {"text"}, {
-            Set(Var("statusLine")["text"], Var("text")),
+        DefineFunction(names::kSetStatus, {"text"}, {
+            Set(Var(names::kStatusLine)["text"], Var("text")),
             Trace(Expr("status ") + Var("text")),
         }),
         ReadSlideFunction(),

@@ -1,5 +1,6 @@
 #include "player/player_constants.h"
 #include "player/player_program.h"
+#include "player/program_names.h"
 
 using namespace avm1;
 
@@ -13,47 +14,48 @@ Block SharedState()
 {
     Block state;
     auto init = [&state](const char* name, const Expr& value) { state.push_back(Set(Var(name), value)); };
-    init("frameNumber", 0);
-    init("phase", "xml");  // xml, load, still, show
-    init("pictures", NewArray());
-    init("pictureCount", 0);
-    init("areaWidth", 0);
-    init("areaHeight", 0);
-    init("effectNumber", kDefaultEffect);
-    init("pauseFrames", kFrameRate);
-    init("speedSeconds", 1);
-    init("stepCount", kFrameRate);
-    init("linkUrl", "");
-    init("linkAlt", "");
-    init("showState", "pause");  // pause, transition, settle
-    init("nextTransitionFrame", 0);
-    init("transitionStep", 0);
-    init("restackPending", Bool(false));
-    init("oldPicture", Null());
-    init("newPicture", Null());
-    for (const char* number : {"stepX", "stepY", "percentStep", "turnStep", "fadeLevel", "scaleLevel", "turnAngle",
-                               "slideX", "slideY", "slideExtent"})
+    init(names::kFrameNumber, 0);
+    init(names::kPhase, "xml");  // xml, load, still, show
+    init(names::kPictures, NewArray());
+    init(names::kPictureCount, 0);
+    init(names::kAreaWidth, 0);
+    init(names::kAreaHeight, 0);
+    init(names::kEffectNumber, kDefaultEffect);
+    init(names::kPauseFrames, kFrameRate);
+    init(names::kSpeedSeconds, 1);
+    init(names::kStepCount, kFrameRate);
+    init(names::kLinkUrl, "");
+    init(names::kLinkAlt, "");
+    init(names::kShowState, "pause");  // pause, transition, settle
+    init(names::kNextTransitionFrame, 0);
+    init(names::kTransitionStep, 0);
+    init(names::kRestackPending, Bool(false));
+    init(names::kOldPicture, Null());
+    init(names::kNewPicture, Null());
+    for (const char* number : {names::kStepX, names::kStepY, names::kPercentStep, names::kTurnStep, names::kFadeLevel,
+                               names::kScaleLevel, names::kTurnAngle, names::kSlideX, names::kSlideY,
+                               names::kSlideExtent})
         init(number, 0);
-    init("slidesTogether", Bool(false));
+    init(names::kSlidesTogether, Bool(false));
     return state;
 }
 
 Block LoadSlideXml()
 {
-    const Expr name = Var("xml_name");
-    const Expr slideXml = Var("slideXml");
+    const Expr name = Var(names::kXmlName);
+    const Expr slideXml = Var(names::kSlideXml);
     return {
         // Without a name the load would fetch the page itself.
         If(Or(name == Undefined(), name == ""), {
-            Do(Call("setStatus", {"Xml file loading false."})),
+            Do(Call(names::kSetStatus, {"Xml file loading false."})),
         }, {
             Set(slideXml, New("XML")),
             Set(slideXml["ignoreWhite"], Bool(true)),
             Set(slideXml["onLoad"], Function({"loaded"}, {
                 If(Var("loaded"), {
-                    Do(Call("readSlide", {Var("this")})),
+                    Do(Call(names::kReadSlide, {Var("this")})),
                 }, {
-                    Do(Call("setStatus", {"Xml file loading false."})),
+                    Do(Call(names::kSetStatus, {"Xml file loading false."})),
                 }),
             })),
             Do(slideXml.Call("load", {name})),
@@ -66,7 +68,7 @@ Block LoadSlideXml()
 Block StartUp()
 {
     const Expr root = Var("_root");
-    const Expr statusLine = Var("statusLine");
+    const Expr statusLine = Var(names::kStatusLine);
     Block start{
         StopTimeline(),
         FsCommand("allowscale", "false"),
@@ -76,16 +78,16 @@ Block StartUp()
     const Block state = SharedState();
     start.insert(start.end(), state.begin(), state.end());
     const Block rest{
-        Do(root.Call("createTextField", {"statusLine", kStatusDepth, 0, 0, kStageWidth, 20})),
+        Do(root.Call("createTextField", {names::kStatusLine, kStatusDepth, 0, 0, kStageWidth, 20})),
         Set(statusLine["autoSize"], "left"),
         Set(statusLine["selectable"], Bool(false)),
-        DefineFunction("tick", {}, {
-            Set(Var("frameNumber"), Var("frameNumber") + 1),
-            If(Var("phase") == "load", {Do(Call("awaitPictures"))}),
-            If(Var("phase") == "show", {Do(Call("playShow"))}),
+        DefineFunction(names::kTick, {}, {
+            Set(Var(names::kFrameNumber), Var(names::kFrameNumber) + 1),
+            If(Var(names::kPhase) == "load", {Do(Call(names::kAwaitPictures))}),
+            If(Var(names::kPhase) == "show", {Do(Call(names::kPlayShow))}),
         }),
-        Set(root["onEnterFrame"], Var("tick")),
-        Do(Call("setStatus", {"Loading..."})),
+        Set(root["onEnterFrame"], Var(names::kTick)),
+        Do(Call(names::kSetStatus, {"Loading..."})),
     };
     start.insert(start.end(), rest.begin(), rest.end());
     const Block load = LoadSlideXml();

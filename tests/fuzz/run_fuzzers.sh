@@ -13,7 +13,8 @@ command -v clang++ >/dev/null || { echo "clang++ is needed (Debian package clang
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 
-for target in tga pcx sun_raster pgx; do
+# The same targets as CMakeLists.txt: the names in targets.txt.
+for target in $(grep -E '^[a-z0-9_]+$' "$here/targets.txt"); do
     work="$build/corpus/$target"
     findings="$build/findings/$target"
     mkdir -p "$work" "$findings"

@@ -62,6 +62,17 @@ private:
     qsizetype m_bit;
 };
 
+// A NUL-terminated string at `at`, which moves past it.
+QString CString(const QByteArray& bytes, qsizetype& at)
+{
+    const qsizetype end = bytes.indexOf('\0', at);
+    if (end < 0)
+        Fail(QStringLiteral("a string at %1 has no end").arg(at));
+    const QString text = QString::fromUtf8(bytes.mid(at, end - at));
+    at = end + 1;
+    return text;
+}
+
 }  // namespace
 
 SwfMovie ReadSwf(const QByteArray& file)
@@ -130,4 +141,44 @@ std::vector<ActionRecord> ReadActions(const QByteArray& block)
     if (records.empty() || records.back().code != 0 || at != block.size())
         Fail(QStringLiteral("the block does not close with an End record"));
     return records;
+}
+
+std::vector<PushedValue> ReadPushValues(const QByteArray& data)
+{
+    std::vector<PushedValue> values;
+    qsizetype at = 0;
+    while (at < data.size()) {
+        PushedValue value;
+        value.type = quint8(data.at(at++));
+        switch (value.type) {
+        case 0: value.text = CString(data, at); break;
+        case 1: at += 4; break;  // float
+        case 2: case 3: break;   // null, undefined
+        case 4: case 8: at += 1; break;  // register, constant
+        case 5: value.integer = qint32(LittleEndian(data, at, 1)); at += 1; break;
+        case 6: at += 8; break;  // double
+        case 7: value.integer = qint32(LittleEndian(data, at, 4)); at += 4; break;
+        case 9: at += 2; break;  // long constant
+        default: Fail(QStringLiteral("push type %1").arg(value.type));
+        }
+        values.push_back(value);
+    }
+    if (at != data.size())
+        Fail(QStringLiteral("a push value runs past its record"));
+    return values;
+}
+
+FunctionRecord ReadFunctionRecord(const QByteArray& data)
+{
+    FunctionRecord function;
+    qsizetype at = 0;
+    function.name = CString(data, at);
+    const quint32 count = LittleEndian(data, at, 2);
+    at += 2;
+    for (quint32 i = 0; i < count; ++i)
+        function.params << CString(data, at);
+    function.bodySize = int(LittleEndian(data, at, 2));
+    if (at + 2 != data.size())
+        Fail(QStringLiteral("a function record is longer than its fields"));
+    return function;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // An independent reader of what the player's SWF writer and AVM1 emitter
 // produce, written from the file format alone, so the tests never read the
@@ -45,3 +46,23 @@ struct ActionRecord {
 
 // The records of one block of actions, End included.
 std::vector<ActionRecord> ReadActions(const QByteArray& block);
+
+// One value of a Push record. Integers and booleans keep their value, strings
+// their text; the other types only their type.
+struct PushedValue {
+    int type = 0;  // 0 string, 1 float, 2 null, 3 undefined, 4 register, 5 boolean, 6 double, 7 integer, ...
+    QString text;
+    qint32 integer = 0;
+};
+
+// The values of a Push record's data, in the order they are pushed.
+std::vector<PushedValue> ReadPushValues(const QByteArray& data);
+
+struct FunctionRecord {
+    QString name;  // empty for a function value
+    QStringList params;
+    int bodySize = 0;
+};
+
+// A DefineFunction record's data.
+FunctionRecord ReadFunctionRecord(const QByteArray& data);

@@ -51,31 +51,16 @@ quint16 UnsignedField(const QByteArray& data, qsizetype at)
     return quint16(quint8(data.at(at))) | quint16(quint8(data.at(at + 1)) << 8);
 }
 
-// The values of a Push record; false when its data does not parse exactly.
-bool ReadPushStrings(const QByteArray& data, QStringList& strings)
+// The texts of every Push record of the program.
+QStringList PushedTexts(const std::vector<ActionRecord>& actions)
 {
-    qsizetype at = 0;
-    while (at < data.size()) {
-        const int type = quint8(data.at(at++));
-        switch (type) {
-        case 0: {  // string
-            const qsizetype end = data.indexOf('\0', at);
-            if (end < 0)
-                return false;
-            strings << QString::fromUtf8(data.mid(at, end - at));
-            at = end + 1;
-            break;
-        }
-        case 1: at += 4; break;              // float
-        case 2: case 3: break;               // null, undefined
-        case 4: case 5: case 8: at += 1; break;  // register, boolean, constant
-        case 6: at += 8; break;              // double
-        case 7: at += 4; break;              // integer
-        case 9: at += 2; break;              // long constant
-        default: return false;
-        }
-    }
-    return at == data.size();
+    QStringList texts;
+    for (const ActionRecord& record : actions)
+        if (record.code == kPush)
+            for (const PushedValue& value : ReadPushValues(record.data))
+                if (value.type == 0)
+                    texts << value.text;
+    return texts;
 }
 
 }  // namespace
@@ -179,9 +164,13 @@ private slots:
     void pushRecordsParse()
     {
         for (const ActionRecord& record : m_actions) {
-            QStringList strings;
-            if (record.code == kPush)
-                QVERIFY2(ReadPushStrings(record.data, strings), qPrintable(QString::number(record.offset)));
+            if (record.code != kPush)
+                continue;
+            try {
+                ReadPushValues(record.data);
+            } catch (const std::exception& error) {
+                QFAIL(qPrintable(QStringLiteral("push at %1: %2").arg(record.offset).arg(error.what())));
+            }
         }
     }
 
@@ -195,11 +184,7 @@ private slots:
     void carriesItsTexts()
     {
         QFETCH(QString, text);
-        QStringList strings;
-        for (const ActionRecord& record : m_actions)
-            if (record.code == kPush)
-                ReadPushStrings(record.data, strings);
-        QVERIFY(strings.contains(text));
+        QVERIFY(PushedTexts(m_actions).contains(text));
     }
 
     // The standalone player's commands, each sent with the value false.
