@@ -15,3 +15,13 @@ inline DecodeResult DecodeFailure(QString why)
 {
     return DecodeResult{QImage(), std::move(why)};
 }
+
+// The picture a decoder fills, its size already checked against the limits;
+// a failure when there is not enough memory for it.
+inline DecodeResult NewPicture(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    if (image.isNull())
+        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+    return DecodeResult{std::move(image), QString()};
+}

@@ -1,6 +1,7 @@
 #include "imaging/pcx_decoder.h"
 
 #include "imaging/byte_reader.h"
+#include "imaging/run_length.h"
 
 namespace {
 
@@ -44,40 +45,18 @@ QList<QRgb> GreyRamp()
 }
 
 // Run-length packets: a byte with both top bits set repeats the next byte
-// (count in its low six bits); any other byte stands for itself. Runs may
-// cross from one row into the next.
-class RunLengthStream
+// (count in its low six bits, which may be zero); any other byte stands for
+// itself.
+RunPacket ReadPacket(ByteReader& reader, quint8* value)
 {
-public:
-    RunLengthStream(ByteReader& reader, bool encoded) : m_reader(reader), m_bEncoded(encoded) {}
-
-    bool Fill(QByteArray& row)
-    {
-        for (char& out : row) {
-            while (m_nRun == 0) {
-                const quint8 b = m_reader.U8();
-                if (m_bEncoded && (b & 0xC0) == 0xC0) {
-                    m_nRun = b & 0x3F;
-                    m_nValue = m_reader.U8();
-                } else {
-                    m_nRun = 1;
-                    m_nValue = b;
-                }
-                if (m_reader.Overrun())
-                    return false;
-            }
-            out = static_cast<char>(m_nValue);
-            --m_nRun;
-        }
-        return true;
+    const quint8 b = reader.U8();
+    if ((b & 0xC0) != 0xC0) {
+        *value = b;
+        return RunPacket{1, true};
     }
-
-private:
-    ByteReader& m_reader;
-    bool m_bEncoded;
-    int m_nRun = 0;
-    quint8 m_nValue = 0;
-};
+    *value = reader.U8();
+    return RunPacket{b & 0x3F, true};
+}
 
 QImage::Format OutputFormat(const PcxHeader& h)
 {
@@ -169,12 +148,12 @@ DecodeResult DecodePcx(QByteArrayView bytes, const PictureSizeLimits& limits)
         return DecodeFailure(error);
 
     const QImage::Format format = OutputFormat(h);
-    const int outputBytes = format == QImage::Format_ARGB32 ? 4 : format == QImage::Format_RGB888 ? 3 : 1;
-    if (const QString error = CheckPictureSize(h.width, h.height, outputBytes, limits); !error.isEmpty())
+    if (const QString error = CheckPictureSize(h.width, h.height, format, limits); !error.isEmpty())
         return DecodeFailure(error);
-    QImage image(h.width, h.height, format);
-    if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+    DecodeResult decoded = NewPicture(h.width, h.height, format);
+    if (decoded.image.isNull())
+        return decoded;
+    QImage& image = decoded.image;
     if (format == QImage::Format_Indexed8) {
         const QList<QRgb> table = ColourTable(h, bytes);
         if (table.isEmpty())
@@ -183,14 +162,14 @@ DecodeResult DecodePcx(QByteArrayView bytes, const PictureSizeLimits& limits)
     }
 
     reader.Skip(kHeaderSize - reader.Position());
-    RunLengthStream stream(reader, h.encoding == 1);
+    RunLengthStream stream(reader, 1, h.encoding == 1, ReadPacket);
     QByteArray planes(qsizetype(h.bytesPerLine) * h.planes, '\0');
     for (int y = 0; y < h.height; ++y) {
         if (!stream.Fill(planes))
             return DecodeFailure(QStringLiteral("The PCX file ends too early."));
         StoreRow(h, planes, image.scanLine(y));
     }
-    return DecodeResult{image, QString()};
+    return decoded;
 }
 
 DecodeResult DecodeDcx(QByteArrayView bytes, const PictureSizeLimits& limits)

@@ -15,3 +15,10 @@ QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
             .arg(bytes >> 20).arg(limits.nMaxBytes >> 20);
     return QString();
 }
+
+QString CheckPictureSize(qint64 width, qint64 height, QImage::Format format,
+                         const PictureSizeLimits& limits)
+{
+    const int bytesPerPixel = (QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8;
+    return CheckPictureSize(width, height, bytesPerPixel, limits);
+}

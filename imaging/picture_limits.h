@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,4 +15,9 @@ struct PictureSizeLimits {
 
 // Empty when a picture of this size and depth is allowed, else why not.
 QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
+                         const PictureSizeLimits& limits);
+
+// The same for a picture decoded straight into this format: a pixel counts
+// its whole bytes, one for the 1-bit format too.
+QString CheckPictureSize(qint64 width, qint64 height, QImage::Format format,
                          const PictureSizeLimits& limits);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "imaging/byte_reader.h"
+#include "imaging/run_length.h"
 
 namespace {
 
@@ -17,40 +18,17 @@ struct SunHeader {
 
 // Byte-encoded data: 0x80 n v repeats v n + 1 times, 0x80 0 is a single
 // 0x80, any other byte stands for itself.
-class ByteEncodedStream
+RunPacket ReadPacket(ByteReader& reader, quint8* value)
 {
-public:
-    ByteEncodedStream(ByteReader& reader, bool encoded) : m_reader(reader), m_bEncoded(encoded) {}
-
-    bool Fill(QByteArray& row)
-    {
-        for (char& out : row) {
-            if (m_nRun == 0) {
-                quint8 b = m_reader.U8();
-                m_nRun = 1;
-                if (m_bEncoded && b == kEscape) {
-                    const quint8 count = m_reader.U8();
-                    if (count != 0) {
-                        m_nRun = count + 1;
-                        b = m_reader.U8();
-                    }
-                }
-                if (m_reader.Overrun())
-                    return false;
-                m_nValue = b;
-            }
-            out = static_cast<char>(m_nValue);
-            --m_nRun;
-        }
-        return true;
-    }
-
-private:
-    ByteReader& m_reader;
-    bool m_bEncoded;
-    int m_nRun = 0;
-    quint8 m_nValue = 0;
-};
+    *value = reader.U8();
+    if (*value != kEscape)
+        return RunPacket{1, true};
+    const quint8 count = reader.U8();
+    if (count == 0)
+        return RunPacket{1, true};
+    *value = reader.U8();
+    return RunPacket{count + 1, true};
+}
 
 QList<QRgb> ReadColourMap(ByteReader& reader, const SunHeader& h)
 {
@@ -136,19 +114,21 @@ DecodeResult DecodeSunRaster(QByteArrayView bytes, const PictureSizeLimits& limi
     if (h.depth == 1 && table.size() < 2)
         table = {qRgb(255, 255, 255), qRgb(0, 0, 0)};  // 0 is white, 1 black
 
-    QImage image(static_cast<int>(h.width), static_cast<int>(h.height), OutputFormat(h, !table.isEmpty()));
-    if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+    DecodeResult decoded =
+        NewPicture(static_cast<int>(h.width), static_cast<int>(h.height), OutputFormat(h, !table.isEmpty()));
+    if (decoded.image.isNull())
+        return decoded;
+    QImage& image = decoded.image;
     if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_RGB888)
         image.setColorTable(table);
 
     // Rows are padded to a multiple of 16 bits.
     QByteArray row(qsizetype((qint64(h.width) * h.depth + 15) / 16 * 2), '\0');
-    ByteEncodedStream stream(reader, h.type == kTypeByteEncoded);
+    RunLengthStream stream(reader, 1, h.type == kTypeByteEncoded, ReadPacket);
     for (quint32 y = 0; y < h.height; ++y) {
         if (!stream.Fill(row))
             return DecodeFailure(QStringLiteral("The Sun raster file ends too early."));
         StoreRow(h, row, image, static_cast<int>(y));
     }
-    return DecodeResult{image, QString()};
+    return decoded;
 }

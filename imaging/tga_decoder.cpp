@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "imaging/byte_reader.h"
+#include "imaging/run_length.h"
 
 namespace {
 
@@ -38,52 +39,6 @@ QRgb ReadColour(const quint8* p, int bits, bool withAlpha)
     default: return qRgba(p[2], p[1], p[0], withAlpha ? p[3] : 255);
     }
 }
-
-// Pixels in file order, plain or from run-length packets (which may run
-// across rows).
-class PixelStream
-{
-public:
-    PixelStream(ByteReader& reader, int size, bool encoded)
-        : m_reader(reader), m_nSize(size), m_bEncoded(encoded) {}
-
-    // The next pixel's bytes, or null when the data ends too early.
-    const quint8* Next()
-    {
-        if (!m_bEncoded)
-            return ReadPixel() ? m_pixel : nullptr;
-        if (m_nLeft == 0) {
-            const quint8 packet = m_reader.U8();
-            if (m_reader.Overrun())
-                return nullptr;
-            m_bRepeat = (packet & 0x80) != 0;
-            m_nLeft = (packet & 0x7F) + 1;
-            if (m_bRepeat && !ReadPixel())
-                return nullptr;
-        }
-        if (!m_bRepeat && !ReadPixel())
-            return nullptr;
-        --m_nLeft;
-        return m_pixel;
-    }
-
-private:
-    bool ReadPixel()
-    {
-        const QByteArrayView bytes = m_reader.Take(m_nSize);
-        if (bytes.isEmpty())
-            return false;
-        std::memcpy(m_pixel, bytes.data(), static_cast<size_t>(m_nSize));
-        return true;
-    }
-
-    ByteReader& m_reader;
-    int m_nSize;
-    bool m_bEncoded;
-    bool m_bRepeat = false;
-    int m_nLeft = 0;
-    quint8 m_pixel[4] = {};
-};
 
 QImage::Format OutputFormat(const TgaHeader& h)
 {
@@ -175,8 +130,7 @@ DecodeResult DecodeTga(QByteArrayView bytes, const PictureSizeLimits& limits)
         return DecodeFailure(error);
 
     const QImage::Format format = OutputFormat(h);
-    const int outputBytes = format == QImage::Format_ARGB32 ? 4 : format == QImage::Format_RGB888 ? 3 : 1;
-    if (const QString error = CheckPictureSize(h.width, h.height, outputBytes, limits); !error.isEmpty())
+    if (const QString error = CheckPictureSize(h.width, h.height, format, limits); !error.isEmpty())
         return DecodeFailure(error);
 
     reader.Skip(h.idLength);
@@ -191,21 +145,35 @@ DecodeResult DecodeTga(QByteArrayView bytes, const PictureSizeLimits& limits)
     if (reader.Overrun())
         return DecodeFailure(QStringLiteral("The Targa file ends too early."));
 
-    QImage image(h.width, h.height, format);
-    if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+    DecodeResult decoded = NewPicture(h.width, h.height, format);
+    if (decoded.image.isNull())
+        return decoded;
+    QImage& image = decoded.image;
     if (!table.isEmpty())
         image.setColorTable(table);
 
-    PixelStream pixels(reader, (h.depth + 7) / 8, h.Encoded());
-    for (int row = 0; row < h.height; ++row) {
-        uchar* line = image.scanLine(h.TopOrigin() ? row : h.height - 1 - row);
-        for (int column = 0; column < h.width; ++column) {
-            const quint8* pixel = pixels.Next();
-            if (pixel == nullptr)
-                return DecodeFailure(QStringLiteral("The Targa file ends too early."));
-            StorePixel(image, line, h.RightOrigin() ? h.width - 1 - column : column, pixel, h);
+    // Packets code whole pixels: a byte giving the count (low seven bits,
+    // plus one), then one pixel to repeat (top bit set) or that many pixels.
+    const int pixelSize = (h.depth + 7) / 8;
+    const auto readPacket = [pixelSize](ByteReader& data, quint8* pixel) {
+        const quint8 header = data.U8();
+        const RunPacket packet{(header & 0x7F) + 1, (header & 0x80) != 0};
+        if (packet.repeat) {
+            const QByteArrayView repeated = data.Take(pixelSize);
+            if (!repeated.isEmpty())
+                std::memcpy(pixel, repeated.data(), static_cast<size_t>(pixelSize));
         }
+        return packet;
+    };
+    RunLengthStream pixels(reader, pixelSize, h.Encoded(), readPacket);
+    QByteArray rowPixels(qsizetype(h.width) * pixelSize, '\0');
+    for (int row = 0; row < h.height; ++row) {
+        if (!pixels.Fill(rowPixels))
+            return DecodeFailure(QStringLiteral("The Targa file ends too early."));
+        uchar* line = image.scanLine(h.TopOrigin() ? row : h.height - 1 - row);
+        const auto* pixel = reinterpret_cast<const quint8*>(rowPixels.constData());
+        for (int column = 0; column < h.width; ++column, pixel += pixelSize)
+            StorePixel(image, line, h.RightOrigin() ? h.width - 1 - column : column, pixel, h);
     }
-    return DecodeResult{image, QString()};
+    return decoded;
 }

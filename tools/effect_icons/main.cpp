@@ -5,33 +5,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include "effect_icon_painter.h"
 #include "doc/effect_catalogue.h"
-
-namespace {
-
-bool WriteIcon(const QImage& icon, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(false);
-    // The picture is drawn in colour, so Qt writes three components.
-    if (!writer.write(icon) || !file.commit()) {
-        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "tools/art_files/art_files.h"
 
 int main(int argc, char* argv[])
 {
@@ -47,7 +24,8 @@ int main(int argc, char* argv[])
     }
     for (int effect = 0; effect < GetEffectCount(); ++effect) {
         const QString path = folder.filePath(QStringLiteral("%1.jpg").arg(GetEffectIconId(effect)));
-        if (!WriteIcon(DrawEffectIcon(effect), path))
+        // The picture is drawn in colour, so Qt writes three components.
+        if (!SaveJpeg(path, DrawEffectIcon(effect), 90))
             return 1;
     }
     return 0;

@@ -3,66 +3,29 @@
 // bar, 24-bit), icons/154.ico (the number badge at 32, 24 and 16 pixels) and
 // cursors/151.cur (the drag hand, hot spot (8, 8)).
 
-#include <cstdio>
-
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include "film_art_painter.h"
-#include "icon_file_writer.h"
-
-namespace {
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    return true;
-}
-
-bool WriteBitmap(const QString& path, const QImage& image)
-{
-    QSaveFile file(path);
-    QImageWriter writer(&file, "bmp");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-        std::fprintf(stderr, "Cannot write %s: %s %s\n", qPrintable(path), qPrintable(file.errorString()),
-                     qPrintable(writer.errorString()));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "tools/art_files/art_files.h"
+#include "tools/art_files/icon_files.h"
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir res(QString::fromLocal8Bit(argv[1]));
-    for (const char* folder : {"bitmaps", "icons", "cursors"}) {
-        if (!res.mkpath(QString::fromLatin1(folder))) {
-            std::fprintf(stderr, "Cannot make the folder %s in %s\n", folder, argv[1]);
-            return 1;
-        }
-    }
+    QDir res;
+    if (const int status = PrepareResourceFolder(argc, argv, {"bitmaps", "icons", "cursors"}, res); status != 0)
+        return status;
     const QImage band = DrawFilmBand();
     const QImage separatorEnd = DrawSeparatorEnd();
     const bool bWritten =
-        WriteBitmap(res.filePath(QStringLiteral("bitmaps/134.bmp")), band)
-        && WriteBitmap(res.filePath(QStringLiteral("bitmaps/135.bmp")), band.mirrored(false, true))
-        && WriteBitmap(res.filePath(QStringLiteral("bitmaps/136.bmp")), separatorEnd)
-        && WriteBitmap(res.filePath(QStringLiteral("bitmaps/137.bmp")), separatorEnd.mirrored(false, true))
-        && WriteBitmap(res.filePath(QStringLiteral("bitmaps/138.bmp")), DrawSeparatorBar())
-        && WriteFile(res.filePath(QStringLiteral("icons/154.ico")),
+        SaveBitmap(res.filePath(QStringLiteral("bitmaps/134.bmp")), band)
+        && SaveBitmap(res.filePath(QStringLiteral("bitmaps/135.bmp")), band.mirrored(false, true))
+        && SaveBitmap(res.filePath(QStringLiteral("bitmaps/136.bmp")), separatorEnd)
+        && SaveBitmap(res.filePath(QStringLiteral("bitmaps/137.bmp")), separatorEnd.mirrored(false, true))
+        && SaveBitmap(res.filePath(QStringLiteral("bitmaps/138.bmp")), DrawSeparatorBar())
+        && SaveBytes(res.filePath(QStringLiteral("icons/154.ico")),
                      WriteIconFile({DrawBadgeBall(32), DrawBadgeBall(24), DrawBadgeBall(16)}))
-        && WriteFile(res.filePath(QStringLiteral("cursors/151.cur")), WriteCursorFile(DrawOpenHand(), QPoint(8, 8)));
+        && SaveBytes(res.filePath(QStringLiteral("cursors/151.cur")), WriteCursorFile(DrawOpenHand(), QPoint(8, 8)));
     return bWritten ? 0 : 1;
 }
