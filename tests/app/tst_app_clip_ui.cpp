@@ -81,19 +81,19 @@ private slots:
     {
         Program program;
         ClipSettings values;
-        values.strClipName = QStringLiteral("show");
+        values.clipName = QStringLiteral("show");
         QVERIFY(!program.ui.RunClipSettingsDialog(values));
-        QCOMPARE(values.strClipName, QStringLiteral("show"));
+        QCOMPARE(values.clipName, QStringLiteral("show"));
 
         QString seen;
         program.ui.SetClipSettingsDialog([&seen](ClipSettings& dialogValues) {
-            seen = dialogValues.strClipName;
-            dialogValues.strClipName = QStringLiteral("other");
+            seen = dialogValues.clipName;
+            dialogValues.clipName = QStringLiteral("other");
             return true;
         });
         QVERIFY(program.ui.RunClipSettingsDialog(values));
         QCOMPARE(seen, QStringLiteral("show"));
-        QCOMPARE(values.strClipName, QStringLiteral("other"));
+        QCOMPARE(values.clipName, QStringLiteral("other"));
     }
 
     // New runs the settings step; with the default hook that is Cancel, which
@@ -113,9 +113,9 @@ private slots:
         int nShown = 0;
         program.ui.SetClipSettingsDialog([&](ClipSettings& values) {
             ++nShown;
-            values.strWorkDir = dir.path();
-            values.strClipName = QStringLiteral("clip%1").arg(nShown);
-            values.nImageWidth = 320;
+            values.workDir = dir.path();
+            values.clipName = QStringLiteral("clip%1").arg(nShown);
+            values.parameters.width = 320;
             return true;
         });
         QVERIFY(program.Frame().ExecuteCommand(ID_FILE_NEW));
@@ -125,7 +125,7 @@ private slots:
 
         QVERIFY(program.Frame().ExecuteCommand(ID_CLIP_SETTINGS));
         QCOMPARE(nShown, 2);
-        QCOMPARE(pDocument->m_strClipName, QStringLiteral("clip2.xml"));
+        QCOMPARE(pDocument->GetClipName(), QStringLiteral("clip2.xml"));
         QVERIFY(pDocument->IsModified());
         QCOMPARE(program.app.GetRecentFileList()->GetEntries().first(), QDir(dir.path()).filePath("clip2.xml"));
     }

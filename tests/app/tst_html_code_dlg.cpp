@@ -154,11 +154,11 @@ private slots:
         QVERIFY(pClip);
         const QStringList lines = program.ShownHtml();
         QCOMPARE(lines.size(), 21);
-        QCOMPARE(lines, BuildPlayerPage(130, 100, pClip->m_strClipName).split(QStringLiteral("\r\n")));
+        QCOMPARE(lines, BuildPlayerPage(130, 100, pClip->GetClipName()).split(QStringLiteral("\r\n")));
         QCOMPARE(lines.at(4), QStringLiteral("WIDTH=\"130\" HEIGHT=\"100\" id=\"xml\" ALIGN=\"\">"));
-        QVERIFY2(QRegularExpression(QStringLiteral("^Untitled\\d+\\.xml$")).match(pClip->m_strClipName).hasMatch(),
-                 qPrintable(pClip->m_strClipName));
-        QCOMPARE(lines.at(5), QStringLiteral("<PARAM NAME=FLASHVARS VALUE=\"xml_name=%1\">").arg(pClip->m_strClipName));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Untitled\\d+\\.xml$")).match(pClip->GetClipName()).hasMatch(),
+                 qPrintable(pClip->GetClipName()));
+        QCOMPARE(lines.at(5), QStringLiteral("<PARAM NAME=FLASHVARS VALUE=\"xml_name=%1\">").arg(pClip->GetClipName()));
         // The page on disk is the same text.
         QCOMPARE(QString::fromUtf8(ReadBytes(pClip->GetPathName() + QStringLiteral(".html"))),
                  lines.join(QStringLiteral("\r\n")));

@@ -51,7 +51,7 @@ struct Program {
         app.AddDocTemplate(CreateClipTemplate(ui, std::move(createView)));
         app.SetMainWnd(std::make_unique<CMainFrame>(app));
         ui.settingsDialog = [this](ClipSettings& values) {
-            values.strWorkDir = workDir.path();
+            values.workDir = workDir.path();
             return true;
         };
         Frame().resize(800, 600);
@@ -240,7 +240,8 @@ private slots:
                 picture.fill(Qt::darkCyan);
                 document.AddImage({picture, QStringLiteral("picture%1.jpg").arg(i)});
             }
-            document.m_nCurrentImage = nCurrent;
+            if (nPictures > 0)
+                QVERIFY(document.SetCurrentImage(nCurrent));
         }
         program.Frame().UpdateCommandUI();
         for (int nID : kToolbarCommands) {

@@ -77,7 +77,9 @@ QString WriteClip(const QString& folder, const QString& name, qint32 nWidth)
 {
     RecordingClipUi ui;
     CTamselDoc clip(&ui);
-    clip.m_nImageWidth = nWidth;
+    ClipParameters parameters = clip.GetParameters();
+    parameters.width = nWidth;
+    clip.SetParameters(parameters);
     const QString path = QDir(folder).filePath(name);
     return clip.DoSave(path) ? path : QString();
 }
@@ -192,7 +194,7 @@ private slots:
         auto* pClip = qobject_cast<CTamselDoc*>(ActiveDocument(*pApp));
         QVERIFY(pClip);
         QCOMPARE(pClip->GetPathName(), path);
-        QCOMPARE(pClip->m_nImageWidth, 320);
+        QCOMPARE(pClip->GetParameters().width, 320);
         QVERIFY(Frame(*pApp).windowTitle().startsWith(QStringLiteral("VELLIX - ")));
         QVERIFY(Frame(*pApp).windowTitle().contains(QStringLiteral("show.xml")));
         QCOMPARE(pApp->GetRecentFileList()->GetEntries().value(0), path);

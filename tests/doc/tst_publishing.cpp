@@ -54,6 +54,15 @@ void AddCopies(CTamselDoc& doc, const QString& dir, const QStringList& names)
     }
 }
 
+// Changes the clip's parameters the way the program does: as one value.
+template <typename Change>
+void ChangeParameters(CTamselDoc& doc, Change change)
+{
+    ClipParameters parameters = doc.GetParameters();
+    change(parameters);
+    doc.SetParameters(parameters);
+}
+
 bool MakeReadOnly(const QString& path)
 {
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -94,8 +103,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, flashVars);
         CTamselDoc doc;
-        doc.m_nImageWidth = 640;
-        doc.m_nImageHeight = -1;
+        ChangeParameters(doc, [](ClipParameters& parameters) {
+            parameters.width = 640;
+            parameters.height = -1;
+        });
         const QStringList lines = doc.BuildHtmlPage(name).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 21);
         QCOMPARE(lines.at(4), QStringLiteral("WIDTH=\"640\" HEIGHT=\"-1\" id=\"xml\" ALIGN=\"\">"));
@@ -119,8 +130,8 @@ private slots:
         QCOMPARE(ReadBytes(path + QStringLiteral(".html")), clip.doc.BuildHtmlPage(QStringLiteral("show.xml")).toUtf8());
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("xml.swf"))), PlayerMovie());
 
-        QCOMPARE(clip.doc.m_strWorkDir, dir.path() + u'/');
-        QCOMPARE(clip.doc.m_strClipName, QStringLiteral("show.xml"));
+        QCOMPARE(clip.doc.GetWorkDir(), dir.path() + u'/');
+        QCOMPARE(clip.doc.GetClipName(), QStringLiteral("show.xml"));
         QCOMPARE(clip.doc.GetTitle(), QStringLiteral("show.xml"));
         QVERIFY(!clip.doc.IsModified());
         QCOMPARE(ui_status(clip), QStringLiteral("Current image in clip - 2 from 2."));
@@ -170,9 +181,9 @@ private slots:
         SavedClip opened;
         const QString path = second.filePath(QStringLiteral("show.xml"));
         QVERIFY(opened.doc.OnOpenDocument(path));
-        QCOMPARE(opened.doc.m_strWorkDir, second.path() + u'/');
+        QCOMPARE(opened.doc.GetWorkDir(), second.path() + u'/');
         QCOMPARE(opened.doc.GetImageCount(), 2);
-        QCOMPARE(opened.doc.m_nCurrentImage, 1);
+        QCOMPARE(opened.doc.GetCurrentImage(), 1);
         QVERIFY(!opened.doc.IsModified());
         QVERIFY(opened.ui.errors.empty());
         QVERIFY(opened.doc.DoSave(path));
@@ -199,7 +210,7 @@ private slots:
         QFile::remove(path + QStringLiteral(".html"));
         QFile::remove(dir.filePath(QStringLiteral("xml.swf")));
 
-        clip.doc.m_nImageWidth = 999;
+        ChangeParameters(clip.doc, [](ClipParameters& parameters) { parameters.width = 999; });
         clip.doc.SetModifiedFlag();
         if (obstacle == QLatin1String("page"))
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("show.xml.html")));
@@ -208,7 +219,8 @@ private slots:
         else if (obstacle == QLatin1String("read-only"))
             QVERIFY(MakeReadOnly(dir.path()));
         else
-            clip.doc.m_strLinkUrl = QStringLiteral("http://[broken");
+            ChangeParameters(clip.doc,
+                             [](ClipParameters& parameters) { parameters.linkUrl = QStringLiteral("http://[broken"); });
 
         const bool saved = clip.doc.DoSave(path);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -240,8 +252,8 @@ private slots:
         QVERIFY(clip.doc.OnOpenDocument(path));
         QVERIFY(clip.ui.errors.empty());
         QCOMPARE(clip.doc.GetImageCount(), 0);
-        QCOMPARE(clip.doc.m_nImageWidth, 130);
-        QCOMPARE(clip.doc.m_strLinkUrl, CTamselDoc::DefaultLinkUrl());
+        QCOMPARE(clip.doc.GetParameters().width, 130);
+        QCOMPARE(clip.doc.GetParameters().linkUrl, CTamselDoc::DefaultLinkUrl());
         QVERIFY(!clip.doc.IsModified());
     }
 
@@ -256,10 +268,10 @@ private slots:
         QCOMPARE(clip.ui.errors.front().strCaption, QStringLiteral("Loading Error"));
         QCOMPARE(clip.ui.errors.front().strText, QStringLiteral("Error while loading XML data."));
         QCOMPARE(clip.doc.GetImageCount(), 0);
-        QCOMPARE(clip.doc.m_nCurrentImage, -1);
-        QCOMPARE(clip.doc.m_nImageWidth, 130);
-        QCOMPARE(clip.doc.m_strWorkDir, dir.path() + u'/');
-        QCOMPARE(clip.doc.m_strClipName, QStringLiteral("broken.xml"));
+        QCOMPARE(clip.doc.GetCurrentImage(), -1);
+        QCOMPARE(clip.doc.GetParameters().width, 130);
+        QCOMPARE(clip.doc.GetWorkDir(), dir.path() + u'/');
+        QCOMPARE(clip.doc.GetClipName(), QStringLiteral("broken.xml"));
         QVERIFY(!clip.doc.IsModified());
         QCOMPARE(clip.ui.statusTexts.last(), QStringLiteral("Empty clip."));
     }
@@ -278,8 +290,8 @@ private slots:
         QTemporaryDir dir;
         SavedClip clip;
         clip.ui.settingsDialog = [&](ClipSettings& values) {
-            values.strWorkDir = dir.filePath(QStringLiteral("clips"));
-            values.strClipName = QStringLiteral("holiday");
+            values.workDir = dir.filePath(QStringLiteral("clips"));
+            values.clipName = QStringLiteral("holiday");
             return true;
         };
         QVERIFY(clip.doc.OnNewDocument());
@@ -290,7 +302,7 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("clips/xml.swf"))));
         QVERIFY(!clip.doc.IsModified());
         // The next new clip proposes the folder of the clip saved last.
-        QCOMPARE(CTamselDoc().m_strWorkDir, QDir(dir.filePath(QStringLiteral("clips"))).canonicalPath());
+        QCOMPARE(CTamselDoc().GetWorkDir(), QDir(dir.filePath(QStringLiteral("clips"))).canonicalPath());
     }
 
 private:

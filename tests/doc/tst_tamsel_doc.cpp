@@ -15,20 +15,14 @@ ClipImage Picture(const QString& name)
     return ClipImage{bitmap, name};
 }
 
-QStringList Names(const CTamselDoc& doc)
-{
-    QStringList names;
-    for (const ClipImage& image : doc.m_images)
-        names << image.szFileName;
-    return names;
-}
-
 // A clip holding pictures "p0".."p<count-1>" with the given one current.
 void Fill(CTamselDoc& doc, int count, int current)
 {
     for (int i = 0; i < count; ++i)
         doc.AddImage(Picture(QStringLiteral("p%1").arg(i)));
-    doc.m_nCurrentImage = current;
+    if (current >= 0)
+        doc.SetCurrentImage(current);
+    QTEST_ASSERT(doc.GetCurrentImage() == current);
     doc.SetModifiedFlag(false);
 }
 
@@ -43,17 +37,18 @@ private slots:
     {
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
-        QVERIFY(doc.m_images.empty());
-        QCOMPARE(doc.m_nCurrentImage, -1);
-        QCOMPARE(doc.m_strWorkDir, QDir::currentPath());
-        QVERIFY(doc.m_strClipName.startsWith(QStringLiteral("Untitled")));
-        QCOMPARE(doc.m_nFxType, 11);
-        QCOMPARE(doc.m_nPauseTime, 2);
-        QCOMPARE(doc.m_nSpeed, 2);
-        QCOMPARE(doc.m_nImageWidth, 130);
-        QCOMPARE(doc.m_nImageHeight, 100);
-        QVERIFY(QUrl(doc.m_strLinkUrl).isValid());
-        QCOMPARE(QUrl(doc.m_strLinkUrl).scheme(), QStringLiteral("http"));
+        QCOMPARE(doc.GetImageCount(), 0);
+        QCOMPARE(doc.GetCurrentImage(), -1);
+        QCOMPARE(doc.GetWorkDir(), QDir::currentPath());
+        QVERIFY(doc.GetClipName().startsWith(QStringLiteral("Untitled")));
+        const ClipParameters& parameters = doc.GetParameters();
+        QCOMPARE(parameters.effect, 11);
+        QCOMPARE(parameters.pauseTime, 2);
+        QCOMPARE(parameters.speed, 2);
+        QCOMPARE(parameters.width, 130);
+        QCOMPARE(parameters.height, 100);
+        QVERIFY(QUrl(parameters.linkUrl).isValid());
+        QCOMPARE(QUrl(parameters.linkUrl).scheme(), QStringLiteral("http"));
         QVERIFY(!doc.IsModified());
 
         doc.UpdateStatusText();
@@ -62,11 +57,11 @@ private slots:
 
     void untitledNumbersAreNeverGivenBack()
     {
-        const int first = CTamselDoc().m_strClipName.mid(8).toInt();
+        const int first = CTamselDoc().GetClipName().mid(8).toInt();
         CTamselDoc opened;  // opening a clip constructs a document too
         const CTamselDoc second;
-        QCOMPARE(opened.m_strClipName, QStringLiteral("Untitled%1").arg(first + 1));
-        QCOMPARE(second.m_strClipName, QStringLiteral("Untitled%1").arg(first + 2));
+        QCOMPARE(opened.GetClipName(), QStringLiteral("Untitled%1").arg(first + 1));
+        QCOMPARE(second.GetClipName(), QStringLiteral("Untitled%1").arg(first + 2));
     }
 
     void addingMovesTheCurrentPictureByOne_data()
@@ -88,8 +83,8 @@ private slots:
         Fill(doc, count, current);
         doc.AddImage(Picture(QStringLiteral("new")));
         QFETCH(int, expectedCurrent);
-        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
-        QCOMPARE(doc.m_images.back().szFileName, QStringLiteral("new"));
+        QCOMPARE(doc.GetCurrentImage(), expectedCurrent);
+        QCOMPARE(doc.GetImageFileName(doc.GetImageCount() - 1), QStringLiteral("new"));
         QFETCH(QString, expectedStatus);
         QCOMPARE(ui.statusTexts.last(), expectedStatus);
         QVERIFY(doc.IsModified());
@@ -101,7 +96,7 @@ private slots:
         CTamselDoc doc(&ui);
         for (const char* name : {"a", "b", "c"})
             doc.AddImage(Picture(QString::fromLatin1(name)));
-        QCOMPARE(doc.m_nCurrentImage, 2);
+        QCOMPARE(doc.GetCurrentImage(), 2);
         QCOMPARE(ui.statusTexts, QStringList({QStringLiteral("Current image in clip - 1 from 1."),
                                               QStringLiteral("Current image in clip - 2 from 2."),
                                               QStringLiteral("Current image in clip - 3 from 3.")}));
@@ -139,9 +134,9 @@ private slots:
         QFETCH(int, index);
         QCOMPARE(doc.InsertImage(index, Picture(QStringLiteral("x"))), inserted);
         QFETCH(QStringList, expectedNames);
-        QCOMPARE(Names(doc), expectedNames);
+        QCOMPARE(doc.GetImageFileNames(), expectedNames);
         QFETCH(int, expectedCurrent);
-        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
+        QCOMPARE(doc.GetCurrentImage(), expectedCurrent);
         QCOMPARE(doc.IsModified(), inserted);
         QCOMPARE(ui.statusTexts.size(), statusBefore + (inserted ? 1 : 0));
     }
@@ -179,9 +174,9 @@ private slots:
         QFETCH(int, index);
         QCOMPARE(doc.RemoveImage(index), removed);
         QFETCH(QStringList, expectedNames);
-        QCOMPARE(Names(doc), expectedNames);
+        QCOMPARE(doc.GetImageFileNames(), expectedNames);
         QFETCH(int, expectedCurrent);
-        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
+        QCOMPARE(doc.GetCurrentImage(), expectedCurrent);
         QCOMPARE(doc.IsModified(), removed);
         QCOMPARE(ui.statusTexts, removed ? QStringList{expectedStatus} : QStringList{});
     }
@@ -236,7 +231,7 @@ private slots:
             doc.FirstImage();
         else
             doc.LastImage();
-        QCOMPARE(doc.m_nCurrentImage, expectedCurrent);
+        QCOMPARE(doc.GetCurrentImage(), expectedCurrent);
         const QStringList expectedStatus{QStringLiteral("Current image in clip - %1 from %2.").arg(expectedCurrent + 1).arg(count)};
         QCOMPARE(ui.statusTexts, moved ? expectedStatus : QStringList{});
         QVERIFY(!doc.IsModified());
@@ -271,16 +266,16 @@ private slots:
         QTemporaryDir root;
         RecordingClipUi ui;
         ui.settingsDialog = [&](ClipSettings& values) {
-            values.strWorkDir = root.filePath(QStringLiteral("new"));
-            values.strClipName = QStringLiteral("changed");
-            values.nImageWidth = 7;
+            values.workDir = root.filePath(QStringLiteral("new"));
+            values.clipName = QStringLiteral("changed");
+            values.parameters.width = 7;
             return false;
         };
         CTamselDoc doc(&ui);
-        const QString name = doc.m_strClipName;
+        const QString name = doc.GetClipName();
         QVERIFY(!doc.EditSettings());
-        QCOMPARE(doc.m_strClipName, name);
-        QCOMPARE(doc.m_nImageWidth, 130);
+        QCOMPARE(doc.GetClipName(), name);
+        QCOMPARE(doc.GetParameters().width, 130);
         QVERIFY(!doc.IsModified());
         QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("new"))));
         QVERIFY(ui.recentFiles.isEmpty());
@@ -290,19 +285,21 @@ private slots:
     {
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
-        doc.m_nPauseTime = -1;
-        doc.m_nFxType = 40;
+        ClipParameters parameters = doc.GetParameters();
+        parameters.pauseTime = -1;
+        parameters.effect = 40;
+        doc.SetParameters(parameters);
         doc.EditSettings();
         QCOMPARE(ui.shownSettings.size(), size_t(1));
         const ClipSettings& shown = ui.shownSettings.front();
-        QCOMPARE(shown.nPauseTime, 4294967295u);
-        QCOMPARE(shown.nImageWidth, 130u);
-        QCOMPARE(shown.nImageHeight, 100u);
-        QCOMPARE(shown.nSpeed, 2u);
-        QCOMPARE(shown.nFxType, 40);
-        QCOMPARE(shown.strClipName, doc.m_strClipName);
-        QCOMPARE(shown.strWorkDir, doc.m_strWorkDir);
-        QCOMPARE(shown.strLinkUrl, doc.m_strLinkUrl);
+        QCOMPARE(shown.parameters.pauseTime, -1);
+        QCOMPARE(shown.parameters.width, 130);
+        QCOMPARE(shown.parameters.height, 100);
+        QCOMPARE(shown.parameters.speed, 2);
+        QCOMPARE(shown.parameters.effect, 40);
+        QCOMPARE(shown.clipName, doc.GetClipName());
+        QCOMPARE(shown.workDir, doc.GetWorkDir());
+        QCOMPARE(shown.parameters.linkUrl, doc.GetParameters().linkUrl);
     }
 
     void clipNameRule_data()
@@ -321,16 +318,16 @@ private slots:
         QTemporaryDir root;
         RecordingClipUi ui;
         ui.settingsDialog = [&](ClipSettings& values) {
-            values.strClipName = entered;
-            values.strWorkDir = root.path();
+            values.clipName = entered;
+            values.workDir = root.path();
             return true;
         };
         CTamselDoc doc(&ui);
         QVERIFY(doc.EditSettings());
         QFETCH(QString, expected);
-        QCOMPARE(doc.m_strClipName, expected);
-        QCOMPARE(doc.GetTitle(), doc.m_strClipName);
-        QCOMPARE(doc.GetPathName(), root.path() + u'/' + doc.m_strClipName);
+        QCOMPARE(doc.GetClipName(), expected);
+        QCOMPARE(doc.GetTitle(), doc.GetClipName());
+        QCOMPARE(doc.GetPathName(), root.path() + u'/' + doc.GetClipName());
     }
 
     void workDirectoryRule_data()
@@ -351,8 +348,8 @@ private slots:
         const QString base = QDir::currentPath() + u'/';
         RecordingClipUi ui;
         ui.settingsDialog = [&](ClipSettings& values) {
-            values.strWorkDir = entered.isEmpty() ? QString() : base + entered;
-            values.strClipName = QStringLiteral("show");
+            values.workDir = entered.isEmpty() ? QString() : base + entered;
+            values.clipName = QStringLiteral("show");
             return true;
         };
         CTamselDoc doc(&ui);
@@ -361,7 +358,7 @@ private slots:
 
         QVERIFY(accepted);
         const QString expectedDir = expected == QLatin1String("/") ? base : base + expected;
-        QCOMPARE(doc.m_strWorkDir, expectedDir);
+        QCOMPARE(doc.GetWorkDir(), expectedDir);
         QVERIFY(QFileInfo(expectedDir).isDir());
         QCOMPARE(doc.GetPathName(), expectedDir + QStringLiteral("show.xml"));
     }
@@ -372,17 +369,17 @@ private slots:
         const QString missing = root.filePath(QStringLiteral("not-yet"));
         RecordingClipUi ui;
         ui.settingsDialog = [&](ClipSettings& values) {
-            values.strWorkDir = missing;
+            values.workDir = missing;
             return true;
         };
         CTamselDoc doc(&ui);
-        doc.m_strWorkDir = missing;
+        doc.SetWorkDir(missing);
         QVERIFY(doc.EditSettings());
         QVERIFY(doc.IsModified());
         QVERIFY(QFileInfo(missing).isDir());
         QCOMPARE(ui.recentFiles, QStringList{doc.GetPathName()});
-        QCOMPARE(doc.m_nImageWidth, 130);
-        QCOMPARE(doc.m_strLinkUrl, CTamselDoc::DefaultLinkUrl());
+        QCOMPARE(doc.GetParameters().width, 130);
+        QCOMPARE(doc.GetParameters().linkUrl, CTamselDoc::DefaultLinkUrl());
     }
 
     void settingsWriteEveryValueBack()
@@ -390,24 +387,25 @@ private slots:
         QTemporaryDir root;
         RecordingClipUi ui;
         ui.settingsDialog = [&](ClipSettings& values) {
-            values.strWorkDir = root.path();
-            values.strClipName = QStringLiteral("show");
-            values.strLinkUrl = QStringLiteral("http://example.org/a?b=1&c=2");
-            values.nFxType = 13;
-            values.nSpeed = 5;
-            values.nPauseTime = 4294967295u;
-            values.nImageWidth = 0;
-            values.nImageHeight = 640;
+            values.workDir = root.path();
+            values.clipName = QStringLiteral("show");
+            values.parameters.linkUrl = QStringLiteral("http://example.org/a?b=1&c=2");
+            values.parameters.effect = 13;
+            values.parameters.speed = 5;
+            values.parameters.pauseTime = -1;
+            values.parameters.width = 0;
+            values.parameters.height = 640;
             return true;
         };
         CTamselDoc doc(&ui);
         QVERIFY(doc.EditSettings());
-        QCOMPARE(doc.m_strLinkUrl, QStringLiteral("http://example.org/a?b=1&c=2"));
-        QCOMPARE(doc.m_nFxType, 13);
-        QCOMPARE(doc.m_nSpeed, 5);
-        QCOMPARE(doc.m_nPauseTime, -1);
-        QCOMPARE(doc.m_nImageWidth, 0);
-        QCOMPARE(doc.m_nImageHeight, 640);
+        const ClipParameters& parameters = doc.GetParameters();
+        QCOMPARE(parameters.linkUrl, QStringLiteral("http://example.org/a?b=1&c=2"));
+        QCOMPARE(parameters.effect, 13);
+        QCOMPARE(parameters.speed, 5);
+        QCOMPARE(parameters.pauseTime, -1);
+        QCOMPARE(parameters.width, 0);
+        QCOMPARE(parameters.height, 640);
     }
 
     void newClipCancelledDoesNotComeIntoBeing()

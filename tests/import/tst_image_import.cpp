@@ -29,14 +29,6 @@ public:
     int stopAfter = -1;
 };
 
-QStringList Names(const CTamselDoc& doc)
-{
-    QStringList names;
-    for (const ClipImage& image : doc.m_images)
-        names << image.szFileName;
-    return names;
-}
-
 QString Repeat(const QString& part, int times)
 {
     QString text;
@@ -81,15 +73,21 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, expected);
         QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).canonicalPath();
+        // A new clip's work directory is the current directory without a
+        // trailing separator: one is added.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
         CTamselDoc doc;
-        doc.m_strWorkDir = dir.path();  // no trailing separator: one is added
+        QDir::setCurrent(previous);
+        QCOMPARE(doc.GetWorkDir(), folder);
         for (const QString& name : clipNames)
-            doc.m_images.push_back(ClipImage{QImage(), name});
+            doc.AddImage(ClipImage{QImage(), name});
         for (const QString& name : filesThere)
             QVERIFY(WriteBytes(dir.filePath(name), "x"));
 
         QString fileName;
-        QCOMPARE(MakeImageFileName(doc, base, QStringLiteral("jpg"), fileName), dir.path() + u'/' + expected);
+        QCOMPARE(MakeImageFileName(doc, base, QStringLiteral("jpg"), fileName), folder + u'/' + expected);
         QCOMPARE(fileName, expected);
     }
 
@@ -105,7 +103,7 @@ private slots:
         QFETCH(QString, base);
         QTemporaryDir dir;
         CTamselDoc doc;
-        doc.m_strWorkDir = dir.path() + u'/';
+        doc.SetWorkDir(dir.path() + u'/');
         QStringList chosen;
         for (int i = 0; i < 3; ++i) {
             QString fileName;
@@ -114,7 +112,7 @@ private slots:
             QVERIFY(fileName.endsWith(QStringLiteral(".jpg")));
             QVERIFY(base.startsWith(fileName.left(fileName.indexOf(i == 0 ? u'.' : u'_'))));
             QVERIFY2(WriteBytes(path, "x"), qPrintable(path));  // the name is one the file system takes
-            doc.m_images.push_back(ClipImage{QImage(), fileName});
+            doc.AddImage(ClipImage{QImage(), fileName});
             chosen << fileName;
         }
         chosen.removeDuplicates();
@@ -135,17 +133,17 @@ private slots:
         QVERIFY(image.save(good2, "PNG"));  // a PNG named .jpg: the content decides
 
         CTamselDoc doc;
-        doc.m_strWorkDir = work.path() + u'/';
+        doc.SetWorkDir(work.path() + u'/');
         RecordingObserver observer;
         QCOMPARE(ImportImages(doc, {good1, bad, good2}, -1, observer), 2);
 
-        QCOMPARE(Names(doc), (QStringList{"first.jpg", "third.jpg"}));
+        QCOMPARE(doc.GetImageFileNames(), (QStringList{"first.jpg", "third.jpg"}));
         QCOMPARE(observer.captions, QStringList{QStringLiteral("Adding image")});
         QCOMPARE(observer.texts, QStringList{QStringLiteral("Incorrect or unknown file format of file: \n") + bad});
         QCOMPARE(observer.progress, (QStringList{"1/3", "2/3", "3/3"}));
-        QCOMPARE(doc.m_nCurrentImage, 1);
+        QCOMPARE(doc.GetCurrentImage(), 1);
         QVERIFY(doc.IsModified());
-        for (const QString& name : Names(doc)) {
+        for (const QString& name : doc.GetImageFileNames()) {
             QImageReader reader(work.filePath(name));
             QCOMPARE(reader.format(), QByteArray("jpeg"));
             QCOMPARE(reader.size(), QSize(10, 7));  // never scaled
@@ -158,19 +156,19 @@ private slots:
         QTemporaryDir sources;
         QTemporaryDir work;
         CTamselDoc doc;
-        doc.m_strWorkDir = work.path() + u'/';
+        doc.SetWorkDir(work.path() + u'/');
         for (const char* name : {"a", "b", "c"})
-            doc.m_images.push_back(ClipImage{QImage(), QString::fromLatin1(name) + QStringLiteral(".jpg")});
-        doc.m_nCurrentImage = 2;
+            doc.AddImage(ClipImage{QImage(), QString::fromLatin1(name) + QStringLiteral(".jpg")});
+        QVERIFY(doc.SetCurrentImage(2));
         QStringList paths;
         for (const char* name : {"P", "Q", "R"}) {
             paths << sources.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
             QVERIFY(WriteJpeg(paths.last(), 3, 3, Qt::white));
         }
         RecordingObserver observer;
-        QCOMPARE(ImportImages(doc, paths, doc.m_nCurrentImage, observer), 3);
-        QCOMPARE(Names(doc), (QStringList{"a.jpg", "b.jpg", "R.jpg", "Q.jpg", "P.jpg", "c.jpg"}));
-        QCOMPARE(doc.m_nCurrentImage, 2);
+        QCOMPARE(ImportImages(doc, paths, doc.GetCurrentImage(), observer), 3);
+        QCOMPARE(doc.GetImageFileNames(), (QStringList{"a.jpg", "b.jpg", "R.jpg", "Q.jpg", "P.jpg", "c.jpg"}));
+        QCOMPARE(doc.GetCurrentImage(), 2);
     }
 
     void grayscaleStaysOneComponent_data()
@@ -189,7 +187,7 @@ private slots:
         const QString source = dir.filePath(QStringLiteral("source.png"));
         QVERIFY(image.save(source, "PNG"));
         CTamselDoc doc;
-        doc.m_strWorkDir = dir.path() + u'/';
+        doc.SetWorkDir(dir.path() + u'/');
         RecordingObserver observer;
         QCOMPARE(ImportImages(doc, {source}, -1, observer), 1);
         QFETCH(int, components);
@@ -202,7 +200,7 @@ private slots:
         const QString source = dir.filePath(QStringLiteral("pic.png"));
         QVERIFY(WriteJpeg(source, 4, 4, Qt::red));
         CTamselDoc doc;
-        doc.m_strWorkDir = dir.filePath(QStringLiteral("no-such-folder/"));
+        doc.SetWorkDir(dir.filePath(QStringLiteral("no-such-folder/")));
         RecordingObserver observer;
         QCOMPARE(ImportImages(doc, {source}, -1, observer), 0);
         QCOMPARE(doc.GetImageCount(), 0);
@@ -220,11 +218,11 @@ private slots:
             QVERIFY(WriteJpeg(paths.last(), 2, 2, Qt::blue));
         }
         CTamselDoc doc;
-        doc.m_strWorkDir = dir.path() + u'/';
+        doc.SetWorkDir(dir.path() + u'/');
         RecordingObserver observer;
         observer.stopAfter = 2;
         QCOMPARE(ImportImages(doc, paths, -1, observer), 2);
-        QCOMPARE(Names(doc), (QStringList{"p0.jpg", "p1.jpg"}));
+        QCOMPARE(doc.GetImageFileNames(), (QStringList{"p0.jpg", "p1.jpg"}));
     }
 };
 

@@ -83,12 +83,14 @@ void PlaybackPackage::Publish(const ClipToPublish& clip) const
 {
     RecordingClipUi ui;
     CTamselDoc doc(&ui);
-    doc.m_nImageWidth = clip.width;
-    doc.m_nImageHeight = clip.height;
-    doc.m_nFxType = clip.fxType;
-    doc.m_nPauseTime = clip.pauseTime;
-    doc.m_nSpeed = clip.speed;
-    doc.m_strLinkUrl = clip.linkUrl;
+    ClipParameters parameters;
+    parameters.width = clip.width;
+    parameters.height = clip.height;
+    parameters.effect = clip.fxType;
+    parameters.pauseTime = clip.pauseTime;
+    parameters.speed = clip.speed;
+    parameters.linkUrl = clip.linkUrl;
+    doc.SetParameters(parameters);
     for (const int number : clip.pictures)
         doc.AddImage(ClipImage{QImage(), PictureFileName(number)});
     if (!doc.DoSave(PathOf(clip.name)) || !ui.errors.empty())

@@ -18,14 +18,14 @@ namespace {
 ClipSettings SomeValues()
 {
     ClipSettings values;
-    values.strWorkDir = QStringLiteral("/clips/");
-    values.strClipName = QStringLiteral("show.xml");
-    values.strLinkUrl = QStringLiteral("http://example.org/");
-    values.nFxType = 11;
-    values.nSpeed = 2;
-    values.nPauseTime = 4294967295u;
-    values.nImageWidth = 130;
-    values.nImageHeight = 100;
+    values.workDir = QStringLiteral("/clips/");
+    values.clipName = QStringLiteral("show.xml");
+    values.parameters.linkUrl = QStringLiteral("http://example.org/");
+    values.parameters.effect = 11;
+    values.parameters.speed = 2;
+    values.parameters.pauseTime = -1;
+    values.parameters.width = 130;
+    values.parameters.height = 100;
     return values;
 }
 
@@ -200,7 +200,7 @@ private slots:
     void listAndPictureGeometry()
     {
         ClipSettings values = SomeValues();
-        values.nFxType = -1;
+        values.parameters.effect = -1;
         ShownDialog shown(values);
         CClipSettingsDlg& dialog = shown.dialog;
         const QSize base = GetDialogBaseUnits(dialog.font());
@@ -339,10 +339,10 @@ private slots:
             },
             IDOK);
         QVERIFY(accepted);
-        QCOMPARE(values.nImageWidth, 0u);
-        QCOMPARE(values.nImageHeight, 0u);
-        QCOMPARE(values.nPauseTime, 7u);
-        QCOMPARE(values.nSpeed, 4294967295u);
+        QCOMPARE(values.parameters.width, 0);
+        QCOMPARE(values.parameters.height, 0);
+        QCOMPARE(values.parameters.pauseTime, 7);
+        QCOMPARE(values.parameters.speed, -1);
     }
 
     void cancelKeepsTheValues()
@@ -357,9 +357,9 @@ private slots:
             },
             IDCANCEL);
         QVERIFY(!accepted);
-        QCOMPARE(values.strClipName, QStringLiteral("show.xml"));
-        QCOMPARE(values.nSpeed, 2u);
-        QCOMPARE(values.nFxType, 11);
+        QCOMPARE(values.clipName, QStringLiteral("show.xml"));
+        QCOMPARE(values.parameters.speed, 2);
+        QCOMPARE(values.parameters.effect, 11);
     }
 
     void effectListFollowsTheCatalogue()
@@ -386,7 +386,7 @@ private slots:
     {
         QFETCH(int, effect);
         ClipSettings values = SomeValues();
-        values.nFxType = effect;
+        values.parameters.effect = effect;
         ShownDialog shown(values);
         CClipSettingsDlg& dialog = shown.dialog;
         QCOMPARE(dialog.m_cbEffects->currentIndex(), effect);
@@ -422,7 +422,7 @@ private slots:
     {
         QFETCH(int, effect);
         ClipSettings values = SomeValues();
-        values.nFxType = effect;
+        values.parameters.effect = effect;
         const bool accepted = RunAsUser(
             values,
             [](CClipSettingsDlg& dialog) {
@@ -431,7 +431,7 @@ private slots:
             },
             IDOK);
         QVERIFY(accepted);
-        QCOMPARE(values.nFxType, effect);
+        QCOMPARE(values.parameters.effect, effect);
     }
 
     void browseOpensAtTheTypedFolder_data()

@@ -38,6 +38,15 @@ private:
     QString m_strPrevious;
 };
 
+// Changes the clip's parameters the way the program does: as one value.
+template <typename Change>
+void ChangeParameters(CTamselDoc& doc, Change change)
+{
+    ClipParameters parameters = doc.GetParameters();
+    change(parameters);
+    doc.SetParameters(parameters);
+}
+
 }  // namespace
 
 class TestEditSettingsDialog : public QObject
@@ -65,9 +74,9 @@ private slots:
             Retype(dialog, IDC_CLIP_NAME, typed);
         };
         QVERIFY(clip.doc.EditSettings());
-        QTEST(clip.doc.m_strClipName, "clipName");
-        QCOMPARE(clip.doc.GetPathName(), root.path() + u'/' + clip.doc.m_strClipName);
-        QCOMPARE(clip.doc.GetTitle(), clip.doc.m_strClipName);
+        QTEST(clip.doc.GetClipName(), "clipName");
+        QCOMPARE(clip.doc.GetPathName(), root.path() + u'/' + clip.doc.GetClipName());
+        QCOMPARE(clip.doc.GetTitle(), clip.doc.GetClipName());
     }
 
     void workDirectoryTyped_data()
@@ -90,7 +99,7 @@ private slots:
             Retype(dialog, IDC_WORK_DIR, typed.isEmpty() ? QString() : base + typed);
         };
         QVERIFY(clip.doc.EditSettings());
-        QCOMPARE(clip.doc.m_strWorkDir, base + workDir);
+        QCOMPARE(clip.doc.GetWorkDir(), base + workDir);
         QVERIFY(QFileInfo(base + workDir).isDir());
     }
 
@@ -99,17 +108,17 @@ private slots:
         QTemporaryDir root;
         const QString missing = root.filePath(QStringLiteral("not-yet"));
         ClipWithDialog clip;
-        clip.doc.m_strWorkDir = missing;
-        const QString name = clip.doc.m_strClipName;
+        clip.doc.SetWorkDir(missing);
+        const QString name = clip.doc.GetClipName();
         QVERIFY(clip.doc.EditSettings());
         QVERIFY(clip.doc.IsModified());
         QVERIFY(QFileInfo(missing).isDir());
-        QCOMPARE(clip.doc.m_strClipName, name + QStringLiteral(".xml"));
+        QCOMPARE(clip.doc.GetClipName(), name + QStringLiteral(".xml"));
         QCOMPARE(clip.ui.recentFiles, QStringList{clip.doc.GetPathName()});
-        QCOMPARE(clip.doc.m_nImageWidth, 130);
-        QCOMPARE(clip.doc.m_nImageHeight, 100);
-        QCOMPARE(clip.doc.m_nFxType, 11);
-        QCOMPARE(clip.doc.m_strLinkUrl, CTamselDoc::DefaultLinkUrl());
+        QCOMPARE(clip.doc.GetParameters().width, 130);
+        QCOMPARE(clip.doc.GetParameters().height, 100);
+        QCOMPARE(clip.doc.GetParameters().effect, 11);
+        QCOMPARE(clip.doc.GetParameters().linkUrl, CTamselDoc::DefaultLinkUrl());
     }
 
     void cancelChangesNothingAndCreatesNothing_data()
@@ -124,7 +133,7 @@ private slots:
         QTemporaryDir root;
         const QString wanted = root.filePath(QStringLiteral("wanted"));
         ClipWithDialog clip;
-        clip.doc.m_strWorkDir = root.filePath(QStringLiteral("missing"));
+        clip.doc.SetWorkDir(root.filePath(QStringLiteral("missing")));
         clip.button = IDCANCEL;
         clip.act = [&](CClipSettingsDlg& dialog) {
             if (browseFirst) {
@@ -142,16 +151,16 @@ private slots:
             Retype(dialog, IDC_SPEED, QStringLiteral("4"));
             dialog.m_cbEffects->setCurrentIndex(5);
         };
-        const QString name = clip.doc.m_strClipName;
+        const QString name = clip.doc.GetClipName();
         QVERIFY(!clip.doc.EditSettings());
-        QCOMPARE(clip.doc.m_strWorkDir, root.filePath(QStringLiteral("missing")));
-        QCOMPARE(clip.doc.m_strClipName, name);
-        QCOMPARE(clip.doc.m_strLinkUrl, CTamselDoc::DefaultLinkUrl());
-        QCOMPARE(clip.doc.m_nImageWidth, 130);
-        QCOMPARE(clip.doc.m_nImageHeight, 100);
-        QCOMPARE(clip.doc.m_nPauseTime, 2);
-        QCOMPARE(clip.doc.m_nSpeed, 2);
-        QCOMPARE(clip.doc.m_nFxType, 11);
+        QCOMPARE(clip.doc.GetWorkDir(), root.filePath(QStringLiteral("missing")) + u'/');
+        QCOMPARE(clip.doc.GetClipName(), name);
+        QCOMPARE(clip.doc.GetParameters().linkUrl, CTamselDoc::DefaultLinkUrl());
+        QCOMPARE(clip.doc.GetParameters().width, 130);
+        QCOMPARE(clip.doc.GetParameters().height, 100);
+        QCOMPARE(clip.doc.GetParameters().pauseTime, 2);
+        QCOMPARE(clip.doc.GetParameters().speed, 2);
+        QCOMPARE(clip.doc.GetParameters().effect, 11);
         QVERIFY(!clip.doc.IsModified());
         QVERIFY(clip.ui.recentFiles.isEmpty());
         QVERIFY(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -161,9 +170,11 @@ private slots:
     {
         QTemporaryDir root;
         ClipWithDialog clip;
-        clip.doc.m_strWorkDir = root.path();
-        clip.doc.m_nImageWidth = -1;
-        clip.doc.m_nSpeed = -2;
+        clip.doc.SetWorkDir(root.path());
+        ChangeParameters(clip.doc, [](ClipParameters& parameters) {
+            parameters.width = -1;
+            parameters.speed = -2;
+        });
         QString shownWidth;
         QString shownSpeed;
         clip.act = [&](CClipSettingsDlg& dialog) {
@@ -173,15 +184,15 @@ private slots:
         QVERIFY(clip.doc.EditSettings());
         QCOMPARE(shownWidth, QStringLiteral("4294967295"));
         QCOMPARE(shownSpeed, QStringLiteral("4294967294"));
-        QCOMPARE(clip.doc.m_nImageWidth, -1);
-        QCOMPARE(clip.doc.m_nSpeed, -2);
+        QCOMPARE(clip.doc.GetParameters().width, -1);
+        QCOMPARE(clip.doc.GetParameters().speed, -2);
     }
 
     void fadeShownAndZoomInChosen()
     {
         QTemporaryDir root;
         ClipWithDialog clip;
-        clip.doc.m_strWorkDir = root.path();
+        clip.doc.SetWorkDir(root.path());
         QString selected;
         bool pictureShown = false;
         clip.act = [&](CClipSettingsDlg& dialog) {
@@ -193,20 +204,20 @@ private slots:
         QVERIFY(clip.doc.EditSettings());
         QCOMPARE(selected, QStringLiteral("fade"));
         QVERIFY(pictureShown);
-        QCOMPARE(clip.doc.m_nFxType, 13);
+        QCOMPARE(clip.doc.GetParameters().effect, 13);
     }
 
     void effectOutsideTheCatalogueGoesBackUnchanged()
     {
         QTemporaryDir root;
         ClipWithDialog clip;
-        clip.doc.m_strWorkDir = root.path();
-        clip.doc.m_nFxType = 40;
+        clip.doc.SetWorkDir(root.path());
+        ChangeParameters(clip.doc, [](ClipParameters& parameters) { parameters.effect = 40; });
         int selectedIndex = 0;
         clip.act = [&](CClipSettingsDlg& dialog) { selectedIndex = dialog.m_cbEffects->currentIndex(); };
         QVERIFY(clip.doc.EditSettings());
         QCOMPARE(selectedIndex, -1);
-        QCOMPARE(clip.doc.m_nFxType, 40);
+        QCOMPARE(clip.doc.GetParameters().effect, 40);
     }
 
     // The modal run the program uses, ended by the test once the dialog is up;
@@ -217,7 +228,7 @@ private slots:
         RecordingClipUi ui;
         ui.settingsDialog = [](ClipSettings& values) { return RunClipSettingsDialog(values, nullptr); };
         CTamselDoc doc(&ui);
-        doc.m_strWorkDir = root.path();
+        doc.SetWorkDir(root.path());
         bool found = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<CClipSettingsDlg*>(QApplication::activeModalWidget());
@@ -238,8 +249,8 @@ private slots:
 
         QVERIFY(doc.EditSettings());
         QVERIFY(found);
-        QCOMPARE(doc.m_strClipName, QStringLiteral("modal.xml"));
-        QCOMPARE(doc.m_nImageWidth, 320);
+        QCOMPARE(doc.GetClipName(), QStringLiteral("modal.xml"));
+        QCOMPARE(doc.GetParameters().width, 320);
     }
 };
 

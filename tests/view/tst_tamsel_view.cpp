@@ -160,6 +160,7 @@ private:
     {
         auto pDoc = std::make_unique<CTamselDoc>(&m_clipUi);
         FillClip(*pDoc, n, c);
+        m_clipUi.statusTexts.clear();  // filling the clip is no step of the test's
         return pDoc;
     }
 
@@ -245,7 +246,9 @@ private slots:
         // Width 75 or less: the strip starts at the picture's left edge, so the
         // whole picture fills it.
         const auto pDoc = MakeDoc(2, 1);
-        pDoc->m_nImageWidth = 60;
+        ClipParameters parameters = pDoc->GetParameters();
+        parameters.width = 60;
+        pDoc->SetParameters(parameters);
         CTamselView view(*pDoc, m_viewUi);
         view.resize(kClient);
         const QString mismatch = Mismatch(Shot(view), kPrevStrip, kPictureColours[0]);
@@ -262,8 +265,8 @@ private slots:
                 picture.setPixel(x, y, quarters[y / 50][x / 200]);
         }
         CTamselDoc doc(&m_clipUi);
-        doc.m_images.push_back({picture, QStringLiteral("wide.jpg")});
-        doc.m_nCurrentImage = 0;
+        doc.AddImage({picture, QStringLiteral("wide.jpg")});
+        QVERIFY(doc.SetCurrentImage(0));
         CTamselView view(doc, m_viewUi);
         view.resize(474, 410);  // F = (101, 57, 401, 357)
         const QImage shot = Shot(view);
@@ -279,9 +282,11 @@ private slots:
 
     void pictureWithoutBitmapIsAnEmptyFrame()
     {
-        const auto pDoc = MakeDoc(3, 1);
-        for (ClipImage& image : pDoc->m_images)
-            image.hBitmap = QImage();
+        // Three pictures as FillClip names them, none with a bitmap.
+        const auto pDoc = MakeDoc(0, -1);
+        for (int i = 0; i < 3; ++i)
+            pDoc->AddImage(ClipImage{QImage(), QStringLiteral("p%1.jpg").arg(i)});
+        QVERIFY(pDoc->SetCurrentImage(1));
         CTamselView view(*pDoc, m_viewUi);
         view.resize(kClient);
         const QImage shot = Shot(view);
@@ -295,9 +300,10 @@ private slots:
     void largeNumbersFitTheBadge()
     {
         const auto pDoc = MakeDoc(1, 0);
+        const ClipImage first{pDoc->GetImageBitmap(0), pDoc->GetImageFileName(0)};
         for (int i = 1; i < 12; ++i)
-            pDoc->m_images.push_back(pDoc->m_images.front());
-        pDoc->m_nCurrentImage = 11;
+            pDoc->AddImage(first);
+        QVERIFY(pDoc->SetCurrentImage(11));
         CTamselView view(*pDoc, m_viewUi);
         view.resize(kClient);
         const QString mismatch = BadgeMismatch(Shot(view), 12);
@@ -394,7 +400,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const int nPaints = view.nPaints;
         view.Execute(command);
-        QCOMPARE(pDoc->m_nCurrentImage, after);
+        QCOMPARE(pDoc->GetCurrentImage(), after);
         // Also a step that goes nowhere repaints.
         QTRY_VERIFY(view.nPaints > nPaints);
         QVERIFY(!pDoc->IsModified());
@@ -411,8 +417,8 @@ private slots:
         const int nPaints = view.nPaints;
         view.Execute(ID_REMOVE_IMAGE);
         QCOMPARE(pDoc->GetImageCount(), 2);
-        QCOMPARE(pDoc->m_images.back().szFileName, QStringLiteral("p1.jpg"));
-        QCOMPARE(pDoc->m_nCurrentImage, 1);
+        QCOMPARE(pDoc->GetImageFileName(pDoc->GetImageCount() - 1), QStringLiteral("p1.jpg"));
+        QCOMPARE(pDoc->GetCurrentImage(), 1);
         QVERIFY(pDoc->IsModified());
         QTRY_VERIFY(view.nPaints > nPaints);
         const QImage shot = Shot(view);
@@ -429,7 +435,7 @@ private slots:
         view.resize(kClient);
         view.Execute(ID_REMOVE_IMAGE);
         QCOMPARE(pDoc->GetImageCount(), 0);
-        QCOMPARE(pDoc->m_nCurrentImage, -1);
+        QCOMPARE(pDoc->GetCurrentImage(), -1);
         QCOMPARE(Shot(view).pixel(kFrame.center()), kBlack);
         QCOMPARE(EnabledCommands(view), (QList<int>{ID_ADD_IMAGE, ID_FILE_SAVE, ID_FILE_PRINT, ID_PREV_PANE}));
     }
@@ -452,7 +458,7 @@ private slots:
         const auto pDoc = MakeDoc(3, 1);
         CTamselView view(*pDoc, m_viewUi);
         view.Execute(ID_PREV_PANE);
-        QCOMPARE(pDoc->m_nCurrentImage, 1);
+        QCOMPARE(pDoc->GetCurrentImage(), 1);
         QCOMPARE(pDoc->GetImageCount(), 3);
         QVERIFY(!pDoc->IsModified());
         QVERIFY(m_clipUi.statusTexts.isEmpty());
@@ -486,7 +492,7 @@ private slots:
         QFETCH(bool, saved);
         QTemporaryDir dir;
         const auto pDoc = MakeDoc(0, -1);
-        pDoc->m_strWorkDir = dir.path() + u'/';
+        pDoc->SetWorkDir(dir.path() + u'/');
         pDoc->SetPathName(dir.filePath(QStringLiteral("clip.xml")), false);
         pDoc->SetModifiedFlag();
         m_clipUi.saveAnswer = IDocumentUi::SaveAnswer(answer);
@@ -522,7 +528,7 @@ private slots:
         for (const QString& path : m_viewUi.filesToOpen)
             QVERIFY(WriteJpeg(path, 8, 6, Qt::cyan));
         const auto pDoc = MakeDoc(2, 1);
-        pDoc->m_strWorkDir = work.path() + u'/';
+        pDoc->SetWorkDir(work.path() + u'/');
         CountingView view(*pDoc, m_viewUi);
         view.resize(kClient);
         view.show();
@@ -530,11 +536,8 @@ private slots:
         const int nPaints = view.nPaints;
         view.Execute(command);
         QCOMPARE(m_viewUi.nFileDialogs, 1);
-        QStringList actual;
-        for (const ClipImage& image : pDoc->m_images)
-            actual << image.szFileName;
-        QCOMPARE(actual, names);
-        QCOMPARE(pDoc->m_nCurrentImage, current);
+        QCOMPARE(pDoc->GetImageFileNames(), names);
+        QCOMPARE(pDoc->GetCurrentImage(), current);
         QVERIFY(QFile::exists(work.filePath(QStringLiteral("A.jpg"))));
         QTRY_VERIFY(view.nPaints > nPaints);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -567,11 +570,11 @@ private slots:
         QVERIFY(WriteBytes(bad, "this is no picture"));
         m_viewUi.filesToOpen = {bad, good};
         const auto pDoc = MakeDoc(0, -1);
-        pDoc->m_strWorkDir = dir.path() + u'/';
+        pDoc->SetWorkDir(dir.path() + u'/');
         CTamselView view(*pDoc, m_viewUi);
         view.Execute(ID_ADD_IMAGE);
         QCOMPARE(pDoc->GetImageCount(), 1);
-        QCOMPARE(pDoc->m_images.front().szFileName, QStringLiteral("good.jpg"));
+        QCOMPARE(pDoc->GetImageFileName(0), QStringLiteral("good.jpg"));
         QCOMPARE(m_viewUi.errors.size(), size_t(1));
         QCOMPARE(m_viewUi.errors.front().strCaption, QStringLiteral("Adding image"));
         QCOMPARE(m_viewUi.errors.front().strText, QStringLiteral("Incorrect or unknown file format of file: \n") + bad);
@@ -601,7 +604,7 @@ private slots:
         CTamselView view(*pDoc, m_viewUi);
         bool bAccepted = false;
         SendWheel(view, delta, &bAccepted);
-        QCOMPARE(pDoc->m_nCurrentImage, after);
+        QCOMPARE(pDoc->GetCurrentImage(), after);
         QVERIFY(bAccepted);
         QCOMPARE(m_clipUi.statusTexts.size(), delta == 0 ? 0 : 1);
     }
@@ -612,10 +615,10 @@ private slots:
         CTamselView view(*pDoc, m_viewUi);
         bool bAccepted = false;
         SendWheel(view, 120, &bAccepted);
-        QCOMPARE(pDoc->m_nCurrentImage, 1);
-        pDoc->m_nCurrentImage = 0;
+        QCOMPARE(pDoc->GetCurrentImage(), 1);
+        QVERIFY(pDoc->SetCurrentImage(0));
         SendWheel(view, -120, &bAccepted);
-        QCOMPARE(pDoc->m_nCurrentImage, 0);
+        QCOMPARE(pDoc->GetCurrentImage(), 0);
     }
 
     // Context menu
@@ -682,7 +685,7 @@ private slots:
         m_viewUi.nChooseFromMenu = choice;
         SendMouse(view, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton, Qt::RightButton);
         QCOMPARE(pDoc->GetImageCount(), count);
-        QCOMPARE(pDoc->m_nCurrentImage, current);
+        QCOMPARE(pDoc->GetCurrentImage(), current);
     }
 
     void greyedMenuItemDoesNotRun()
@@ -691,7 +694,7 @@ private slots:
         CTamselView view(*pDoc, m_viewUi);
         m_viewUi.nChooseFromMenu = ID_NEXT_IMAGE;
         SendMouse(view, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton, Qt::RightButton);
-        QCOMPARE(pDoc->m_nCurrentImage, 2);
+        QCOMPARE(pDoc->GetCurrentImage(), 2);
         QVERIFY(m_clipUi.statusTexts.isEmpty());
     }
 

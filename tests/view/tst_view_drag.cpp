@@ -41,10 +41,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const int nPaints = view.nPaints;
         PressLeft(view, QPoint(200, 100));
-        QCOMPARE(doc.m_nCurrentImage, 2);  // pressing alone steps nothing
+        QCOMPARE(doc.GetCurrentImage(), 2);  // pressing alone steps nothing
         MoveWithLeft(view, QPoint(201, 100));
         // 201 is more than 50 pixels right of (0, 0): the previous picture at once.
-        QCOMPARE(doc.m_nCurrentImage, 1);
+        QCOMPARE(doc.GetCurrentImage(), 1);
         QCOMPARE(CTamselView::GetDragReference(), QPoint(201, 100));
         QTRY_VERIFY(view.nPaints > nPaints);
     }
@@ -88,9 +88,9 @@ private slots:
         CTamselView view(doc, m_viewUi);
         PressLeft(view, QPoint(300, 100));
         SetReference(view, 300);
-        doc.m_nCurrentImage = 1;
+        QVERIFY(doc.SetCurrentImage(1));
         MoveWithLeft(view, QPoint(300 + distance, 120));
-        QCOMPARE(doc.m_nCurrentImage, after);
+        QCOMPARE(doc.GetCurrentImage(), after);
         // Only a step moves the reference, to the point of the step.
         QCOMPARE(CTamselView::GetDragReference(), after == 1 ? QPoint(300, 100) : QPoint(300 + distance, 120));
     }
@@ -102,12 +102,12 @@ private slots:
         CTamselView view(doc, m_viewUi);
         PressLeft(view, QPoint(600, 100));
         SetReference(view, 600);
-        doc.m_nCurrentImage = 0;
+        QVERIFY(doc.SetCurrentImage(0));
         // Leftwards in moves of 30 pixels: a step after every second move.
         const int expected[] = {0, 1, 1, 2, 2, 3};
         for (int i = 0; i < 6; ++i) {
             MoveWithLeft(view, QPoint(570 - 30 * i, 100));
-            QCOMPARE(doc.m_nCurrentImage, expected[i]);
+            QCOMPARE(doc.GetCurrentImage(), expected[i]);
         }
     }
 
@@ -121,11 +121,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         PressLeft(view, QPoint(400, 100));
         SetReference(view, 400);
-        doc.m_nCurrentImage = 1;
+        QVERIFY(doc.SetCurrentImage(1));
         QCoreApplication::processEvents();
         const int nPaints = view.nPaints;
         MoveWithLeft(view, QPoint(300, 90));
-        QCOMPARE(doc.m_nCurrentImage, 1);
+        QCOMPARE(doc.GetCurrentImage(), 1);
         QCOMPARE(CTamselView::GetDragReference(), QPoint(300, 90));
         QTRY_VERIFY(view.nPaints > nPaints);
     }
@@ -139,11 +139,11 @@ private slots:
         CTamselView firstView(first, m_viewUi);
         CTamselView secondView(second, m_viewUi);
         SetReference(firstView, 500);
-        first.m_nCurrentImage = 1;
+        QVERIFY(first.SetCurrentImage(1));
         // The other view's drag is measured from the first view's last step.
         MoveWithLeft(secondView, QPoint(449, 100));
-        QCOMPARE(second.m_nCurrentImage, 2);
-        QCOMPARE(first.m_nCurrentImage, 1);
+        QCOMPARE(second.GetCurrentImage(), 2);
+        QCOMPARE(first.GetCurrentImage(), 1);
     }
 
     void movesWithoutTheLeftButtonNeverStep()
@@ -154,7 +154,7 @@ private slots:
         const QPoint reference = CTamselView::GetDragReference();
         MoveFreely(view, QPoint(reference.x() + 500, 100));
         SendMouse(view, QEvent::MouseMove, QPoint(reference.x() - 500, 100), Qt::NoButton, Qt::RightButton);
-        QCOMPARE(doc.m_nCurrentImage, 1);
+        QCOMPARE(doc.GetCurrentImage(), 1);
         QCOMPARE(CTamselView::GetDragReference(), reference);
     }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include "doc/tamsel_doc.h"
@@ -25,13 +26,17 @@ inline QImage Solid(QSize size, QRgb colour)
 }
 
 // n pictures of 200 x 100 in the colours above (n at most 5), the picture at
-// index c current.
+// index c current (-1 for an empty clip); the clip then counts as unmodified.
 inline void FillClip(CTamselDoc& doc, int n, int c)
 {
-    doc.m_images.clear();
+    while (doc.GetImageCount() > 0)
+        doc.RemoveImage(0);
     for (int i = 0; i < n; ++i)
-        doc.m_images.push_back(ClipImage{Solid(QSize(200, 100), kPictureColours[i]), QStringLiteral("p%1.jpg").arg(i)});
-    doc.m_nCurrentImage = c;
+        doc.AddImage(ClipImage{Solid(QSize(200, 100), kPictureColours[i]), QStringLiteral("p%1.jpg").arg(i)});
+    if (c >= 0)
+        doc.SetCurrentImage(c);
+    doc.SetModifiedFlag(false);
+    QTEST_ASSERT(doc.GetImageCount() == n && doc.GetCurrentImage() == c);
 }
 
 // A view that counts its paints.

@@ -31,13 +31,14 @@ bool Load(CTamselDoc& doc, const QByteArray& bytes)
 
 void CompareDefaults(const CTamselDoc& doc)
 {
-    const CTamselDoc fresh;
-    QCOMPARE(doc.m_nImageWidth, fresh.m_nImageWidth);
-    QCOMPARE(doc.m_nImageHeight, fresh.m_nImageHeight);
-    QCOMPARE(doc.m_nFxType, fresh.m_nFxType);
-    QCOMPARE(doc.m_nPauseTime, fresh.m_nPauseTime);
-    QCOMPARE(doc.m_nSpeed, fresh.m_nSpeed);
-    QCOMPARE(doc.m_strLinkUrl, fresh.m_strLinkUrl);
+    const ClipParameters& actual = doc.GetParameters();
+    const ClipParameters fresh = CTamselDoc().GetParameters();
+    QCOMPARE(actual.width, fresh.width);
+    QCOMPARE(actual.height, fresh.height);
+    QCOMPARE(actual.effect, fresh.effect);
+    QCOMPARE(actual.pauseTime, fresh.pauseTime);
+    QCOMPARE(actual.speed, fresh.speed);
+    QCOMPARE(actual.linkUrl, fresh.linkUrl);
     QCOMPARE(doc.GetImageCount(), 0);
 }
 
@@ -52,36 +53,35 @@ private slots:
     {
         QTemporaryDir dir;
         CTamselDoc written;
-        written.m_nImageWidth = 2147483647;
-        written.m_nImageHeight = 0;
-        written.m_nFxType = 40;
-        written.m_nPauseTime = -2147483647 - 1;
-        written.m_nSpeed = -1;
-        written.m_strLinkUrl = QStringLiteral("http://example.org/a?b=1&c=\"Köln\"");
+        ClipParameters parameters;
+        parameters.width = 2147483647;
+        parameters.height = 0;
+        parameters.effect = 40;
+        parameters.pauseTime = -2147483647 - 1;
+        parameters.speed = -1;
+        parameters.linkUrl = QStringLiteral("http://example.org/a?b=1&c=\"Köln\"");
+        written.SetParameters(parameters);
         const QStringList names{QStringLiteral("R&D <1>.jpg"), QStringLiteral("Grüße – 東京.jpg"),
                                 QStringLiteral("plain.jpg")};
         for (const QString& name : names) {
             QVERIFY(WriteJpeg(dir.filePath(name), 8, 6, Qt::blue));
-            written.m_images.push_back(ClipImage{QImage(), name});
+            written.AddImage(ClipImage{QImage(), name});
         }
 
         RecordingClipUi ui;
         CTamselDoc read(&ui);
-        read.m_strWorkDir = dir.path() + u'/';
+        read.SetWorkDir(dir.path() + u'/');
         QVERIFY(Load(read, Utf16LeWithBom(written.BuildSlideXml())));
-        QCOMPARE(read.m_nImageWidth, written.m_nImageWidth);
-        QCOMPARE(read.m_nImageHeight, written.m_nImageHeight);
-        QCOMPARE(read.m_nFxType, written.m_nFxType);
-        QCOMPARE(read.m_nPauseTime, written.m_nPauseTime);
-        QCOMPARE(read.m_nSpeed, written.m_nSpeed);
-        QCOMPARE(read.m_strLinkUrl, written.m_strLinkUrl);
-        QStringList readNames;
-        for (const ClipImage& image : read.m_images) {
-            readNames << image.szFileName;
-            QCOMPARE(image.hBitmap.size(), QSize(8, 6));
-        }
-        QCOMPARE(readNames, names);
-        QCOMPARE(read.m_nCurrentImage, 2);  // appended one by one: the last is current
+        QCOMPARE(read.GetParameters().width, written.GetParameters().width);
+        QCOMPARE(read.GetParameters().height, written.GetParameters().height);
+        QCOMPARE(read.GetParameters().effect, written.GetParameters().effect);
+        QCOMPARE(read.GetParameters().pauseTime, written.GetParameters().pauseTime);
+        QCOMPARE(read.GetParameters().speed, written.GetParameters().speed);
+        QCOMPARE(read.GetParameters().linkUrl, written.GetParameters().linkUrl);
+        for (int i = 0; i < read.GetImageCount(); ++i)
+            QCOMPARE(read.GetImageBitmap(i).size(), QSize(8, 6));
+        QCOMPARE(read.GetImageFileNames(), names);
+        QCOMPARE(read.GetCurrentImage(), 2);  // appended one by one: the last is current
         QVERIFY(ui.errors.empty());
     }
 
@@ -96,13 +96,13 @@ private slots:
             "</parameters></slide>");
         CTamselDoc doc;
         QVERIFY(Load(doc, text));
-        QCOMPARE(doc.m_nImageWidth, 320);  // the first of two
-        QCOMPARE(doc.m_nImageHeight, 240);
-        QCOMPARE(doc.m_nFxType, 5);
-        QCOMPARE(doc.m_nPauseTime, 3);
-        QCOMPARE(doc.m_nSpeed, 4);
-        QCOMPARE(doc.m_strLinkUrl, QStringLiteral("http://example.org/"));
-        QCOMPARE(doc.m_nCurrentImage, -1);
+        QCOMPARE(doc.GetParameters().width, 320);  // the first of two
+        QCOMPARE(doc.GetParameters().height, 240);
+        QCOMPARE(doc.GetParameters().effect, 5);
+        QCOMPARE(doc.GetParameters().pauseTime, 3);
+        QCOMPARE(doc.GetParameters().speed, 4);
+        QCOMPARE(doc.GetParameters().linkUrl, QStringLiteral("http://example.org/"));
+        QCOMPARE(doc.GetCurrentImage(), -1);
         QVERIFY(!doc.BuildSlideXml().contains(QStringLiteral("123456")));  // bgcolor is always written anew
     }
 
@@ -125,8 +125,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         CTamselDoc doc;
         QVERIFY(Load(doc, bytes));
-        QCOMPARE(doc.m_nImageWidth, 320);
-        QCOMPARE(doc.m_strLinkUrl, QStringLiteral("http://example.org/"));
+        QCOMPARE(doc.GetParameters().width, 320);
+        QCOMPARE(doc.GetParameters().linkUrl, QStringLiteral("http://example.org/"));
     }
 
     void numbers_data()
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(Load(doc, ClipText(parameters)), accepted);
         if (accepted) {
             QFETCH(int, value);
-            QCOMPARE(doc.m_nPauseTime, value);
+            QCOMPARE(doc.GetParameters().pauseTime, value);
         } else {
             CompareDefaults(doc);  // nothing is applied from a file that fails
         }
@@ -241,13 +241,13 @@ private slots:
 
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
-        doc.m_strWorkDir = workDir;
+        doc.SetWorkDir(workDir);
         QVERIFY(Load(doc, ClipText(kParameters, images)));
         QFile::remove(QDir::cleanPath(workDir + outside));
 
         QCOMPARE(doc.GetImageCount(), 2);
-        QCOMPARE(doc.m_images.front().szFileName, QStringLiteral("one.jpg"));
-        QCOMPARE(doc.m_images.back().szFileName, QStringLiteral("three.jpg"));
+        QCOMPARE(doc.GetImageFileName(0), QStringLiteral("one.jpg"));
+        QCOMPARE(doc.GetImageFileName(doc.GetImageCount() - 1), QStringLiteral("three.jpg"));
         QStringList messages;
         for (const RecordingClipUi::Message& message : ui.errors) {
             QCOMPARE(message.strCaption, QStringLiteral("Adding image"));

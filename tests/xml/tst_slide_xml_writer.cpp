@@ -65,6 +65,13 @@ void AddPicture(CTamselDoc& doc, const QString& name)
     doc.AddImage(ClipImage{QImage(), name});
 }
 
+void SetLinkUrl(CTamselDoc& doc, const QString& url)
+{
+    ClipParameters parameters = doc.GetParameters();
+    parameters.linkUrl = url;
+    doc.SetParameters(parameters);
+}
+
 QByteArray Utf16WithBom(const QString& text)
 {
     QByteArray bytes("\xFF\xFE", 2);
@@ -90,7 +97,7 @@ private slots:
         const CTamselDoc doc;
         const QString xml = doc.BuildSlideXml();
         const Lines lines = SplitLines(xml);
-        QCOMPARE(lines.text, ExpectedLines(Parameters(130, 100, 11, 2, 2, doc.m_strLinkUrl), {}));
+        QCOMPARE(lines.text, ExpectedLines(Parameters(130, 100, 11, 2, 2, doc.GetParameters().linkUrl), {}));
         const int unit = lines.depth.at(2);
         QVERIFY(unit > 0);
         const QList<int> levels{0, 0, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0};
@@ -105,12 +112,14 @@ private slots:
     void clipWithPicturesLineByLine()
     {
         CTamselDoc doc;
-        doc.m_nImageWidth = 640;
-        doc.m_nImageHeight = 0;
-        doc.m_nFxType = 27;
-        doc.m_nPauseTime = -5;
-        doc.m_nSpeed = 2147483647;
-        doc.m_strLinkUrl = QStringLiteral("http://example.org/");
+        ClipParameters parameters = doc.GetParameters();
+        parameters.width = 640;
+        parameters.height = 0;
+        parameters.effect = 27;
+        parameters.pauseTime = -5;
+        parameters.speed = 2147483647;
+        parameters.linkUrl = QStringLiteral("http://example.org/");
+        doc.SetParameters(parameters);
         for (const char* name : {"Beach.jpg", "Beach_0001.jpg", "sunset.jpg"})
             AddPicture(doc, QString::fromLatin1(name));
 
@@ -131,7 +140,7 @@ private slots:
     void specialCharactersAreEscapedAndKept()
     {
         CTamselDoc doc;
-        doc.m_strLinkUrl = QStringLiteral("http://example.org/?a=1&b=\"2\"");
+        SetLinkUrl(doc, QStringLiteral("http://example.org/?a=1&b=\"2\""));
         AddPicture(doc, QStringLiteral("R&D <draft> \"final\".jpg"));
         AddPicture(doc, QStringLiteral("Grüße aus Köln – 東京.jpg"));
 
@@ -153,8 +162,10 @@ private slots:
         if (xmllint.isEmpty())
             QFAIL("xmllint is missing: the test set-up installs libxml2-utils");
         CTamselDoc doc;
-        doc.m_nPauseTime = -3;
-        doc.m_strLinkUrl = QStringLiteral("http://example.org/a?b=1&c=2");
+        ClipParameters parameters = doc.GetParameters();
+        parameters.pauseTime = -3;
+        parameters.linkUrl = QStringLiteral("http://example.org/a?b=1&c=2");
+        doc.SetParameters(parameters);
         QFETCH(int, pictures);
         for (int i = 0; i < pictures; ++i)
             AddPicture(doc, QStringLiteral("p&%1.jpg").arg(i));
@@ -184,9 +195,9 @@ private slots:
     {
         CTamselDoc doc;
         QFETCH(QString, url);
-        doc.m_strLinkUrl = url;
+        SetLinkUrl(doc, url);
         QCOMPARE(doc.BuildSlideXml(), QString());
-        doc.m_strLinkUrl = QStringLiteral("http://example.org/");
+        SetLinkUrl(doc, QStringLiteral("http://example.org/"));
         QVERIFY(!doc.BuildSlideXml().isEmpty());  // a refusal leaves the writer usable
     }
 
@@ -197,7 +208,7 @@ private slots:
         doc.SetModifiedFlag(false);
         doc.BuildSlideXml();
         QCOMPARE(doc.GetImageCount(), 1);
-        QCOMPARE(doc.m_nCurrentImage, 0);
+        QCOMPARE(doc.GetCurrentImage(), 0);
         QVERIFY(!doc.IsModified());
     }
 
