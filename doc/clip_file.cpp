@@ -6,8 +6,12 @@
 #include "util/path_parts.h"
 #include "util/resource_loader.h"
 #include "res/resource_ids.h"
+#include "xml/slide_xml_reader.h"
 
 namespace {
+
+const QString kLoadingError = QStringLiteral("Loading Error");
+const QString kLoadingErrorText = QStringLiteral("Error while loading XML data.");
 
 QByteArray Utf16LeWithByteOrderMark(const QString& text)
 {
@@ -58,24 +62,40 @@ void CTamselDoc::StoreClip(CArchive& ar)
     // The clip file itself is written by the framework once everything else
     // is written, so a failed save leaves it as it was.
     ar.Write(Utf16LeWithByteOrderMark(xml));
-    WriteFileAtomically(ar.GetPath() + QStringLiteral(".html"), BuildHtmlPage(m_strClipName).toUtf8());
+    ar.WriteCompanion(ar.GetPath() + QStringLiteral(".html"), BuildHtmlPage(m_strClipName).toUtf8());
 
     const QString moviePath = m_strWorkDir + QStringLiteral("xml.swf");
     const QByteArray movie = LoadResourceBytes(QStringLiteral("SWF"), IDR_SWF_PLAYER);
     if (movie.isEmpty())
         throw CFileException(CFileException::Operation::Write, moviePath,
                              QStringLiteral("this build carries no player movie"));
-    WriteFileAtomically(moviePath, movie);
+    ar.WriteCompanion(moviePath, movie);
 }
 
 void CTamselDoc::LoadClip(CArchive& ar)
 {
     const QByteArray& bytes = ar.GetLoadedBytes();
-    if (LoadSlideXml(bytes.constData(), bytes.size())) {
+    QString reason;
+    if (LoadSlideXml(bytes.constData(), bytes.size(), &reason)) {
         SetModifiedFlag(false);
         return;
     }
-    ReportError(QStringLiteral("Loading Error"), QStringLiteral("Error while loading XML data."));
+    ReportError(kLoadingError, kLoadingErrorText + u'\n' + reason);
     m_images.clear();
     m_nCurrentImage = -1;
+}
+
+qint64 CTamselDoc::GetMaxFileBytes() const
+{
+    return kMaxClipFileBytes;
+}
+
+void CTamselDoc::ReportOpenError(const CFileException& e) const
+{
+    // A file that is there but cannot be a clip is a clip file refused like
+    // any other; one that cannot be read at all is the platform's file error.
+    if (e.IsRefusal())
+        ReportError(kLoadingError, kLoadingErrorText + u'\n' + e.GetReason());
+    else
+        CDocument::ReportOpenError(e);
 }

@@ -5,12 +5,14 @@
 #include "xml/slide_xml_reader.h"
 #include "xml/xml_engine.h"
 
-bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count)
+bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count, QString* pReason)
 {
     SlideXmlContent content;
     try {
         content = ParseSlideXml(QByteArray::fromRawData(bytes, count));
-    } catch (const XmlError&) {
+    } catch (const XmlError& e) {
+        if (pReason)
+            *pReason = e.GetReason();
         return false;
     }
     m_parameters = content.parameters;

@@ -49,9 +49,9 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     QByteArray bytes;
     try {
-        bytes = ReadWholeFile(path);
+        bytes = ReadWholeFile(path, GetMaxFileBytes());
     } catch (const CFileException& e) {
-        ReportError(LoadString(IDS_APP_TITLE), e.GetErrorMessage());
+        ReportOpenError(e);
         return false;
     }
     DeleteContents();
@@ -70,7 +70,9 @@ bool CDocument::OnSaveDocument(const QString& path)
         Serialize(ar);
         if (ar.IsAbandoned())
             return false;
-        WriteFileAtomically(path, ar.GetWrittenBytes());
+        std::vector<FileContent> files = ar.GetCompanions();
+        files.emplace_back(path, ar.GetWrittenBytes());
+        WriteFilesAtomically(files);
     } catch (const CFileException& e) {
         ReportError(LoadString(IDS_APP_TITLE), e.GetErrorMessage());
         return false;
@@ -80,6 +82,16 @@ bool CDocument::OnSaveDocument(const QString& path)
 }
 
 void CDocument::Serialize(CArchive&) {}
+
+qint64 CDocument::GetMaxFileBytes() const
+{
+    return qint64(256) << 20;
+}
+
+void CDocument::ReportOpenError(const CFileException& e) const
+{
+    ReportError(LoadString(IDS_APP_TITLE), e.GetErrorMessage());
+}
 
 bool CDocument::DoSave(const QString& path, bool bReplace)
 {

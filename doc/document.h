@@ -4,6 +4,7 @@
 #include <QString>
 
 class CArchive;
+class CFileException;
 class IDocumentUi;
 
 // The document base: path name, title and modified flag, and the save and open
@@ -31,10 +32,12 @@ public:
     // New: clears the contents, the path name and the modified flag.
     virtual bool OnNewDocument();
     // Open: reads the file and runs Serialize in loading mode (not for an empty
-    // file). A file that cannot be read is reported and gives false.
+    // file). A file that cannot be read or is refused (not a regular file,
+    // larger than GetMaxFileBytes) is reported and gives false.
     virtual bool OnOpenDocument(const QString& path);
-    // Save: runs Serialize in storing mode and writes the clip file atomically.
-    // Clears the modified flag on success; reports file errors.
+    // Save: runs Serialize in storing mode and writes the file and its
+    // companions atomically, all or none. Clears the modified flag on success;
+    // reports file errors.
     virtual bool OnSaveDocument(const QString& path);
     // Reads or writes the document's content; the base has none.
     virtual void Serialize(CArchive& ar);
@@ -55,6 +58,10 @@ signals:
 protected:
     IDocumentUi* GetUi() const { return m_pUi; }
     void ReportError(const QString& caption, const QString& text) const;
+    // The largest file an open reads.
+    virtual qint64 GetMaxFileBytes() const;
+    // Tells the user why the file was not opened.
+    virtual void ReportOpenError(const CFileException& e) const;
 
 private:
     IDocumentUi* m_pUi;

@@ -67,8 +67,9 @@ public:
     // The slide XML of the clip; empty when it cannot be written.
     QString BuildSlideXml() const;
     // Takes the settings of a clip file and reloads its pictures from the work
-    // directory; false, with nothing changed, when the bytes are not a clip.
-    bool LoadSlideXml(const char* bytes, qsizetype count);
+    // directory; false, with nothing changed, when the bytes are not a clip,
+    // and then why not in pReason when given.
+    bool LoadSlideXml(const char* bytes, qsizetype count, QString* pReason = nullptr);
     // The player page for the named clip file with this clip's size.
     QString BuildHtmlPage(const QString& clipFileName) const;
 
@@ -81,6 +82,8 @@ public:
 
 protected:
     IClipUi* GetClipUi() const { return m_pClipUi; }
+    qint64 GetMaxFileBytes() const override;
+    void ReportOpenError(const CFileException& e) const override;
 
 private:
     bool IsValidIndex(int index) const { return index >= 0 && index < GetImageCount(); }

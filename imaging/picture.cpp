@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "imaging/jpeg_encoder.h"
 #include "imaging/picture_decoder.h"
 #include "imaging/picture_format.h"
 #include "imaging/qt_reader_decoder.h"
+#include "util/file_io.h"
 
 namespace {
 
@@ -199,18 +200,18 @@ bool CPicture::Save(const QString& path, int formatId)
         m_pData->strError = QStringLiteral("Not enough memory to convert the picture.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_pData->strError = file.errorString();
+    // Encoded in memory first: the file is written by the one writer that
+    // checks every write, so a full disk never leaves a cut copy behind.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    m_pData->strError = EncodeJpeg(pixels, m_pData->nJpegQuality, &buffer);
+    if (!m_pData->strError.isEmpty())
         return false;
-    }
-    m_pData->strError = EncodeJpeg(pixels, m_pData->nJpegQuality, &file);
-    if (!m_pData->strError.isEmpty()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_pData->strError = file.errorString();
+    try {
+        WriteFileAtomically(path, jpeg);
+    } catch (const CFileException& e) {
+        m_pData->strError = e.GetReason();
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "doc/tamsel_doc.h"
 #include "util/path_parts.h"
 #include "imaging/picture.h"
+#include "xml/xml_characters.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ QString CandidateName(const QString& baseName, const QString& extension, int cou
 {
     const QString suffix = counter == 0 ? QStringLiteral(".%1").arg(extension)
                                         : QStringLiteral("_%1.%2").arg(counter, 4, 10, QLatin1Char('0')).arg(extension);
-    return ShortenToBytes(baseName, kMaxFileNameBytes - suffix.toUtf8().size()) + suffix;
+    // The name is stored in the clip file, which cannot hold every character
+    // a file name can.
+    const QString storable = ReplaceForbiddenXmlCharacters(baseName, u'_');
+    return ShortenToBytes(storable, kMaxFileNameBytes - suffix.toUtf8().size()) + suffix;
 }
 
 bool ImportOne(CTamselDoc& doc, const QString& path, int targetIndex, IImportObserver& observer)

@@ -5,8 +5,8 @@
 
 class CTamselDoc;
 
-// What an import tells whoever started it. The program shows message boxes and
-// a progress dialog; the command-line companion prints.
+// What an import tells whoever started it: the program shows message boxes,
+// the command-line companion prints.
 class IImportObserver
 {
 public:
@@ -25,7 +25,8 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
 
 // Chooses the copy's file name for the base name and extension: "base.ext",
 // else "base_0001.ext", "base_0002.ext", ... Stores it in fileName and returns
-// the copy's full path in the work directory. A base name too long for the
+// the copy's full path in the work directory. Characters a clip file cannot
+// store (see xml/xml_characters.h) become '_'; a base name too long for the
 // file system is shortened at a character boundary.
 QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const QString& extension,
                           QString& fileName);

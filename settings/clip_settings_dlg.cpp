@@ -208,7 +208,7 @@ bool CClipSettingsDlg::DoDataExchange(bool bSaveAndValidate)
     const CDataExchange dx(this, bSaveAndValidate);
     return dx.Unsigned(m_editImageWidth, m_nImageWidth) && dx.Unsigned(m_editImageHeight, m_nImageHeight)
            && dx.Text(m_editClipName, m_strClipName) && dx.Unsigned(m_editPauseTime, m_nPauseTime)
-           && dx.Text(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed)
+           && dx.XmlText(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed)
            && dx.Text(m_editWorkDir, m_strWorkDir);
 }
 

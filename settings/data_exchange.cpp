@@ -7,6 +7,7 @@
 
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "xml/xml_characters.h"
 
 std::optional<quint32> ParseUnsigned(const QString& text)
 {
@@ -36,6 +37,15 @@ bool CDataExchange::Text(QLineEdit* pEdit, QString& value) const
     else
         pEdit->setText(value);
     return true;
+}
+
+bool CDataExchange::XmlText(QLineEdit* pEdit, QString& value) const
+{
+    if (m_bSaveAndValidate) {
+        if (const QString reason = ForbiddenXmlCharacterReason(pEdit->text()); !reason.isEmpty())
+            return Refuse(pEdit, QStringLiteral("This text cannot be saved in the clip file.\n") + reason);
+    }
+    return Text(pEdit, value);
 }
 
 bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value) const

@@ -23,6 +23,9 @@ public:
     CDataExchange(QWidget* pDialog, bool bSaveAndValidate);
 
     bool Text(QLineEdit* pEdit, QString& value) const;
+    // Text that goes into the clip file: one with a character XML forbids is
+    // refused, saying which and where.
+    bool XmlText(QLineEdit* pEdit, QString& value) const;
     bool Unsigned(QLineEdit* pEdit, quint32& value) const;
 
 private:

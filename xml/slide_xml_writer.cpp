@@ -1,7 +1,10 @@
 #include "xml/slide_xml_writer.h"
 
+#include <algorithm>
+
 #include "xml/slide_parameter_order.h"
 #include "xml/slide_schema.h"
+#include "xml/xml_characters.h"
 #include "xml/xml_engine.h"
 
 namespace {
@@ -54,6 +57,11 @@ XmlDocument BuildTree(const ClipParameters& clip, const QStringList& imageNames)
 
 QString WriteSlideXml(const ClipParameters& parameters, const QStringList& imageNames)
 {
+    // The saver would write such a character as it is or as a reference, and
+    // the clip file could then never be opened again.
+    const auto storable = [](const QString& text) { return ForbiddenXmlCharacterReason(text).isEmpty(); };
+    if (!storable(parameters.linkUrl) || !std::all_of(imageNames.begin(), imageNames.end(), storable))
+        return {};
     try {
         const auto schema = GetSlideSchema();
         if (!schema)

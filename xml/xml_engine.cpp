@@ -2,11 +2,14 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/SAX2.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 #include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
+
+#include <QStringDecoder>
 
 namespace {
 
@@ -15,15 +18,19 @@ const xmlChar* Utf8(const QByteArray& bytes)
     return reinterpret_cast<const xmlChar*>(bytes.constData());
 }
 
+// QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; inside a
+// document it is a character of the text (a name may begin with it).
 QString FromUtf8(const xmlChar* text)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(reinterpret_cast<const char*>(text)));
 }
 
 // Keeps the first error libxml2 reports through a structured error callback;
 // nothing is printed.
 struct ErrorCollector {
     int nCode = 0;
+    int nLine = 0;
     QString strMessage;
 
     static void Collect(void* userData, xmlErrorPtr error)
@@ -32,12 +39,14 @@ struct ErrorCollector {
         if (self->nCode != 0 || !error || error->level < XML_ERR_ERROR)
             return;
         self->nCode = error->code;
+        self->nLine = error->line;
         self->strMessage = QString::fromUtf8(error->message ? error->message : "").trimmed();
     }
 
     XmlError ToError(const char* fallback) const
     {
-        return XmlError(nCode != 0 ? nCode : -1, strMessage.isEmpty() ? QString::fromUtf8(fallback) : strMessage);
+        return XmlError(nCode != 0 ? nCode : -1, strMessage.isEmpty() ? QString::fromUtf8(fallback) : strMessage,
+                        nLine);
     }
 };
 
@@ -63,16 +72,31 @@ void RefuseInternalSubset(void* ctx, const xmlChar*, const xmlChar*, const xmlCh
     auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
     if (collector->nCode == 0) {
         collector->nCode = XML_ERR_ENTITY_NOT_STARTED;
-        collector->strMessage = QStringLiteral("document type declarations are not accepted");
+        collector->nLine = xmlSAX2GetLineNumber(ctx);
+        collector->strMessage = QStringLiteral("A clip file has no document type declaration (DOCTYPE).");
     }
     xmlStopParser(ctxt);
 }
 
 }  // namespace
 
-XmlError::XmlError(int code, const QString& message)
-    : std::runtime_error(QStringLiteral("XML error %1: %2").arg(code).arg(message).toStdString()), m_nCode(code)
+XmlError::XmlError(int code, const QString& message, int line)
+    : std::runtime_error(QStringLiteral("XML error %1: %2").arg(code).arg(message).toStdString()),
+      m_nCode(code),
+      m_nLine(line),
+      m_strMessage(message)
 {
+}
+
+QString XmlError::GetReason() const
+{
+    // libxml2 writes its messages in lower case without a full stop.
+    QString sentence = m_strMessage;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    if (!sentence.isEmpty() && !sentence.endsWith(u'.'))
+        sentence += u'.';
+    return m_nLine > 0 ? QStringLiteral("Line %1: %2").arg(m_nLine).arg(sentence) : sentence;
 }
 
 // ---- XmlNode

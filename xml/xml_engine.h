@@ -20,12 +20,18 @@ struct _xmlSchema;
 class XmlError : public std::runtime_error
 {
 public:
-    XmlError(int code, const QString& message);
+    XmlError(int code, const QString& message, int line = 0);
     // libxml2's error code (xmlParserErrors); -1 when libxml2 gave none.
     int GetCode() const { return m_nCode; }
+    // The line of the text where the problem lies; 0 when not known.
+    int GetLine() const { return m_nLine; }
+    // What is wrong, one sentence for the user, with the line when known.
+    QString GetReason() const;
 
 private:
     int m_nCode;
+    int m_nLine;
+    QString m_strMessage;
 };
 
 class XmlNode
