@@ -11,8 +11,10 @@
 #include "app/app_clip_ui.h"
 #include "app/clip_template.h"
 #include "app/main_frame.h"
+#include "doc/clip_lock.h"
 #include "framework/doc_template.h"
 #include "res/resource_ids.h"
+#include "res/string_table.h"
 #include "settings/clip_settings_dlg.h"
 
 CTamselApp::CTamselApp(CCommandLineInfo cmdInfo, ViewFactory createView)
@@ -48,6 +50,22 @@ bool CTamselApp::InitInstance()
         return false;
     GetMainWnd()->show();
     return true;
+}
+
+CDocument* CTamselApp::OpenDocumentFile(const QString& path)
+{
+    const bool bOpenAlready = !path.isEmpty() && GetDocTemplate() && GetDocTemplate()->FindDocument(path);
+    CDocument* pDocument = CWinApp::OpenDocumentFile(path);
+    // Only a check: the program keeps clips open for hours, so holding their
+    // lock would shut vellix-cli out of them all that time.
+    if (pDocument && !bOpenAlready && !path.isEmpty()) {
+        if (const auto holder = ClipLockHolder(path))
+            m_pClipUi->ShowError(LoadString(IDS_APP_TITLE),
+                                 QStringLiteral("The clip %1 is being edited by another process (%2).\n"
+                                                "Saving it here may undo that process's changes.")
+                                     .arg(path, *holder));
+    }
+    return pDocument;
 }
 
 bool CTamselApp::ProcessShellCommand()

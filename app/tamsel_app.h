@@ -28,6 +28,8 @@ public:
     ~CTamselApp() override;
 
     bool InitInstance() override;
+    // Warns when another process is editing the clip it opens.
+    CDocument* OpenDocumentFile(const QString& path) override;
 
 protected:
     void OnFileOpen();

@@ -4,14 +4,20 @@
 #include <functional>
 #include <map>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "cli/console_ui.h"
+#include "doc/clip_lock.h"
 #include "doc/tamsel_doc.h"
 #include "import/image_import.h"
+#include "util/file_io.h"
+#include "util/path_parts.h"
+#include "xml/slide_xml_reader.h"
+#include "xml/xml_engine.h"
 
 namespace {
 
@@ -88,6 +94,20 @@ QString AbsoluteClipPath(const QStringList& args)
     return QFileInfo(args.front()).absoluteFilePath();
 }
 
+// How long an edit waits for another editor of the same clip to finish.
+constexpr std::chrono::seconds kLockWait{5};
+
+// Takes the clip's lock for an edit; false, with the reason printed, when
+// another editor keeps it. Declare the lock before the clip it guards, so it
+// is released only after the clip has been saved.
+bool LockForEdit(ClipLock& lock)
+{
+    if (lock.Lock(kLockWait))
+        return true;
+    Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(lock.ErrorMessage()));
+    return false;
+}
+
 // An open clip with the console as its user interface.
 struct OpenedClip {
     CConsoleUi ui;
@@ -102,6 +122,49 @@ bool Open(OpenedClip& clip, const QString& path)
         return false;
     clip.doc.SetPathName(path, false);
     return !clip.ui.GetMessages().contains(QStringLiteral("Error while loading XML data."));
+}
+
+// The pictures the clip file names that the load left out (their copies are
+// missing or unreadable), in the file's order; a file that cannot be read
+// again counts as one.
+QStringList SkippedPictures(const CTamselDoc& doc, const QString& path)
+{
+    QStringList sources;
+    try {
+        sources = ParseSlideXml(ReadWholeFile(path)).imageSources;
+    } catch (const XmlError&) {
+        return {path};
+    } catch (const CFileException&) {
+        return {path};
+    }
+    // The loaded pictures are the named ones in the same order, less the skipped.
+    const QStringList loaded = doc.GetImageFileNames();
+    QStringList skipped;
+    qsizetype next = 0;
+    for (const QString& source : sources) {
+        if (next < loaded.size() && loaded.at(next) == source)
+            ++next;
+        else
+            skipped << source;
+    }
+    return skipped;
+}
+
+// Opens the clip for a command that saves it. A clip whose load skipped
+// pictures is never saved: that would drop them from it for good, unseen.
+bool OpenForEdit(OpenedClip& clip, const QString& path)
+{
+    if (!Open(clip, path))
+        return false;
+    const QStringList skipped = SkippedPictures(clip.doc, path);
+    if (skipped.isEmpty() && !clip.ui.HasErrors())
+        return true;
+    Print(stderr, QStringLiteral("vellix-cli: %1 was not changed: saving it now would drop the pictures that could not "
+                                 "be loaded (%2). Restore their copies in %3, or open the clip in VELLIX to remove "
+                                 "them.\n")
+                      .arg(path, skipped.isEmpty() ? QStringLiteral("see above") : skipped.join(QStringLiteral(", ")),
+                           DirectoryPart(path)));
+    return false;
 }
 
 int Finish(const OpenedClip& clip)
@@ -119,8 +182,18 @@ int SaveAndFinish(OpenedClip& clip)
 int CommandNew(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
+    const SettingsOptions options = ParseSettingsOptions(args.mid(1));
+    const QString folder = DirectoryPart(path);
+    if (!QDir().mkpath(folder)) {
+        Print(stderr, QStringLiteral("vellix-cli: cannot create the folder %1\n").arg(folder));
+        return kExitFailure;
+    }
+    // The name the clip is saved under: New adds the extension to a name without it.
+    ClipLock lock(path.endsWith(QStringLiteral(".xml")) ? path : path + QStringLiteral(".xml"));
+    if (!LockForEdit(lock))
+        return kExitFailure;
     OpenedClip clip;
-    clip.ui.SetSettingsAnswer(path, ParseSettingsOptions(args.mid(1)));
+    clip.ui.SetSettingsAnswer(path, options);
     // New runs the settings and saves at once; a failed save leaves it modified.
     if (!clip.doc.OnNewDocument() || clip.doc.IsModified())
         return kExitFailure;
@@ -132,8 +205,11 @@ int CommandSet(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
     const SettingsOptions options = ParseSettingsOptions(args.mid(1));
+    ClipLock lock(path);
+    if (!LockForEdit(lock))
+        return kExitFailure;
     OpenedClip clip;
-    if (!Open(clip, path))
+    if (!OpenForEdit(clip, path))
         return kExitFailure;
     clip.ui.SetSettingsAnswer(std::nullopt, options);
     clip.doc.EditSettings();
@@ -148,8 +224,11 @@ int Import(const QStringList& args, bool bInsert)
         throw UsageError(bInsert ? QStringLiteral("insert needs INDEX and at least one FILE")
                                  : QStringLiteral("add needs at least one FILE"));
     const int index = bInsert ? ParseIndex(args.at(1)) : -1;
+    ClipLock lock(path);
+    if (!LockForEdit(lock))
+        return kExitFailure;
     OpenedClip clip;
-    if (!Open(clip, path))
+    if (!OpenForEdit(clip, path))
         return kExitFailure;
     if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
         Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
@@ -175,8 +254,11 @@ int CommandRemove(const QStringList& args)
     if (args.size() != 2)
         throw UsageError(QStringLiteral("remove needs CLIP.xml and INDEX"));
     const int index = ParseIndex(args.at(1));
+    ClipLock lock(path);
+    if (!LockForEdit(lock))
+        return kExitFailure;
     OpenedClip clip;
-    if (!Open(clip, path))
+    if (!OpenForEdit(clip, path))
         return kExitFailure;
     if (!clip.doc.RemoveImage(index)) {
         Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
@@ -223,8 +305,14 @@ int CommandShow(const QStringList& args)
     if (args.size() > 2 || (args.size() == 2 && !bJson))
         throw UsageError(QStringLiteral("show takes CLIP.xml and an optional --json"));
     OpenedClip clip;
-    if (!clip.doc.OnOpenDocument(path))
+    if (!Open(clip, path)) {
+        // No settings of a clip that did not load, only why.
+        if (bJson)
+            Print(stdout, QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("messages"),
+                                                                       QJsonArray::fromStringList(clip.ui.GetMessages())}})
+                                                .toJson()));
         return kExitFailure;
+    }
     if (bJson)
         Print(stdout, QString::fromUtf8(QJsonDocument(ClipAsJson(clip.doc, clip.ui.GetMessages())).toJson()));
     else
@@ -252,10 +340,13 @@ QString CliUsage()
         "Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]\n"
         "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
         "which writes the clip file, its player page CLIP.xml.html and xml.swf.\n"
+        "One clip is changed by one command at a time: while another process edits\n"
+        "it, a command waits a few seconds, then fails. A clip whose pictures could\n"
+        "not all be loaded (a missing or unreadable copy) is never saved.\n"
         "\n"
         "Commands:\n"
-        "  new CLIP.xml [OPTIONS]        create a clip (its folder is created) and save it;\n"
-        "                                \".xml\" is added to a name without it\n"
+        "  new CLIP.xml [OPTIONS]        create a clip (missing folders are created) and\n"
+        "                                save it; \".xml\" is added to a name without it\n"
         "  set CLIP.xml [OPTIONS]        change settings of a clip\n"
         "  add CLIP.xml FILE...          add pictures at the end\n"
         "  insert CLIP.xml INDEX FILE... insert pictures before the picture at INDEX (0-based)\n"

@@ -2,8 +2,26 @@
 
 #include "cli/cli_commands.h"
 
+namespace {
+
+QtMessageHandler g_qtHandler = nullptr;
+
+// The companion prints its own messages itself. What Qt says on the way (a
+// missing runtime folder, a font database) is noise on a console and in
+// scripts; only a critical or fatal error keeps its reason.
+// A user who sets QT_LOGGING_RULES asked for Qt's messages and gets them all.
+void DropQtChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        g_qtHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        g_qtHandler = qInstallMessageHandler(DropQtChatter);
     // Pictures are decoded and metafiles rendered without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -41,7 +41,7 @@ public:
     CMultiDocTemplate* GetDocTemplate() const;
     // Opens the clip through the template in the main window (or activates it
     // when it is open already); null when it could not be opened.
-    CDocument* OpenDocumentFile(const QString& path);
+    virtual CDocument* OpenDocumentFile(const QString& path);
     bool SaveAllModified();
     void CloseAllDocuments();
 

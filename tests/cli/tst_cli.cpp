@@ -1,48 +1,40 @@
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/cli/cli_runner.h"
 #include "tests/common/clip_files.h"
 
 namespace {
 
-struct Result {
-    int nExitCode = -1;
-    QString strOut;
-    QString strErr;
-};
-
-Result RunCli(const QStringList& arguments)
+// Pictures named name.png in the folder; their paths.
+QStringList WritePictures(const QDir& folder, const QStringList& names)
 {
-    QProcess process;
-    process.start(QStringLiteral(VELLIX_CLI_PATH), arguments);
-    Result result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.strOut = QString::fromUtf8(process.readAllStandardOutput());
-    result.strErr = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    QStringList paths;
+    for (const QString& name : names) {
+        paths << folder.filePath(name + QStringLiteral(".png"));
+        if (!WriteJpeg(paths.last(), 8, 6, Qt::darkCyan))
+            return {};
+    }
+    return paths;
 }
 
-QJsonObject ShowJson(const QString& clip)
+// A new clip "clip.xml" in the folder with copies a.jpg, b.jpg and c.jpg.
+QString WriteClipOfThree(const QDir& folder)
 {
-    const Result shown = RunCli({QStringLiteral("show"), clip, QStringLiteral("--json")});
-    return QJsonDocument::fromJson(shown.strOut.toUtf8()).object();
-}
-
-QStringList Images(const QJsonObject& clip)
-{
-    QStringList names;
-    for (const QJsonValue& name : clip.value(QStringLiteral("images")).toArray())
-        names << name.toString();
-    return names;
+    const QString clip = folder.filePath(QStringLiteral("clip.xml"));
+    const QStringList pictures = WritePictures(folder, {"a", "b", "c"});
+    if (pictures.isEmpty() || RunCli({QStringLiteral("new"), clip}).nExitCode != 0
+        || RunCli(QStringList{QStringLiteral("add"), clip} + pictures).nExitCode != 0)
+        return QString();
+    return clip;
 }
 
 }  // namespace
+
 
 class TestCli : public QObject
 {
@@ -53,7 +45,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("shows/summer"));
-        const Result created = RunCli({QStringLiteral("new"), clip, QStringLiteral("--width"), QStringLiteral("320"),
+        const CliResult created = RunCli({QStringLiteral("new"), clip, QStringLiteral("--width"), QStringLiteral("320"),
                                        QStringLiteral("--height"), QStringLiteral("240"), QStringLiteral("--effect"),
                                        QStringLiteral("13"), QStringLiteral("--link"),
                                        QStringLiteral("http://example.org/?a=1&b=2")});
@@ -69,7 +61,7 @@ private slots:
         QVERIFY(WriteJpeg(red, 5, 5, Qt::red));
         QVERIFY(WriteBytes(text, "no picture"));
         QVERIFY(WriteJpeg(blue, 5, 5, Qt::blue));
-        const Result added = RunCli({QStringLiteral("add"), clipFile, red, text, blue});
+        const CliResult added = RunCli({QStringLiteral("add"), clipFile, red, text, blue});
         QCOMPARE(added.nExitCode, 1);  // one file failed, the others are added and saved
         QVERIFY(added.strErr.contains(QStringLiteral("Incorrect or unknown file format of file: \n") + text));
 
@@ -83,7 +75,7 @@ private slots:
         QCOMPARE(Images(shown), (QStringList{"red.jpg", "blue.jpg"}));
         QCOMPARE(shown.value(QStringLiteral("messages")).toArray().size(), 0);
 
-        const Result page = RunCli({QStringLiteral("html"), clipFile});
+        const CliResult page = RunCli({QStringLiteral("html"), clipFile});
         QCOMPARE(page.nExitCode, 0);
         QCOMPARE(page.strOut.toUtf8(), ReadBytes(clipFile + QStringLiteral(".html")));
         QVERIFY(page.strOut.contains(QStringLiteral("WIDTH=\"320\" HEIGHT=\"240\"")));
@@ -146,15 +138,236 @@ private slots:
         QCOMPARE(RunCli({QStringLiteral("new"), dir.filePath(QStringLiteral("empty.xml"))}).nExitCode, 0);
         arguments.replaceInStrings(QStringLiteral("@/"), dir.path() + u'/');
 
-        const Result result = RunCli(arguments);
+        const CliResult result = RunCli(arguments);
         QCOMPARE(result.nExitCode, exitCode);
         QVERIFY2(result.strErr.contains(message), qPrintable(result.strErr));
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("broken.xml"))), QByteArray("<slide>"));  // never overwritten
     }
 
+    // Qt's own warnings (here: no runtime folder) never reach the console;
+    // they come back when the user asks for them with logging rules.
+    void onlyItsOwnMessagesOnTheConsole_data()
+    {
+        QTest::addColumn<QString>("loggingRules");
+        QTest::addColumn<bool>("qtSpeaks");
+        QTest::newRow("plain console") << QString() << false;
+        QTest::newRow("logging rules set") << QStringLiteral("*.debug=false") << true;
+    }
+    void onlyItsOwnMessagesOnTheConsole()
+    {
+        QFETCH(QString, loggingRules);
+        QFETCH(bool, qtSpeaks);
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), clip}).nExitCode, 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!loggingRules.isEmpty())
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+
+        const CliResult shown = RunCli({QStringLiteral("show"), clip}, environment);
+        QCOMPARE(shown.nExitCode, 0);
+        QCOMPARE(shown.strErr.contains(QStringLiteral("XDG_RUNTIME_DIR")), qtSpeaks);
+        if (!qtSpeaks)
+            QCOMPARE(shown.strErr, QString());
+        // Its own messages still come through.
+        const CliResult missing = RunCli({QStringLiteral("show"), dir.filePath(QStringLiteral("none.xml"))}, environment);
+        QCOMPARE(missing.nExitCode, 1);
+        QVERIFY2(missing.strErr.contains(QStringLiteral("none.xml")), qPrintable(missing.strErr));
+    }
+
+    void newCreatesMissingFolders()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("a/b/c/show.xml"));
+        const CliResult created = RunCli({QStringLiteral("new"), clip});
+        QCOMPARE(created.nExitCode, 0);
+        QCOMPARE(created.strOut.trimmed(), clip);
+        QCOMPARE(created.strErr, QString());
+        QVERIFY(QFile::exists(clip));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a/b/c/xml.swf"))));
+        QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));  // released at the end
+    }
+
+    void newReportsAFolderItCannotCreate()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("a")), "a file, no folder"));
+        const CliResult created = RunCli({QStringLiteral("new"), dir.filePath(QStringLiteral("a/b/show.xml"))});
+        QCOMPARE(created.nExitCode, 1);
+        QVERIFY2(created.strErr.contains(QStringLiteral("cannot create the folder ") + dir.filePath(QStringLiteral("a/b"))),
+                 qPrintable(created.strErr));
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("a"))), QByteArray("a file, no folder"));
+    }
+
+    // A clip that did not load shows why, never settings it does not have.
+    void showPrintsNoSettingsOfAClipThatFailedToLoad_data()
+    {
+        QTest::addColumn<bool>("json");
+        QTest::newRow("text") << false;
+        QTest::newRow("json") << true;
+    }
+    void showPrintsNoSettingsOfAClipThatFailedToLoad()
+    {
+        QFETCH(bool, json);
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("broken.xml"));
+        QVERIFY(WriteBytes(clip, "<slide>"));
+        QStringList arguments{QStringLiteral("show"), clip};
+        if (json)
+            arguments << QStringLiteral("--json");
+        const CliResult shown = RunCli(arguments);
+        QCOMPARE(shown.nExitCode, 1);
+        QVERIFY2(shown.strErr.contains(QStringLiteral("Error while loading XML data.")), qPrintable(shown.strErr));
+        QVERIFY2(!shown.strOut.contains(QStringLiteral("movie_width")), qPrintable(shown.strOut));
+        QVERIFY2(!shown.strOut.contains(QStringLiteral("images")), qPrintable(shown.strOut));
+        if (json) {
+            const QJsonObject object = QJsonDocument::fromJson(shown.strOut.toUtf8()).object();
+            QCOMPARE(object.keys(), QStringList{QStringLiteral("messages")});
+            QCOMPARE(object.value(QStringLiteral("messages")).toArray().first().toString(),
+                     QStringLiteral("Error while loading XML data."));
+        } else {
+            QCOMPARE(shown.strOut, QString());
+        }
+    }
+
+    // An edit of a clip whose copy of a picture is missing or unreadable would
+    // drop that picture for good: the edit is refused and nothing written.
+    void editsRefuseAClipWithSkippedPictures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("deleteCopy");
+        const QStringList commands[] = {{"set", "--width", "400"}, {"add", "@/new.png"},
+                                        {"insert", "0", "@/new.png"}, {"remove", "0"}};
+        for (const QStringList& command : commands) {
+            QTest::addRow("%s, copy missing", qPrintable(command.first())) << command << true;
+            QTest::addRow("%s, copy unreadable", qPrintable(command.first())) << command << false;
+        }
+    }
+    void editsRefuseAClipWithSkippedPictures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, deleteCopy);
+        QTemporaryDir dir;
+        const QString clip = WriteClipOfThree(QDir(dir.path()));
+        QVERIFY(!clip.isEmpty());
+        QVERIFY(!WritePictures(QDir(dir.path()), {"new"}).isEmpty());
+        const QString copy = dir.filePath(QStringLiteral("b.jpg"));
+        QVERIFY(deleteCopy ? QFile::remove(copy) : WriteBytes(copy, "cut short"));
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        const QByteArray clipBytes = ReadBytes(clip);
+        const QByteArray pageBytes = ReadBytes(clip + QStringLiteral(".html"));
+
+        arguments.insert(1, clip);
+        arguments.replaceInStrings(QStringLiteral("@/"), dir.path() + u'/');
+        const CliResult edited = RunCli(arguments);
+        QCOMPARE(edited.nExitCode, 1);
+        QVERIFY2(edited.strErr.contains(clip + QStringLiteral(" was not changed")), qPrintable(edited.strErr));
+        QVERIFY2(edited.strErr.contains(QStringLiteral("(b.jpg)")), qPrintable(edited.strErr));
+        QCOMPARE(ReadBytes(clip), clipBytes);
+        QCOMPARE(ReadBytes(clip + QStringLiteral(".html")), pageBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);  // no copy made, no lock left
+
+        // The copy back in place, the same edit goes through.
+        if (!deleteCopy)
+            QVERIFY(QFile::remove(copy));
+        QVERIFY(WriteJpeg(copy, 8, 6, Qt::darkCyan));
+        QCOMPARE(RunCli(arguments).nExitCode, 0);
+        QVERIFY(ReadBytes(clip) != clipBytes);
+    }
+
+    // While another process holds the clip's lock, an edit waits, then fails
+    // with a message that names the holder, and changes nothing.
+    void editOfALockedClipFails()
+    {
+        QTemporaryDir dir;
+        const QString clip = WriteClipOfThree(QDir(dir.path()));
+        QVERIFY(!clip.isEmpty());
+        const QStringList pictures = WritePictures(QDir(dir.path()), {"late"});
+        const QByteArray clipBytes = ReadBytes(clip);
+        QLockFile lock(clip + QStringLiteral(".lock"));
+        QVERIFY(lock.tryLock(0));
+
+        const CliResult added = RunCli(QStringList{QStringLiteral("add"), clip} + pictures);
+        QCOMPARE(added.nExitCode, 1);
+        const QString expected = QStringLiteral("The clip %1 is being edited by another process (process %2, %3)")
+                                     .arg(clip)
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QCoreApplication::applicationName());
+        QVERIFY2(added.strErr.contains(expected), qPrintable(added.strErr));
+        QCOMPARE(ReadBytes(clip), clipBytes);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("late.jpg"))));
+
+        lock.unlock();
+        QCOMPARE(RunCli(QStringList{QStringLiteral("add"), clip} + pictures).nExitCode, 0);
+        QCOMPARE(Images(ShowJson(clip)), (QStringList{"a.jpg", "b.jpg", "c.jpg", "late.jpg"}));
+    }
+
+    // A lock left by a process that has ended does not block the next edit.
+    void staleLockIsTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString clip = WriteClipOfThree(QDir(dir.path()));
+        QVERIFY(!clip.isEmpty());
+        QProcess ended;
+        ended.start(QStringLiteral(VELLIX_CLI_PATH), {QStringLiteral("--help")});
+        QVERIFY(ended.waitForStarted());
+        const qint64 pid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(WriteBytes(clip + QStringLiteral(".lock"),
+                           QStringLiteral("%1\nvellix-cli\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8()));
+
+        const CliResult removed = RunCli({QStringLiteral("remove"), clip, QStringLiteral("1")});
+        QCOMPARE(removed.nExitCode, 0);
+        QCOMPARE(removed.strErr, QString());
+        QCOMPARE(Images(ShowJson(clip)), (QStringList{"a.jpg", "c.jpg"}));
+        QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));
+    }
+
+    // Two adds at once: both sets of pictures end up in the clip, or the one
+    // that could not wait long enough says so; never a silent loss.
+    void concurrentAddsLoseNoPicture()
+    {
+        for (int trial = 0; trial < 5; ++trial) {
+            QTemporaryDir dir;
+            const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+            QCOMPARE(RunCli({QStringLiteral("new"), clip}).nExitCode, 0);
+            const QStringList mine = WritePictures(QDir(dir.path()), {"m1", "m2", "m3", "m4"});
+            const QStringList theirs = WritePictures(QDir(dir.path()), {"t1", "t2", "t3", "t4"});
+            QProcess first;
+            QProcess second;
+            first.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), clip} + mine);
+            second.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), clip} + theirs);
+            const CliResult results[] = {Finished(first), Finished(second)};
+            const QStringList images = Images(ShowJson(clip));
+            const QStringList added[] = {{"m1.jpg", "m2.jpg", "m3.jpg", "m4.jpg"}, {"t1.jpg", "t2.jpg", "t3.jpg", "t4.jpg"}};
+            int nSucceeded = 0;
+            for (int i = 0; i < 2; ++i) {
+                const CliResult& result = results[i];
+                for (const QString& name : added[i]) {
+                    if (result.nExitCode == 0)
+                        QVERIFY2(images.contains(name), qPrintable(images.join(u' ')));
+                    else
+                        QVERIFY2(!images.contains(name), qPrintable(images.join(u' ')));
+                }
+                if (result.nExitCode == 0) {
+                    ++nSucceeded;
+                    continue;
+                }
+                QCOMPARE(result.nExitCode, 1);
+                QVERIFY2(result.strErr.contains(QStringLiteral("is being edited by another process")),
+                         qPrintable(result.strErr));
+            }
+            QVERIFY(nSucceeded >= 1);
+            QCOMPARE(images.size(), 4 * nSucceeded);
+            QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));
+        }
+    }
+
     void helpDocumentsEveryCommand()
     {
-        const Result help = RunCli({QStringLiteral("--help")});
+        const CliResult help = RunCli({QStringLiteral("--help")});
         QCOMPARE(help.nExitCode, 0);
         for (const char* command : {"new", "set", "add", "insert", "remove", "show", "html", "--json", "--effect"})
             QVERIFY2(help.strOut.contains(QString::fromLatin1(command)), command);
