@@ -10,6 +10,7 @@
 namespace player {
 
 avm1::Block StatusAndSlideFunctions();  // status line, reading the slide XML
+avm1::Block AddressFunctions();         // file names made into addresses
 avm1::Block PictureFunctions();         // background, picture holders, link button
 avm1::Block ShowFunctions();            // pause, transition, restack
 avm1::Block EffectFunctions();          // the 28 effect steps

@@ -17,6 +17,10 @@ inline constexpr const char* kNextElement = "nextElement";
 inline constexpr const char* kElementAt = "elementAt";
 inline constexpr const char* kTextOf = "textOf";
 
+// Functions: file names made into addresses.
+inline constexpr const char* kPercentByte = "percentByte";
+inline constexpr const char* kPathSegment = "pathSegment";
+
 // Functions: background, picture holders, link button.
 inline constexpr const char* kFillRect = "fillRect";
 inline constexpr const char* kPaintBackground = "paintBackground";

@@ -37,7 +37,8 @@ Stmt PaintBackgroundFunction()
 
 // One holder per picture, stacked above the ones before it. The holder sits at
 // the centre of the area so that turning and scaling work about the centre;
-// the picture inside it is loaded into `content`.
+// the picture inside it is loaded into `content`. The slide XML names the
+// picture's file, which lies beside the clip.
 Stmt AddPictureFunction()
 {
     const Expr holder = Var("holder");
@@ -51,7 +52,7 @@ Stmt AddPictureFunction()
         Do(holder.Call("createEmptyMovieClip", {names::kContent, 1})),
         // Never load an empty name: that would load the page itself.
         If(Var("source")["length"] > 0, {
-            Do(holder[names::kContent].Call("loadMovie", {Var("source")})),
+            Do(holder[names::kContent].Call("loadMovie", {Call(names::kPathSegment, {Var("source")})})),
         }),
         Do(Var(names::kPictures).Call("push", {holder})),
         Set(count, count + 1),

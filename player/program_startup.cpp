@@ -58,7 +58,8 @@ Block LoadSlideXml()
                     Do(Call(names::kSetStatus, {"Xml file loading false."})),
                 }),
             })),
-            Do(slideXml.Call("load", {name})),
+            // The page hands over the name itself, not an address.
+            Do(slideXml.Call("load", {Call(names::kPathSegment, {name})})),
         }),
     };
 }
@@ -99,7 +100,7 @@ std::vector<std::uint8_t> PlayerProgramCode()
 {
     // Functions are defined before the start-up code that calls them.
     Emitter out;
-    for (const Block& part : {StatusAndSlideFunctions(), PictureFunctions(), ShowFunctions(), EffectFunctions(),
+    for (const Block& part : {StatusAndSlideFunctions(), AddressFunctions(), PictureFunctions(), ShowFunctions(), EffectFunctions(),
                               StartUp()})
         EmitBlock(out, part);
     return out.Finish();

@@ -26,8 +26,8 @@ const std::set<QString> kRuntimeMethods{
     // MovieClip
     "createEmptyMovieClip", "createTextField", "removeMovieClip", "swapDepths", "setMask", "loadMovie",
     "getBytesLoaded", "getBytesTotal", "beginFill", "moveTo", "lineTo", "endFill",
-    // Array, XML
-    "push", "pop", "unshift", "load"};
+    // Array, XML, String
+    "push", "pop", "unshift", "load", "charAt", "charCodeAt", "indexOf"};
 // The methods that make a clip, named by their first argument.
 const std::set<QString> kClipMakers{"createEmptyMovieClip", "createTextField"};
 const std::set<QString> kRuntimeVariables{"_root", "Math", "this"};
