@@ -218,13 +218,25 @@
     render();
   };
 
+  // Stretched once to the area's size, so that a step moves a picture of the
+  // area's size however large the photograph; where no canvas of that size
+  // can be had, the browser stretches the picture itself.
+  const fitted = (picture) => {
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [W, H];
+    const context = W > 0 && H > 0 ? canvas.getContext('2d') : null;
+    if (!context) return picture;
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(picture, 0, 0, W, H);
+    return canvas;
+  };
   // A picture that cannot be loaded or decoded is left out.
   const load = (url) => {
     const picture = new Image();
     picture.alt = '';
     picture.decoding = 'async';
     picture.src = url;
-    return picture.decode().then(() => picture, () => null);
+    return picture.decode().then(() => fitted(picture), () => null);
   };
   const urls = Array.isArray(clip.pictures) ? clip.pictures.filter((url) => typeof url === 'string' && url) : [];
   Promise.all(urls.map(load)).then((loaded) => {

@@ -74,7 +74,8 @@ async function waitUntilSettled(page) {
 //   { hover: BOOL }       puts the mouse over the area, or away from it
 //   { record: LABEL }     notes the page's accessibility tree and the pause control's opacity
 //   { visibility: STATE } "hidden" or "visible", as the browser tells a page
-//   { click: true }       clicks the middle of the area and notes where the page went
+//   { follow: HOW }       "mouse" clicks the middle of the area, a key name presses that
+//                         key; notes where the page went
 export async function playWebPage(browser, origin, root, plan, outDir) {
   const report = { name: plan.name, url: pageUrl(origin, root, plan.page), statuses: [], shots: {}, records: [],
                    finalUrl: null, errors: [] };
@@ -114,10 +115,11 @@ export async function playWebPage(browser, origin, root, plan, outDir) {
         });
       } else if (step.visibility !== undefined) {
         await page.evaluate(setVisibility, step.visibility);
-      } else if (step.click) {
+      } else if (step.follow !== undefined) {
         report.statuses = await readStatuses(page);
         const before = page.url();
-        await page.mouse.click(area.width / 2, area.height / 2);
+        if (step.follow === 'mouse') await page.mouse.click(area.width / 2, area.height / 2);
+        else await page.keyboard.press(step.follow);
         await page.waitForURL((url) => url.href !== before, { timeout: 3000 }).catch(() => {});
         report.finalUrl = page.url();
       }
