@@ -35,6 +35,9 @@ struct ClipToPublish {
     int speed = 1;
     QString linkUrl{};
     QList<int> pictures;
+    // The pictures' file names, one per entry of pictures; empty for the
+    // package's own names.
+    QStringList pictureNames{};
 };
 
 // One work directory as a save leaves it and the browser sees it: clips
@@ -50,6 +53,8 @@ public:
 
     // Writes the clip's pictures and saves the clip into the folder.
     void Publish(const ClipToPublish& clip) const;
+    // Replaces text in the clip data of a clip's web page.
+    void EditWebClipData(const QString& clipName, const QString& before, const QString& after) const;
     // A player page like a published one whose movie is given xmlName.
     void WritePageFor(const QString& pageName, const QString& xmlName) const;
     // One page holding the players of the published clips, each exactly as
@@ -66,6 +71,7 @@ private:
     QString ReadText(const QString& name) const;
     void WriteFile(const QString& name, const QByteArray& bytes) const;
     void WritePicture(const QString& name, const QuadrantPicture& picture) const;
+    void WriteWebPage(const ClipToPublish& clip, const QStringList& pictureFiles) const;
 
     QString m_folder;
 };

@@ -1,9 +1,11 @@
-// Plays clips published by the program's own save, with the real player movie,
-// in headless Chromium with Ruffle (through play.mjs), and checks what the
-// show did: its status lines, the order and timing of its transitions, each
-// effect's picture at chosen frames, and the link. All clips share one work
-// directory, as clips saved side by side do; the whole run is one browser
-// session.
+// Plays clips published by the program's own save in headless Chromium
+// (through play.mjs): the real player movie with Ruffle, and the web page on a
+// clock the test drives, from disk and over HTTP. Checks what each show did:
+// its status lines, the order and timing of its transitions, each effect's
+// picture at chosen steps against one effect model, the link, and for the web
+// page its pause control, hidden tabs, reduced motion, pictures that cannot be
+// loaded and names that need encoding. All clips share one work directory, as
+// clips saved side by side do.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 
 #include "tests/playback/effect_model.h"
 #include "tests/playback/playback_package.h"
+#include "tests/playback/web_plan.h"
 
 namespace {
 
@@ -121,8 +124,11 @@ QString EffectCaseName(int fxType, int speed)
 // player stretches it. The rest must match closely. Fails the current test on
 // a mismatch.
 void CompareFrame(const QString& file, QSize area, const std::function<QColor(QPointF)>& expectedAt, int firstRow,
-                  const QString& what)
+                  const QString& what, const std::function<QColor(QPointF)>& modelAt = {})
 {
+    // Where the expected colours come from another photograph, the model
+    // tells where its edges are.
+    const auto& edgesOf = modelAt ? modelAt : expectedAt;
     const QImage frame(file);
     QVERIFY2(!frame.isNull(), qPrintable(file));
     QCOMPARE(frame.size(), area);
@@ -136,13 +142,13 @@ void CompareFrame(const QString& file, QSize area, const std::function<QColor(QP
         for (int x = 5; x < area.width(); x += 10) {
             ++points;
             const QPointF point(x + 0.5, y + 0.5);
-            const QColor expected = expectedAt(point);
             bool steady = true;
             for (int dy = -margin; dy <= margin && steady; dy += margin)
                 for (int dx = -margin; dx <= margin && steady; dx += margin)
-                    steady = expectedAt(point + QPointF(dx, dy)) == expected;
+                    steady = edgesOf(point + QPointF(dx, dy)) == edgesOf(point);
             if (!steady)
                 continue;
+            const QColor expected = expectedAt(point);
             const QColor actual = frame.pixelColor(x, y);
             const int difference = std::max({std::abs(actual.red() - expected.red()),
                                              std::abs(actual.green() - expected.green()),
@@ -178,6 +184,27 @@ private slots:
     void linkButton_data();
     void linkButton();
 
+    void webStatusLines_data();
+    void webStatusLines();
+    void webStillPictures_data();
+    void webStillPictures();
+    void webPicturesPlayLastFirstAndLoop_data();
+    void webPicturesPlayLastFirstAndLoop();
+    void webTimingFromPauseAndSpeed_data();
+    void webTimingFromPauseAndSpeed();
+    void webEffectSteps_data();
+    void webEffectSteps();
+    void webMatchesMovie_data();
+    void webMatchesMovie();
+    void webReducedMotionFades_data();
+    void webReducedMotionFades();
+    void webLink_data();
+    void webLink();
+    void webPauseControl_data();
+    void webPauseControl();
+    void webHiddenPageWaits_data();
+    void webHiddenPageWaits();
+
 private:
     struct PlannedPage {
         QString page;
@@ -187,6 +214,14 @@ private:
     void PlanPackage(const PlaybackPackage& package);
     void PlanOwnPage(const QString& caseName, const QString& page, const Watch& watch);
     void PlanEffects(const PlaybackPackage& package);
+    void PlanWebPages(const PlaybackPackage& package);
+    void AddWebPage(const WebPlan& plan);
+    const WebReport& WebReportOf(const QString& name);
+    // The web page's photograph against the model: `stepsRun` steps of the
+    // effect, from picture `from` to picture `to` (numbers into TestPictures()
+    // from 1).
+    void CompareWebScene(const QString& caseName, const QString& shot, QSize area, int effect, int speed,
+                         int stepsRun, int from, int to);
     QJsonObject PlayerPlan(const QString& name, const QString& flashVars, const Watch& watch) const;
     void RunPlan();
     const PlayerReport& Report(const QString& name);
@@ -195,6 +230,8 @@ private:
     QTemporaryDir m_root;
     std::vector<PlannedPage> m_plan;
     std::map<QString, PlayerReport> m_reports;
+    QJsonArray m_webPlan;
+    std::map<QString, WebReport> m_webReports;
 };
 
 QJsonObject TestPlayback::PlayerPlan(const QString& name, const QString& flashVars, const Watch& watch) const
@@ -263,6 +300,115 @@ void TestPlayback::PlanPackage(const PlaybackPackage& package)
     ownClip({.name = QStringLiteral("no-link.xml"), .pictures = {1}}, clickWhenShown);
 
     PlanEffects(package);
+    PlanWebPages(package);
+}
+
+// Every web page is played twice: from disk and over HTTP.
+void TestPlayback::AddWebPage(const WebPlan& plan)
+{
+    for (const char* via : {"file", "http"})
+        m_webPlan.append(plan.ToJson(QString::fromLatin1(via)));
+}
+
+// The effect clips of the movie's cases are played by their web pages too.
+void TestPlayback::PlanWebPages(const PlaybackPackage& package)
+{
+    const QSize area(kAreaWidth, kAreaHeight);
+    auto webPage = [](const QString& clipName) { return QStringLiteral("show/") + clipName + QStringLiteral(".web.html"); };
+    auto stillCase = [&](const ClipToPublish& clip) {
+        package.Publish(clip);
+        AddWebPage(WebPlan(QStringLiteral("web-") + clip.name.chopped(4), webPage(clip.name), area)
+                       .At(ShowTiming::Of(0, 1).MsAt(2, 0)).Shot(QStringLiteral("still")));
+    };
+    stillCase({.name = QStringLiteral("web-single.xml"), .pictures = {1}});
+    stillCase({.name = QStringLiteral("web-none.xml"), .pictures = {}});
+    stillCase({.name = QStringLiteral("web-all-missing.xml"), .pictures = {0}});
+
+    // With the cut, a picture holds the whole area on every step but the last.
+    const ShowTiming quick = ShowTiming::Of(0, 1);
+    auto orderCase = [&](const ClipToPublish& clip) {
+        package.Publish(clip);
+        WebPlan plan(QStringLiteral("web-") + clip.name.chopped(4), webPage(clip.name), area);
+        plan.At(quick.MsAt(0, 0)).Shot(QStringLiteral("0"));
+        for (int transition = 0; transition < 3; ++transition)
+            plan.At(quick.MsAt(transition, quick.steps + 1)).Shot(QString::number(transition + 1));
+        AddWebPage(plan);
+    };
+    orderCase({.name = QStringLiteral("web-order.xml"), .fxType = 10, .pictures = {1, 2, 3}});
+    orderCase({.name = QStringLiteral("web-missing-picture.xml"), .fxType = 10, .pictures = {1, 0, 2}});
+    orderCase({.name = QStringLiteral("names #1 & 50% +été.xml"), .fxType = 10, .pictures = {1, 2, 3},
+               .pictureNames = {QStringLiteral("photo #1 & 50% +a.jpg"), QStringLiteral("été 2.jpg"),
+                                QStringLiteral("c%2B+d#.jpg")}});
+
+    // A wide area, so that one step of the wipe uncovers a strip wide
+    // enough to see.
+    auto timingCase = [&](const QString& name, int pauseTime, int speed) {
+        package.Publish({.name = name + QStringLiteral(".xml"), .width = 400, .fxType = 4, .pauseTime = pauseTime,
+                         .speed = speed, .pictures = {1, 2, 3}});
+        const ShowTiming timing = ShowTiming::Of(pauseTime, speed);
+        WebPlan plan(name, webPage(name + QStringLiteral(".xml")), QSize(400, kAreaHeight));
+        for (int transition = 0; transition < 2; ++transition)
+            for (const int stepsRun : {0, 1, timing.steps - 1, timing.steps})
+                plan.At(timing.MsAt(transition, stepsRun)).Shot(QStringLiteral("%1-%2").arg(transition).arg(stepsRun));
+        AddWebPage(plan);
+    };
+    timingCase(QStringLiteral("web-zero-times"), 0, 0);
+    timingCase(QStringLiteral("web-negative-times"), -1, -2);
+
+    auto effectCase = [&](int fxType, int speed, bool reduced) {
+        const QString clipName = EffectCaseName(fxType, speed) + QStringLiteral(".xml");
+        const ShowTiming timing = ShowTiming::Of(0, speed);
+        WebPlan plan(QStringLiteral(reduced ? "web-reduced-" : "web-") + clipName.chopped(4), webPage(clipName), area);
+        if (reduced)
+            plan.ReducedMotion();
+        for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1})
+            plan.At(timing.MsAt(0, stepsRun)).Shot(QString::number(stepsRun));
+        AddWebPage(plan);
+    };
+    for (int fxType = 0; fxType < 28; ++fxType)
+        effectCase(fxType, 1, false);
+    effectCase(40, 1, false);
+    effectCase(8, 2, false);
+    effectCase(0, 1, true);
+    effectCase(27, 1, true);
+
+    const QString link = QStringLiteral("web-link.xml");
+    package.Publish({.name = link, .linkUrl = QStringLiteral("landed.html?from=web"), .pictures = {1, 2}});
+    const QString emptyAlt = QStringLiteral("web-empty-alt.xml");
+    package.Publish({.name = emptyAlt, .linkUrl = QStringLiteral("landed.html?from=web"), .pictures = {1, 2}});
+    package.EditWebClipData(emptyAlt, QStringLiteral("\"linkAlt\":\"Click to see...\""),
+                            QStringLiteral("\"linkAlt\":\"\""));
+    const QString noLink = QStringLiteral("web-no-link.xml");
+    package.Publish({.name = noLink, .pictures = {1, 2}});
+    for (const QString& clipName : {link, emptyAlt, noLink}) {
+        const QString caseName = clipName.chopped(4);
+        AddWebPage(WebPlan(caseName + QStringLiteral("-mouse"), webPage(clipName), area)
+                       .At(quick.MsAt(0, 5)).Record(QStringLiteral("tree")).Follow(QStringLiteral("mouse")));
+        AddWebPage(WebPlan(caseName + QStringLiteral("-keyboard"), webPage(clipName), area)
+                       .At(quick.MsAt(0, 5)).Press(QStringLiteral("Tab")).Record(QStringLiteral("tree"))
+                       .Follow(QStringLiteral("Enter")));
+    }
+
+    // The slide: five steps run, three seconds held, then the sixth.
+    const QString pausing = QStringLiteral("web-pause.xml");
+    package.Publish({.name = pausing, .fxType = 0, .pauseTime = 0, .pictures = {1, 2}});
+    AddWebPage(WebPlan(QStringLiteral("web-pause"), webPage(pausing), area)
+                   .Record(QStringLiteral("start"))
+                   .Hover(true).Record(QStringLiteral("hover")).Hover(false)
+                   .At(quick.MsAt(0, 5)).Shot(QStringLiteral("before"))
+                   .Press(QStringLiteral("Space")).Record(QStringLiteral("paused"))
+                   .At(quick.MsAt(0, 5) + 3000).Shot(QStringLiteral("held"))
+                   .Press(QStringLiteral("Space")).Record(QStringLiteral("playing"))
+                   .At(quick.MsAt(0, 6) + 3000).Shot(QStringLiteral("after"))
+                   .Press(QStringLiteral("Tab")).Record(QStringLiteral("focused"))
+                   .Press(QStringLiteral("Space")).Record(QStringLiteral("focused, Space")));
+    AddWebPage(WebPlan(QStringLiteral("web-hidden"), webPage(pausing), area)
+                   .At(quick.MsAt(0, 5)).Shot(QStringLiteral("before"))
+                   .Visibility(QStringLiteral("hidden"))
+                   .At(quick.MsAt(0, 5) + 5000)
+                   .Visibility(QStringLiteral("visible"))
+                   .At(quick.MsAt(0, 5) + 5020).Shot(QStringLiteral("back"))
+                   .At(quick.MsAt(0, 6) + 5000).Shot(QStringLiteral("after")));
 }
 
 // Two pictures: picture 2 (last in the XML) leaves, picture 1 comes in. Each
@@ -323,7 +469,8 @@ void TestPlayback::RunPlan()
         pages.append(QJsonObject{{QStringLiteral("page"), planned.page},
                                  {QStringLiteral("timeoutSeconds"), kPageTimeoutSeconds},
                                  {QStringLiteral("players"), planned.players}});
-    const QJsonObject plan{{QStringLiteral("root"), m_root.path()}, {QStringLiteral("pages"), pages}};
+    const QJsonObject plan{{QStringLiteral("root"), m_root.path()}, {QStringLiteral("pages"), pages},
+                           {QStringLiteral("webPages"), m_webPlan}};
     QFile planFile(m_root.filePath(QStringLiteral("plan.json")));
     QVERIFY(planFile.open(QIODevice::WriteOnly));
     planFile.write(QJsonDocument(plan).toJson());
@@ -339,8 +486,11 @@ void TestPlayback::RunPlan()
     const QByteArray errors = player.readAllStandardError();
     QVERIFY2(player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0, errors.constData());
 
-    const QJsonArray reports = QJsonDocument::fromJson(player.readAllStandardOutput())
-                                   .object().value(QStringLiteral("players")).toArray();
+    const QJsonObject output = QJsonDocument::fromJson(player.readAllStandardOutput()).object();
+    for (const QJsonValue& value : output.value(QStringLiteral("webPages")).toArray())
+        m_webReports[value.toObject().value(QStringLiteral("name")).toString()] = WebReport::FromJson(value.toObject());
+    QCOMPARE(qsizetype(m_webReports.size()), m_webPlan.size());
+    const QJsonArray reports = output.value(QStringLiteral("players")).toArray();
     for (const QJsonValue& value : reports) {
         const QJsonObject object = value.toObject();
         PlayerReport report;
@@ -554,6 +704,380 @@ void TestPlayback::linkButton()
     const PlayerReport& report = Report(caseName);
     QVERIFY(report.clicked);
     QVERIFY2(report.finalUrl.endsWith(QStringLiteral("/") + landing), qPrintable(report.finalUrl));
+}
+
+const WebReport& TestPlayback::WebReportOf(const QString& name)
+{
+    static const WebReport none;
+    const auto found = m_webReports.find(name);
+    if (found == m_webReports.end()) {
+        qWarning("no report for web case %s", qPrintable(name));
+        return none;
+    }
+    if (!found->second.errors.isEmpty())
+        qWarning("web case %s: %s", qPrintable(name), qPrintable(found->second.errors.join(QStringLiteral("; "))));
+    return found->second;
+}
+
+void TestPlayback::CompareWebScene(const QString& caseName, const QString& shot, QSize area, int effect, int speed,
+                                   int stepsRun, int from, int to)
+{
+    const WebReport& report = WebReportOf(caseName);
+    const auto file = report.shots.find(shot);
+    QVERIFY2(file != report.shots.end(), qPrintable(caseName + QStringLiteral(": no photograph ") + shot));
+    TransitionScene scene;
+    scene.width = area.width();
+    scene.height = area.height();
+    scene.speed = speed;
+    scene.background = kBackground;
+    scene.oldPicture = &TestPictures().at(from - 1);
+    scene.newPicture = &TestPictures().at(to - 1);
+    CompareFrame(file->second, area, [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
+                 QStringLiteral("%1, %2 steps of effect %3").arg(caseName).arg(stepsRun).arg(effect));
+}
+
+namespace {
+
+// Rows for both ways of opening a web page.
+template <typename AddRow>
+void ForBothWays(const AddRow& addRow)
+{
+    for (const char* via : {"file", "http"})
+        addRow(QString::fromLatin1(via));
+}
+
+QString WebCase(const QString& name, const QString& via)
+{
+    return name + QLatin1Char('@') + via;
+}
+
+}  // namespace
+
+void TestPlayback::webStatusLines_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QStringList>("statuses");
+    const QString loading = QStringLiteral("Loading slideshow...");
+    const QString started = QStringLiteral("(hidden)");
+    ForBothWays([&](const QString& via) {
+        QTest::addRow("one picture stays with Ok, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-single"), via) << QStringList{loading, QStringLiteral("Ok")};
+        QTest::addRow("no pictures: Ok, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-none"), via) << QStringList{loading, QStringLiteral("Ok")};
+        QTest::addRow("no picture could be loaded: Ok, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-all-missing"), via) << QStringList{loading, QStringLiteral("Ok")};
+        QTest::addRow("the show hides the status line, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-order"), via) << QStringList{loading, started};
+        QTest::addRow("a missing picture does not hold the show, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-missing-picture"), via) << QStringList{loading, started};
+    });
+}
+
+void TestPlayback::webStatusLines()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QStringList, statuses);
+    const WebReport& report = WebReportOf(caseName);
+    QVERIFY2(report.errors.isEmpty(), qPrintable(report.errors.join(QStringLiteral("; "))));
+    QCOMPARE(report.statuses, statuses);
+}
+
+void TestPlayback::webStillPictures_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("picture");  // into TestPictures() from 1; 0 for none
+    ForBothWays([](const QString& via) {
+        QTest::addRow("one picture, stretched, %s", qPrintable(via)) << WebCase(QStringLiteral("web-single"), via) << 1;
+        QTest::addRow("no picture: the background, %s", qPrintable(via)) << WebCase(QStringLiteral("web-none"), via) << 0;
+        QTest::addRow("none loaded: the background, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-all-missing"), via) << 0;
+    });
+}
+
+// Long after a show would have started: below the status line, still the same.
+void TestPlayback::webStillPictures()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, picture);
+    const WebReport& report = WebReportOf(caseName);
+    const auto file = report.shots.find(QStringLiteral("still"));
+    QVERIFY2(file != report.shots.end(), qPrintable(report.errors.join(QStringLiteral("; "))));
+    const QSize area(kAreaWidth, kAreaHeight);
+    CompareFrame(file->second, area, [&](QPointF point) {
+        if (picture == 0)
+            return kBackground;
+        return TestPictures().at(picture - 1).At(point.x() / area.width(), point.y() / area.height());
+    }, 20, caseName);
+}
+
+void TestPlayback::webPicturesPlayLastFirstAndLoop_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QList<int>>("shown");  // pictures on screen before and after each of three transitions
+    ForBothWays([](const QString& via) {
+        QTest::addRow("1, 2, 3 play as 3, 2, 1, 3, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-order"), via) << QList<int>{3, 2, 1, 3};
+        QTest::addRow("a missing picture is left out, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-missing-picture"), via) << QList<int>{2, 1, 2, 1};
+        QTest::addRow("names with blanks, #, &, %%, + and accents, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-names #1 & 50% +été"), via) << QList<int>{3, 2, 1, 3};
+    });
+}
+
+void TestPlayback::webPicturesPlayLastFirstAndLoop()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QList<int>, shown);
+    const WebReport& report = WebReportOf(caseName);
+    QVERIFY2(report.errors.isEmpty(), qPrintable(report.errors.join(QStringLiteral("; "))));
+    const QSize area(kAreaWidth, kAreaHeight);
+    for (int index = 0; index < shown.size(); ++index) {
+        const auto file = report.shots.find(QString::number(index));
+        QVERIFY(file != report.shots.end());
+        const QuadrantPicture& picture = TestPictures().at(shown[index] - 1);
+        CompareFrame(file->second, area, [&](QPointF point) {
+            return picture.At(point.x() / area.width(), point.y() / area.height());
+        }, 0, QStringLiteral("%1, picture %2").arg(caseName).arg(index));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestPlayback::webTimingFromPauseAndSpeed_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("pauseTime");
+    QTest::addColumn<int>("speed");
+    ForBothWays([](const QString& via) {
+        QTest::addRow("pause 0 is 0.2 s, speed 0 is 1 s, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-zero-times"), via) << 0 << 0;
+        QTest::addRow("negative values count as positive, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-negative-times"), via) << -1 << -2;
+    });
+}
+
+// The wipe on a wide area: on the first step and on the step before the
+// last, a strip of one step's width tells a step early from a step late.
+void TestPlayback::webTimingFromPauseAndSpeed()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, pauseTime);
+    QFETCH(int, speed);
+    const ShowTiming timing = ShowTiming::Of(pauseTime, speed);
+    const int pictures[2][2] = {{3, 2}, {2, 1}};
+    for (int transition = 0; transition < 2; ++transition) {
+        for (const int stepsRun : {0, 1, timing.steps - 1, timing.steps}) {
+            CompareWebScene(caseName, QStringLiteral("%1-%2").arg(transition).arg(stepsRun), QSize(400, kAreaHeight), 4,
+                            std::abs(speed == 0 ? 1 : speed), stepsRun, pictures[transition][0],
+                            pictures[transition][1]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+void TestPlayback::webEffectSteps_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("speed");
+    ForBothWays([](const QString& via) {
+        for (int fxType = 0; fxType < 28; ++fxType)
+            QTest::addRow("effect %d, %s", fxType, qPrintable(via))
+                << WebCase(QStringLiteral("web-") + EffectCaseName(fxType, 1), via) << fxType << 1;
+        QTest::addRow("fx_type 40 plays fade, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-") + EffectCaseName(40, 1), via) << 11 << 1;
+        QTest::addRow("horizontal closes after 17 x speed steps, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-") + EffectCaseName(8, 2), via) << 8 << 2;
+    });
+}
+
+// A quarter, just past half way, the last step of the transition and after it.
+void TestPlayback::webEffectSteps()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, effect);
+    QFETCH(int, speed);
+    const ShowTiming timing = ShowTiming::Of(0, speed);
+    for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1}) {
+        CompareWebScene(caseName, QString::number(stepsRun), QSize(kAreaWidth, kAreaHeight), effect, speed, stepsRun,
+                        2, 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestPlayback::webMatchesMovie_data()
+{
+    QTest::addColumn<int>("fxType");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("effect");
+    for (int fxType = 0; fxType < 28; ++fxType)
+        QTest::addRow("effect %d", fxType) << fxType << 1 << fxType;
+    QTest::newRow("fx_type 40") << 40 << 1 << 11;
+    QTest::newRow("horizontal, speed 2") << 8 << 2 << 8;
+}
+
+// The movie's photographs against the web page's at the same step, for one
+// clip published once; the model only tells where edges lie.
+void TestPlayback::webMatchesMovie()
+{
+    QFETCH(int, fxType);
+    QFETCH(int, speed);
+    QFETCH(int, effect);
+    const QString name = EffectCaseName(fxType, speed);
+    const PlayerReport& movie = Report(name);
+    const WebReport& web = WebReportOf(WebCase(QStringLiteral("web-") + name, QStringLiteral("http")));
+    const QSize area(kAreaWidth, kAreaHeight);
+    int compared = 0;
+    for (int rule = 0; rule < 2; ++rule) {
+        std::optional<Transition> shown;
+        const QString movieFile = CaptureFile(movie, rule, &shown);
+        // A movie that caught up on lost time may show another step or the next transition.
+        if (!shown || shown->step < 0 || shown->from != 2)
+            continue;
+        const auto webFile = web.shots.find(QString::number(shown->step + 1));
+        if (webFile == web.shots.end())
+            continue;
+        const QImage movieFrame(movieFile);
+        QVERIFY2(!movieFrame.isNull(), qPrintable(movieFile));
+        TransitionScene scene;
+        scene.width = kAreaWidth;
+        scene.height = kAreaHeight;
+        scene.speed = speed;
+        scene.background = kBackground;
+        scene.oldPicture = &TestPictures().at(1);
+        scene.newPicture = &TestPictures().at(0);
+        CompareFrame(webFile->second, area,
+                     [&](QPointF point) { return movieFrame.pixelColor(int(point.x()), int(point.y())); }, 0,
+                     QStringLiteral("%1, step %2, web page against movie").arg(name).arg(shown->step),
+                     [&](QPointF point) { return scene.ExpectedAt(effect, shown->step + 1, point); });
+        if (QTest::currentTestFailed())
+            return;
+        ++compared;
+    }
+    // The movie's last step is always photographed on time.
+    QVERIFY2(compared > 0, "no step photographed by both players");
+}
+
+void TestPlayback::webReducedMotionFades_data()
+{
+    QTest::addColumn<QString>("caseName");
+    ForBothWays([](const QString& via) {
+        QTest::addRow("left slide, %s", qPrintable(via)) << WebCase(QStringLiteral("web-reduced-effect-00"), via);
+        QTest::addRow("centre wipe, %s", qPrintable(via)) << WebCase(QStringLiteral("web-reduced-effect-27"), via);
+    });
+}
+
+// Every effect becomes the fade, with the same number of steps.
+void TestPlayback::webReducedMotionFades()
+{
+    QFETCH(QString, caseName);
+    const ShowTiming timing = ShowTiming::Of(0, 1);
+    for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1}) {
+        CompareWebScene(caseName, QString::number(stepsRun), QSize(kAreaWidth, kAreaHeight), 11, 1, stepsRun, 2, 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestPlayback::webLink_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("landing");
+    ForBothWays([](const QString& via) {
+        for (const char* how : {"mouse", "keyboard"}) {
+            QTest::addRow("link by %s opens url in the page's window, %s", how, qPrintable(via))
+                << WebCase(QStringLiteral("web-link-") + QLatin1String(how), via) << true
+                << "show/landed.html?from=web";
+            QTest::addRow("empty url: no link, by %s, %s", how, qPrintable(via))
+                << WebCase(QStringLiteral("web-no-link-") + QLatin1String(how), via) << false
+                << "show/web-no-link.xml.web.html";
+            QTest::addRow("empty alt: no link, by %s, %s", how, qPrintable(via))
+                << WebCase(QStringLiteral("web-empty-alt-") + QLatin1String(how), via) << false
+                << "show/web-empty-alt.xml.web.html";
+        }
+    });
+}
+
+// A real link named by the alt text, which is not displayed.
+void TestPlayback::webLink()
+{
+    QFETCH(QString, caseName);
+    QFETCH(bool, linked);
+    QFETCH(QString, landing);
+    const WebReport& report = WebReportOf(caseName);
+    QVERIFY2(report.errors.isEmpty(), qPrintable(report.errors.join(QStringLiteral("; "))));
+    const QJsonObject tree = report.records.at(QStringLiteral("tree"));
+    const QString snapshot = tree.value(QStringLiteral("tree")).toString();
+    QCOMPARE(snapshot.contains(QStringLiteral("link \"Click to see...\"")), linked);
+    QCOMPARE(snapshot.contains(QStringLiteral("- link")), linked);
+    QVERIFY2(!snapshot.contains(QStringLiteral("- text: Click to see")), qPrintable(snapshot));
+    if (caseName.contains(QStringLiteral("keyboard")))
+        QCOMPARE(tree.value(QStringLiteral("focused")).toString(), linked ? QStringLiteral("link") : QStringLiteral("toggle"));
+    QVERIFY2(report.finalUrl.endsWith(QStringLiteral("/") + landing), qPrintable(report.finalUrl));
+}
+
+void TestPlayback::webPauseControl_data()
+{
+    QTest::addColumn<QString>("caseName");
+    ForBothWays([](const QString& via) {
+        QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-pause"), via);
+    });
+}
+
+// A button named Pause or Play, shown on hover and focus; Space toggles it
+// from anywhere on the page, and the focused button answers it once.
+void TestPlayback::webPauseControl()
+{
+    QFETCH(QString, caseName);
+    const WebReport& report = WebReportOf(caseName);
+    QVERIFY2(report.errors.isEmpty(), qPrintable(report.errors.join(QStringLiteral("; "))));
+    const struct {
+        const char* label;
+        const char* name;
+        double opacity;
+    } expected[] = {{"start", "Pause", 0}, {"hover", "Pause", 1}, {"paused", "Play", 0}, {"playing", "Pause", 0},
+                    {"focused", "Pause", 1}, {"focused, Space", "Play", 1}};
+    for (const auto& [label, name, opacity] : expected) {
+        const auto record = report.records.find(QString::fromLatin1(label));
+        QVERIFY2(record != report.records.end(), label);
+        const QString tree = record->second.value(QStringLiteral("tree")).toString();
+        QVERIFY2(tree.contains(QStringLiteral("button \"%1\"").arg(QLatin1String(name))),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(label), tree)));
+        QCOMPARE(record->second.value(QStringLiteral("toggleOpacity")).toDouble(), opacity);
+    }
+    QCOMPARE(report.records.at(QStringLiteral("focused")).value(QStringLiteral("focused")).toString(),
+             QStringLiteral("toggle"));
+    // Held for three seconds on the fifth step, then on with the sixth.
+    const QSize area(kAreaWidth, kAreaHeight);
+    for (const auto& [shot, stepsRun] : {std::pair("before", 5), std::pair("held", 5), std::pair("after", 6)}) {
+        CompareWebScene(caseName, QString::fromLatin1(shot), area, 0, 1, stepsRun, 2, 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestPlayback::webHiddenPageWaits_data()
+{
+    QTest::addColumn<QString>("caseName");
+    ForBothWays([](const QString& via) {
+        QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-hidden"), via);
+    });
+}
+
+// Five seconds hidden on the fifth step: back on the fifth, then the sixth,
+// with no transitions caught up.
+void TestPlayback::webHiddenPageWaits()
+{
+    QFETCH(QString, caseName);
+    const QSize area(kAreaWidth, kAreaHeight);
+    for (const auto& [shot, stepsRun] : {std::pair("before", 5), std::pair("back", 5), std::pair("after", 6)}) {
+        CompareWebScene(caseName, QString::fromLatin1(shot), area, 0, 1, stepsRun, 2, 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlayback)

@@ -1,0 +1,68 @@
+#include "tests/playback/web_plan.h"
+
+#include <cstdlib>
+
+ShowTiming ShowTiming::Of(int pauseTime, int speed)
+{
+    const int pauseSteps = pauseTime == 0 ? 4 : 20 * std::abs(pauseTime);
+    const int steps = 20 * (speed == 0 ? 1 : std::abs(speed));
+    return {pauseSteps, steps};
+}
+
+// The first transition's steps begin on the last step of its pause.
+int ShowTiming::MsAt(int transition, int stepsRun) const
+{
+    return (pauseSteps - 1 + transition * (steps + pauseSteps) + stepsRun) * 50 + 25;
+}
+
+WebPlan::WebPlan(const QString& name, const QString& page, QSize area) : m_name(name), m_page(page), m_area(area)
+{
+}
+
+WebPlan& WebPlan::ReducedMotion()
+{
+    m_reducedMotion = true;
+    return *this;
+}
+
+WebPlan& WebPlan::At(int ms) { return Step(QStringLiteral("at"), ms); }
+WebPlan& WebPlan::Shot(const QString& name) { return Step(QStringLiteral("shot"), name); }
+WebPlan& WebPlan::Press(const QString& key) { return Step(QStringLiteral("press"), key); }
+WebPlan& WebPlan::Hover(bool over) { return Step(QStringLiteral("hover"), over); }
+WebPlan& WebPlan::Record(const QString& label) { return Step(QStringLiteral("record"), label); }
+WebPlan& WebPlan::Visibility(const QString& state) { return Step(QStringLiteral("visibility"), state); }
+WebPlan& WebPlan::Follow(const QString& how) { return Step(QStringLiteral("follow"), how); }
+
+WebPlan& WebPlan::Step(const QString& key, const QJsonValue& value)
+{
+    m_steps.append(QJsonObject{{key, value}});
+    return *this;
+}
+
+QJsonObject WebPlan::ToJson(const QString& via) const
+{
+    return {{QStringLiteral("name"), m_name + QLatin1Char('@') + via},
+            {QStringLiteral("page"), m_page},
+            {QStringLiteral("via"), via},
+            {QStringLiteral("reducedMotion"), m_reducedMotion},
+            {QStringLiteral("width"), m_area.width()},
+            {QStringLiteral("height"), m_area.height()},
+            {QStringLiteral("steps"), m_steps}};
+}
+
+WebReport WebReport::FromJson(const QJsonObject& object)
+{
+    WebReport report;
+    for (const QJsonValue& status : object.value(QStringLiteral("statuses")).toArray())
+        report.statuses << status.toString();
+    const QJsonObject shots = object.value(QStringLiteral("shots")).toObject();
+    for (auto shot = shots.begin(); shot != shots.end(); ++shot)
+        report.shots[shot.key()] = shot.value().toString();
+    for (const QJsonValue& record : object.value(QStringLiteral("records")).toArray())
+        report.records[record.toObject().value(QStringLiteral("label")).toString()] = record.toObject();
+    report.url = object.value(QStringLiteral("url")).toString();
+    report.finalUrl = object.value(QStringLiteral("finalUrl")).toString();
+    for (const QJsonValue& error : object.value(QStringLiteral("errors")).toArray())
+        report.errors << error.toString();
+    return report;
+}
