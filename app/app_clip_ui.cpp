@@ -45,9 +45,9 @@ bool CAppClipUi::RunClipSettingsDialog(ClipSettings& values)
     return m_runClipSettingsDialog(values);
 }
 
-void CAppClipUi::OpenWithShell(const QString& path)
+bool CAppClipUi::OpenWithShell(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent)

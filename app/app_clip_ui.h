@@ -28,7 +28,7 @@ public:
     void AddToRecentFileList(const QString& path) override;
     void SetStatusText(const QString& text) override;
     bool RunClipSettingsDialog(ClipSettings& values) override;
-    void OpenWithShell(const QString& path) override;
+    bool OpenWithShell(const QString& path) override;
 
 private:
     CWinApp& m_app;

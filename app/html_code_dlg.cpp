@@ -1,6 +1,7 @@
 #include "app/html_code_dlg.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "doc/tamsel_doc.h"
@@ -9,8 +10,10 @@
 
 namespace {
 
-const QSize kTemplateSize(293, 262);
+const QSize kTemplateSize(293, 330);
 const QRect kEditBox(7, 7, 279, 248);
+const QRect kEmbedLabel(7, 260, 279, 10);
+const QRect kEmbedBox(7, 272, 279, 51);
 
 }  // namespace
 
@@ -24,22 +27,36 @@ CHtmlCodeDlg::CHtmlCodeDlg(QWidget* pParent)
     const QSize baseUnits = GetDialogBaseUnits(font());
     setFixedSize(MapDialogRect(QRect(QPoint(0, 0), kTemplateSize), baseUnits).size());
 
-    m_editHtml = new QPlainTextEdit(this);
-    m_editHtml->setGeometry(MapDialogRect(kEditBox, baseUnits));
+    m_editHtml = CreateCodeEdit(kEditBox, baseUnits);
+    m_editHtml->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* pEmbedLabel = new QLabel(QStringLiteral("&Web page, plays in every browser: put this into your own page"), this);
+    pEmbedLabel->setGeometry(MapDialogRect(kEmbedLabel, baseUnits));
+    m_editEmbed = CreateCodeEdit(kEmbedBox, baseUnits);
+    pEmbedLabel->setBuddy(m_editEmbed);
+    DoDataExchange();
+}
+
+QPlainTextEdit* CHtmlCodeDlg::CreateCodeEdit(const QRect& dialogUnits, const QSize& baseUnits)
+{
+    auto* pEdit = new QPlainTextEdit(this);
+    pEdit->setGeometry(MapDialogRect(dialogUnits, baseUnits));
     // Long lines scroll sideways instead of wrapping; Tab leaves the control
     // as in any dialog.
-    m_editHtml->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_editHtml->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_editHtml->setTabChangesFocus(true);
-    m_editHtml->installEventFilter(this);
-    DoDataExchange();
+    pEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pEdit->setTabChangesFocus(true);
+    pEdit->installEventFilter(this);
+    return pEdit;
 }
 
 CHtmlCodeDlg::~CHtmlCodeDlg() = default;
 
 QWidget* CHtmlCodeDlg::GetDlgItem(int id) const
 {
-    return id == IDC_HTML_CODE ? m_editHtml : nullptr;
+    switch (id) {
+    case IDC_HTML_CODE: return m_editHtml;
+    case IDC_WEB_EMBED_CODE: return m_editEmbed;
+    default: return nullptr;
+    }
 }
 
 void CHtmlCodeDlg::showEvent(QShowEvent* pEvent)
@@ -54,7 +71,7 @@ void CHtmlCodeDlg::showEvent(QShowEvent* pEvent)
 bool CHtmlCodeDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // Enter is the dialog's, not a new line: the edit does not want returns.
-    if (pWatched == m_editHtml && pEvent->type() == QEvent::KeyPress) {
+    if ((pWatched == m_editHtml || pWatched == m_editEmbed) && pEvent->type() == QEvent::KeyPress) {
         const auto* pKey = static_cast<QKeyEvent*>(pEvent);
         const bool bEnter = pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter;
         if (bEnter && !(pKey->modifiers() & ~Qt::KeypadModifier)) {
@@ -68,6 +85,7 @@ bool CHtmlCodeDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 void CHtmlCodeDlg::OnInitDialog()
 {
     m_strEdit = m_strText;
+    m_strEmbedEdit = m_strEmbedCode;
     DoDataExchange();
     m_editHtml->setFocus();
 }
@@ -76,11 +94,13 @@ void CHtmlCodeDlg::DoDataExchange()
 {
     // The CR LF breaks of the page become the edit's lines.
     m_editHtml->setPlainText(m_strEdit);
+    m_editEmbed->setPlainText(m_strEmbedEdit);
 }
 
 void ShowHtmlCode(const CTamselDoc& document, QWidget* pParent)
 {
     CHtmlCodeDlg dlg(pParent);
     dlg.m_strText = document.BuildHtmlPage(document.GetClipName());
+    dlg.m_strEmbedCode = document.BuildWebEmbedCode();
     dlg.exec();  // the answer and the edited text are of no use
 }

@@ -131,7 +131,7 @@ QStringList SkippedPictures(const CTamselDoc& doc, const QString& path)
 {
     QStringList sources;
     try {
-        sources = ParseSlideXml(ReadWholeFile(path)).imageSources;
+        sources = ParseSlideXml(ReadWholeFile(path, kMaxClipFileBytes)).imageSources;
     } catch (const XmlError&) {
         return {path};
     } catch (const CFileException&) {
@@ -323,12 +323,18 @@ int CommandShow(const QStringList& args)
 int CommandHtml(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
-    if (args.size() != 1)
-        throw UsageError(QStringLiteral("html takes only CLIP.xml"));
+    const QString form = args.size() == 2 ? args.at(1) : QString();
+    if (args.size() > 2 || !(form.isEmpty() || form == QLatin1String("--web") || form == QLatin1String("--embed")))
+        throw UsageError(QStringLiteral("html takes CLIP.xml and an optional --web or --embed"));
     OpenedClip clip;
     if (!Open(clip, path))
         return kExitFailure;
-    Print(stdout, clip.doc.BuildHtmlPage(clip.doc.GetClipName()));
+    if (form == QLatin1String("--web"))
+        Print(stdout, clip.doc.BuildWebPage());
+    else if (form == QLatin1String("--embed"))
+        Print(stdout, clip.doc.BuildWebEmbedCode() + u'\n');
+    else
+        Print(stdout, clip.doc.BuildHtmlPage(clip.doc.GetClipName()));
     return Finish(clip);
 }
 
@@ -339,7 +345,8 @@ QString CliUsage()
     return QStringLiteral(
         "Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]\n"
         "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
-        "which writes the clip file, its player page CLIP.xml.html and xml.swf.\n"
+        "which writes the clip file, its player page CLIP.xml.html, its web page\n"
+        "CLIP.xml.web.html (plays in every browser) and xml.swf.\n"
         "One clip is changed by one command at a time: while another process edits\n"
         "it, a command waits a few seconds, then fails. A clip whose pictures could\n"
         "not all be loaded (a missing or unreadable copy) is never saved.\n"
@@ -352,7 +359,8 @@ QString CliUsage()
         "  insert CLIP.xml INDEX FILE... insert pictures before the picture at INDEX (0-based)\n"
         "  remove CLIP.xml INDEX         remove the picture at INDEX (its JPEG copy stays)\n"
         "  show CLIP.xml [--json]        print settings and pictures\n"
-        "  html CLIP.xml                 print the player page\n"
+        "  html CLIP.xml [--web|--embed] print the player page; --web: the web page;\n"
+        "                                --embed: the code that shows the web page in another page\n"
         "\n"
         "Options of new and set:\n"
         "  --width N    --height N       size of the show in pixels\n"

@@ -28,7 +28,7 @@ public:
     void AddToRecentFileList(const QString&) override {}
     void SetStatusText(const QString&) override {}
     bool RunClipSettingsDialog(ClipSettings& values) override;
-    void OpenWithShell(const QString&) override {}
+    bool OpenWithShell(const QString&) override { return false; }
     bool FileDone(int, int) override { return true; }
 
     // What the next settings dialog answers: the folder and name of the clip

@@ -1,6 +1,7 @@
 #include "doc/clip_ui.h"
 #include "doc/player_page.h"
 #include "doc/tamsel_doc.h"
+#include "doc/web_page.h"
 #include "doc/archive.h"
 #include "util/file_io.h"
 #include "util/path_parts.h"
@@ -63,6 +64,11 @@ void CTamselDoc::StoreClip(CArchive& ar)
     // is written, so a failed save leaves it as it was.
     ar.Write(Utf16LeWithByteOrderMark(xml));
     ar.WriteCompanion(ar.GetPath() + QStringLiteral(".html"), BuildHtmlPage(m_strClipName).toUtf8());
+    const QString webPage = BuildWebPage();
+    if (webPage.isEmpty())
+        throw CFileException(CFileException::Operation::Write, ar.GetPath() + kWebPageSuffix,
+                             QStringLiteral("this build carries no web player"));
+    ar.WriteCompanion(ar.GetPath() + kWebPageSuffix, webPage.toUtf8());
 
     const QString moviePath = m_strWorkDir + QStringLiteral("xml.swf");
     const QByteArray movie = LoadResourceBytes(QStringLiteral("SWF"), IDR_SWF_PLAYER);

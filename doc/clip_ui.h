@@ -17,6 +17,7 @@ public:
     // hold what the user entered), false on Cancel.
     virtual bool RunClipSettingsDialog(ClipSettings& values) = 0;
 
-    // Opens the file with the desktop's program for it; the result is not examined.
-    virtual void OpenWithShell(const QString& path) = 0;
+    // Opens the file with the desktop's program for it; false when no program
+    // could be started.
+    virtual bool OpenWithShell(const QString& path) = 0;
 };

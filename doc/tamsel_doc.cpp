@@ -179,12 +179,6 @@ bool CTamselDoc::EditSettings()
     return true;
 }
 
-void CTamselDoc::PlayClip()
-{
-    if (m_pClipUi)
-        m_pClipUi->OpenWithShell(GetPathName() + QStringLiteral(".html"));
-}
-
 QString CTamselDoc::BuildSlideXml() const
 {
     return WriteSlideXml(m_parameters, GetImageFileNames());

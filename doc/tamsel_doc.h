@@ -62,7 +62,12 @@ public:
     QString GetStatusText() const;
 
     bool EditSettings();
+    // Shows the clip as it is now, saved or not, in the desktop's browser: a
+    // preview web page in the user's cache that names the pictures in the
+    // work directory. The clip file and the published package stay untouched.
     void PlayClip();
+    // Where PlayClip writes this clip's preview.
+    QString GetPreviewPath() const;
 
     // The slide XML of the clip; empty when it cannot be written.
     QString BuildSlideXml() const;
@@ -72,6 +77,11 @@ public:
     bool LoadSlideXml(const char* bytes, qsizetype count, QString* pReason = nullptr);
     // The player page for the named clip file with this clip's size.
     QString BuildHtmlPage(const QString& clipFileName) const;
+    // The web page as a save publishes it beside the clip file: the pictures
+    // named relative to it. Empty when the program carries no web player.
+    QString BuildWebPage() const;
+    // The code that embeds the published web page into another page.
+    QString BuildWebEmbedCode() const;
 
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;

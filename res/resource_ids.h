@@ -120,6 +120,7 @@ inline constexpr int IDC_BROWSE_WORK_DIR = 1027;
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_HTML_CODE = 165;
 inline constexpr int IDC_HTML_CODE = 1026;
+inline constexpr int IDC_WEB_EMBED_CODE = 1028;  // the code that embeds the web page
 
 // Effect pictures, type "ICONEFFECTS": 166 to 193, looked up through the effect catalogue
 inline constexpr int IDR_EFFECT_ICON_FIRST = 166;

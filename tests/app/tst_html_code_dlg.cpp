@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include "settings/clip_settings_dlg.h"
 #include "tests/app/modal_answers.h"
 #include "tests/common/clip_files.h"
+#include "tests/common/dialog_keys.h"
 #include "view/tamsel_view.h"
 
 namespace {
@@ -66,10 +68,11 @@ struct ProgramWithClip {
     {
         QStringList lines;
         ModalAnswers answers;
-        answers.Then([&lines](QWidget* pModal) {
+        answers.Then([this, &lines](QWidget* pModal) {
             auto* pDialog = qobject_cast<CHtmlCodeDlg*>(pModal);
             QVERIFY(pDialog);
             lines = Lines(*Edit(*pDialog));
+            shownEmbedCode = qobject_cast<QPlainTextEdit*>(pDialog->GetDlgItem(IDC_WEB_EMBED_CODE))->toPlainText();
             pDialog->reject();
         });
         Frame().UpdateCommandUI();
@@ -77,6 +80,8 @@ struct ProgramWithClip {
             return {QStringLiteral("command did not run")};
         return lines;
     }
+
+    QString shownEmbedCode;  // what the last ShownHtml showed below the page
 };
 
 }  // namespace
@@ -93,7 +98,7 @@ private slots:
         QCOMPARE(dlg.objectName(), QStringLiteral("dialog165"));
         QVERIFY(dlg.m_strText.isEmpty());
         const QSize baseUnits = GetDialogBaseUnits(dlg.font());
-        QCOMPARE(dlg.size(), MapDialogRect(QRect(0, 0, 293, 262), baseUnits).size());
+        QCOMPARE(dlg.size(), MapDialogRect(QRect(0, 0, 293, 330), baseUnits).size());
         QCOMPARE(dlg.minimumSize(), dlg.maximumSize());  // a modal frame: not resizable
 
         QPlainTextEdit* pEdit = Edit(dlg);
@@ -104,6 +109,11 @@ private slots:
         QCOMPARE(pEdit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(pEdit->toPlainText().isEmpty());
         QVERIFY(!dlg.GetDlgItem(IDOK));
+
+        auto* pEmbed = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_WEB_EMBED_CODE));
+        QVERIFY(pEmbed);
+        QCOMPARE(pEmbed->geometry(), MapDialogRect(QRect(7, 272, 279, 51), baseUnits));
+        QCOMPARE(pEmbed->lineWrapMode(), QPlainTextEdit::NoWrap);
     }
 
     void showsTheTextWithItsLineBreaks()
@@ -119,15 +129,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Edit(dlg));
     }
 
-    void keysThatCloseIt_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << int(QDialog::Accepted);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(QDialog::Accepted);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << int(QDialog::Rejected);
-    }
+    void keysThatCloseIt_data() { AddKeysThatCloseADialog(); }
 
     void keysThatCloseIt()
     {
@@ -162,6 +164,12 @@ private slots:
         // The page on disk is the same text.
         QCOMPARE(QString::fromUtf8(ReadBytes(pClip->GetPathName() + QStringLiteral(".html"))),
                  lines.join(QStringLiteral("\r\n")));
+        // Below it, the code that shows the web page published beside it.
+        QCOMPARE(program.shownEmbedCode,
+                 QStringLiteral("<iframe src=\"%1.web.html\" width=\"130\" height=\"100\" title=\"%1\" "
+                                "style=\"border:0\"></iframe>")
+                     .arg(pClip->GetClipName()));
+        QVERIFY(QFileInfo::exists(pClip->GetPathName() + QStringLiteral(".web.html")));
     }
 
     void showHtmlCodeReflectsUnsavedSettings()
@@ -186,6 +194,7 @@ private slots:
         QCOMPARE(lines.at(4), QStringLiteral("WIDTH=\"320\" HEIGHT=\"100\" id=\"xml\" ALIGN=\"\">"));
         const QString onDisk = QString::fromUtf8(ReadBytes(pClip->GetPathName() + QStringLiteral(".html")));
         QVERIFY(onDisk.contains(QStringLiteral("WIDTH=\"130\" HEIGHT=\"100\" id=\"xml\"")));
+        QVERIFY(program.shownEmbedCode.contains(QStringLiteral("width=\"320\" height=\"100\"")));
     }
 };
 

@@ -30,10 +30,15 @@ public:
         shownSettings.push_back(values);
         return settingsDialog ? settingsDialog(values) : false;
     }
-    void OpenWithShell(const QString& path) override { openedWithShell << path; }
+    bool OpenWithShell(const QString& path) override
+    {
+        openedWithShell << path;
+        return shellOpens;
+    }
 
     // What the test lets the dialogs answer.
     SaveAnswer saveAnswer = SaveAnswer::No;
+    bool shellOpens = true;
     std::function<bool(ClipSettings&)> settingsDialog;
 
     // What the clip showed.

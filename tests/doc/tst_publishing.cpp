@@ -162,7 +162,8 @@ private slots:
         QVERIFY(one.doc.DoSave(dir.filePath(QStringLiteral("one.xml"))));
         QVERIFY(two.doc.DoSave(dir.filePath(QStringLiteral("two.xml"))));
         QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(files, (QStringList{"one.xml", "one.xml.html", "two.xml", "two.xml.html", "xml.swf"}));
+        QCOMPARE(files, (QStringList{"one.xml", "one.xml.html", "one.xml.web.html", "two.xml", "two.xml.html",
+                                     "two.xml.web.html", "xml.swf"}));
     }
 
     void movedClipFindsItsPictures()

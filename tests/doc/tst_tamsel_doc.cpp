@@ -4,6 +4,7 @@
 
 #include "doc/clip_settings.h"
 #include "doc/tamsel_doc.h"
+#include "tests/common/clip_name_rule.h"
 #include "tests/common/recording_clip_ui.h"
 
 namespace {
@@ -251,16 +252,6 @@ private slots:
         QVERIFY(!doc.HasImageFile(QStringLiteral("Beach")));
     }
 
-    void playClipOpensThePageBesideTheClipFile()
-    {
-        RecordingClipUi ui;
-        CTamselDoc doc(&ui);
-        doc.SetPathName(QStringLiteral("/clips/show.xml"), false);
-        doc.PlayClip();
-        QCOMPARE(ui.openedWithShell, QStringList{QStringLiteral("/clips/show.xml.html")});
-        QVERIFY(!doc.IsModified());
-    }
-
     void settingsCancelledChangeNothing()
     {
         QTemporaryDir root;
@@ -302,16 +293,7 @@ private slots:
         QCOMPARE(shown.parameters.linkUrl, doc.GetParameters().linkUrl);
     }
 
-    void clipNameRule_data()
-    {
-        QTest::addColumn<QString>("entered");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("no extension") << "show" << "show.xml";
-        QTest::newRow("already .xml") << "show.xml" << "show.xml";
-        QTest::newRow("upper-case extension") << "show.XML" << "show.XML.xml";
-        QTest::newRow("just xml") << "xml" << "xml.xml";
-        QTest::newRow("empty") << "" << ".xml";
-    }
+    void clipNameRule_data() { AddClipNameRuleRows(); }
     void clipNameRule()
     {
         QFETCH(QString, entered);

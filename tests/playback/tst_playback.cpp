@@ -358,7 +358,7 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     auto effectCase = [&](int fxType, int speed, bool reduced) {
         const QString clipName = EffectCaseName(fxType, speed) + QStringLiteral(".xml");
         const ShowTiming timing = ShowTiming::Of(0, speed);
-        WebPlan plan(QStringLiteral(reduced ? "web-reduced-" : "web-") + clipName.chopped(4), webPage(clipName), area);
+        WebPlan plan(QString::fromLatin1(reduced ? "web-reduced-" : "web-") + clipName.chopped(4), webPage(clipName), area);
         if (reduced)
             plan.ReducedMotion();
         for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1})

@@ -119,6 +119,19 @@ bool HasBlue(const QImage& shot, const QRect& area)
     return false;
 }
 
+// What a view shows with no picture to show: everything but the badge square
+// (bands, separators, bars, the black frame and blank strips at the sides)
+// as the film, and no badge.
+QString BlackFilmMismatch(const QImage& shot)
+{
+    const QString mismatch = Mismatch(shot, QRect(QPoint(), kClient), [](int x, int y) {
+        return ExpectedFilm(x, y, kBlack);
+    });
+    if (!mismatch.isEmpty())
+        return mismatch;
+    return HasBlue(shot, kBadge) ? QStringLiteral("a badge is drawn") : QString();
+}
+
 bool IsEnabled(const CTamselView& view, int nID)
 {
     CCmdUI cmdUI(nID);
@@ -178,14 +191,8 @@ private slots:
         const auto pDoc = MakeDoc(0, -1);
         CTamselView view(*pDoc, m_viewUi);
         view.resize(kClient);
-        const QImage shot = Shot(view);
-        // Everything but the badge square: bands, separators, bars, the black
-        // frame and blank strips at the sides.
-        const QString mismatch = Mismatch(shot, QRect(QPoint(), kClient), [](int x, int y) {
-            return ExpectedFilm(x, y, kBlack);
-        });
+        const QString mismatch = BlackFilmMismatch(Shot(view));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY(!HasBlue(shot, kBadge));
     }
 
     void onePictureFillsTheFrameWithBadgeOne()
@@ -289,12 +296,8 @@ private slots:
         QVERIFY(pDoc->SetCurrentImage(1));
         CTamselView view(*pDoc, m_viewUi);
         view.resize(kClient);
-        const QImage shot = Shot(view);
-        const QString mismatch = Mismatch(shot, QRect(QPoint(), kClient), [](int x, int y) {
-            return ExpectedFilm(x, y, kBlack);
-        });
+        const QString mismatch = BlackFilmMismatch(Shot(view));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY(!HasBlue(shot, kBadge));
     }
 
     void largeNumbersFitTheBadge()
@@ -440,7 +443,7 @@ private slots:
         QCOMPARE(EnabledCommands(view), (QList<int>{ID_ADD_IMAGE, ID_FILE_SAVE, ID_FILE_PRINT, ID_PREV_PANE}));
     }
 
-    void playClipOpensThePageWithoutSaving()
+    void playClipOpensAPreviewWithoutSaving()
     {
         QTemporaryDir dir;
         const auto pDoc = MakeDoc(2, 0);
@@ -448,9 +451,11 @@ private slots:
         pDoc->SetModifiedFlag();
         CTamselView view(*pDoc, m_viewUi);
         view.Execute(ID_PLAY_CLIP);
-        QCOMPARE(m_clipUi.openedWithShell, QStringList{dir.filePath(QStringLiteral("show.xml.html"))});
+        QCOMPARE(m_clipUi.openedWithShell, QStringList{pDoc->GetPreviewPath()});
+        QVERIFY(QFile::exists(pDoc->GetPreviewPath()));
         QVERIFY(pDoc->IsModified());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("show.xml"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("show.xml.html"))));
     }
 
     void previousPaneDoesNothing()
