@@ -6,6 +6,7 @@
 #include "framework/dialog_units.h"
 #include "util/resource_loader.h"
 #include "res/resource_ids.h"
+#include "tests/common/dialog_keys.h"
 
 class TestAboutDlg : public QObject
 {
@@ -41,15 +42,8 @@ private slots:
         QVERIFY(!pOk->isVisible());
     }
 
-    void keysThatCloseIt_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Enter presses the hidden OK") << int(Qt::Key_Return) << int(Qt::NoModifier) << int(QDialog::Accepted);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(QDialog::Accepted);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << int(QDialog::Rejected);
-    }
+    // Enter presses the hidden OK.
+    void keysThatCloseIt_data() { AddKeysThatCloseADialog(); }
 
     void keysThatCloseIt()
     {

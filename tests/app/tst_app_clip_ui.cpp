@@ -15,20 +15,9 @@
 #include "framework/win_app.h"
 #include "res/resource_ids.h"
 #include "tests/framework/test_view.h"
+#include "tests/common/url_catcher.h"
 
 Q_DECLARE_METATYPE(IDocumentUi::SaveAnswer)
-
-// Takes the URLs the program hands to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
 
 namespace {
 

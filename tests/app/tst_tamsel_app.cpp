@@ -25,19 +25,8 @@
 #include "tests/app/modal_answers.h"
 #include "tests/common/clip_files.h"
 #include "tests/common/recording_clip_ui.h"
+#include "tests/common/url_catcher.h"
 #include "view/tamsel_view.h"
-
-// Takes the URLs the program hands to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
 
 namespace {
 
@@ -398,6 +387,22 @@ private slots:
         QFETCH(QString, executable);
         QFETCH(QString, manual);
         QCOMPARE(HelpFilePath(executable), manual);
+    }
+
+    // An installed tree keeps the manual under share/doc; a manual beside the
+    // executable (a build tree) wins.
+    void helpFindsTheInstalledManual()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/doc/vellix")));
+        const QString executable = prefix.filePath(QStringLiteral("bin/vellix"));
+        const QString installed = prefix.filePath(QStringLiteral("share/doc/vellix/vellix.pdf"));
+        const QString beside = prefix.filePath(QStringLiteral("bin/vellix.pdf"));
+        QVERIFY(WriteBytes(installed, "%PDF-"));
+        QCOMPARE(HelpFilePath(executable), installed);
+        QVERIFY(WriteBytes(beside, "%PDF-"));
+        QCOMPARE(HelpFilePath(executable), beside);
     }
 
     void helpCommandHandsTheManualToTheDesktop()

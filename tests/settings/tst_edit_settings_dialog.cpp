@@ -8,6 +8,7 @@
 
 #include "dialog_driver.h"
 #include "doc/tamsel_doc.h"
+#include "tests/common/clip_name_rule.h"
 #include "tests/common/recording_clip_ui.h"
 
 namespace {
@@ -54,27 +55,18 @@ class TestEditSettingsDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void clipNameTyped_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("clipName");
-        QTest::newRow("show") << "show" << "show.xml";
-        QTest::newRow("show.xml") << "show.xml" << "show.xml";
-        QTest::newRow("show.XML") << "show.XML" << "show.XML.xml";
-        QTest::newRow("xml") << "xml" << "xml.xml";
-        QTest::newRow("empty") << "" << ".xml";
-    }
+    void clipNameTyped_data() { AddClipNameRuleRows(); }
     void clipNameTyped()
     {
-        QFETCH(QString, typed);
+        QFETCH(QString, entered);
         QTemporaryDir root;
         ClipWithDialog clip;
         clip.act = [&](CClipSettingsDlg& dialog) {
             Retype(dialog, IDC_WORK_DIR, root.path());
-            Retype(dialog, IDC_CLIP_NAME, typed);
+            Retype(dialog, IDC_CLIP_NAME, entered);
         };
         QVERIFY(clip.doc.EditSettings());
-        QTEST(clip.doc.GetClipName(), "clipName");
+        QTEST(clip.doc.GetClipName(), "expected");
         QCOMPARE(clip.doc.GetPathName(), root.path() + u'/' + clip.doc.GetClipName());
         QCOMPARE(clip.doc.GetTitle(), clip.doc.GetClipName());
     }
