@@ -1,8 +1,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -321,6 +323,72 @@ private slots:
         Frame(*pApp).UpdateCommandUI();
         QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_MRU_FIRST));
         QCOMPARE(ActiveDocument(*pApp)->GetPathName(), path);
+    }
+
+    // A clip that vellix-cli is editing opens with a warning; a free one, or
+    // one already open, opens without.
+    void openingAClipAnotherProcessEditsWarns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("locked");
+        for (const char* how : {"start", "open", "recent"}) {
+            QTest::addRow("%s, locked", how) << QString::fromLatin1(how) << true;
+            QTest::addRow("%s, free", how) << QString::fromLatin1(how) << false;
+        }
+    }
+    void openingAClipAnotherProcessEditsWarns()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, locked);
+        QTemporaryDir dir;
+        const QString path = WriteClip(dir.path(), QStringLiteral("show.xml"), 130);
+        QVERIFY(!path.isEmpty());
+        QLockFile lock(path + QStringLiteral(".lock"));
+        if (locked)
+            QVERIFY(lock.tryLock(0));
+
+        const bool bStart = how == QLatin1String("start");
+        auto pApp = MakeApp(bStart ? CommandLine(path) : CommandLine());
+        ModalAnswers answers;
+        QString warning;
+        if (!bStart)
+            answers.Then([](QWidget* pModal) { pModal->close(); });  // the settings dialog of New
+        if (how == QLatin1String("open"))
+            answers.Then(ChooseFile(path));
+        if (locked) {
+            answers.Then([&warning](QWidget* pModal) {
+                auto* pBox = qobject_cast<QMessageBox*>(pModal);
+                QVERIFY(pBox);
+                warning = pBox->text();
+                pBox->accept();
+            });
+        }
+        QVERIFY(pApp->InitInstance());
+        if (how == QLatin1String("open")) {
+            QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_OPEN));
+        } else if (how == QLatin1String("recent")) {
+            pApp->AddToRecentFileList(path);
+            Frame(*pApp).UpdateCommandUI();
+            QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_MRU_FIRST));
+        }
+
+        QCOMPARE(ActiveDocument(*pApp) ? ActiveDocument(*pApp)->GetPathName() : QString(), path);
+        if (locked)
+            QCOMPARE(warning, QStringLiteral("The clip %1 is being edited by another process (process %2, %3).\n"
+                                             "Saving it here may undo that process's changes.")
+                                  .arg(path)
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        else
+            QCOMPARE(warning, QString());
+        QCOMPARE(answers.nUnexpected, 0);
+        QCOMPARE(QFile::exists(path + QStringLiteral(".lock")), locked);  // the program holds no lock
+
+        // Opening it again only brings its window forward.
+        pApp->OpenDocumentFile(path);
+        QTest::qWait(50);
+        QCOMPARE(answers.nUnexpected, 0);
+        QCOMPARE(Documents(*pApp).size(), 1);
     }
 
     void exitAsksAboutEveryModifiedClip_data()

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -294,7 +295,7 @@ private slots:
         const QString expected = QStringLiteral("The clip %1 is being edited by another process (process %2, %3)")
                                      .arg(clip)
                                      .arg(QCoreApplication::applicationPid())
-                                     .arg(QCoreApplication::applicationName());
+                                     .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         QVERIFY2(added.strErr.contains(expected), qPrintable(added.strErr));
         QCOMPARE(ReadBytes(clip), clipBytes);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("late.jpg"))));

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@ namespace {
 
 QString ThisProcess()
 {
-    return QStringLiteral("process %1, %2").arg(QCoreApplication::applicationPid()).arg(QCoreApplication::applicationName());
+    return QStringLiteral("process %1, %2").arg(QCoreApplication::applicationPid()).arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 // A lock file as a process of that id and name leaves it.
@@ -83,7 +84,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("clip.xml"));
-        QVERIFY(WriteLockFile(clip, QCoreApplication::applicationPid(), QCoreApplication::applicationName()));
+        QVERIFY(WriteLockFile(clip, QCoreApplication::applicationPid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
         QFile lockFile(ClipLockPath(clip));
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
         QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
