@@ -91,8 +91,16 @@ void PlaybackPackage::Publish(const ClipToPublish& clip) const
     parameters.speed = clip.speed;
     parameters.linkUrl = clip.linkUrl;
     doc.SetParameters(parameters);
-    for (const int number : clip.pictures)
-        doc.AddImage(ClipImage{QImage(), PictureFileName(number)});
+    for (qsizetype i = 0; i < clip.pictures.size(); ++i) {
+        const int number = clip.pictures[i];
+        if (clip.pictureNames.isEmpty()) {
+            doc.AddImage(ClipImage{QImage(), PictureFileName(number)});
+            continue;
+        }
+        if (number > 0)
+            WritePicture(clip.pictureNames.at(i), TestPictures().at(number - 1));
+        doc.AddImage(ClipImage{QImage(), clip.pictureNames.at(i)});
+    }
     if (!doc.DoSave(PathOf(clip.name)) || !ui.errors.empty())
         Fail(QStringLiteral("cannot publish %1: %2")
                  .arg(clip.name, ui.errors.empty() ? QString() : ui.errors.front().strText));

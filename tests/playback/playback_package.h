@@ -35,6 +35,9 @@ struct ClipToPublish {
     int speed = 1;
     QString linkUrl{};
     QList<int> pictures;
+    // The pictures' file names, when not the numbered ones; a picture 0 is
+    // then left for the test to write.
+    QStringList pictureNames{};
 };
 
 // One work directory as a save leaves it and the browser sees it: clips
@@ -58,13 +61,14 @@ public:
     // Replaces a file of the folder; slide XML text is stored as a save stores it.
     void WriteSlideText(const QString& name, const QString& text) const;
     void Remove(const QString& name) const;
+    // Writes or replaces a file of the folder with the given bytes.
+    void WriteFile(const QString& name, const QByteArray& bytes) const;
     // The FLASHVARS with which the clip's published page starts the movie.
     QString FlashVarsOf(const QString& clipName) const;
 
 private:
     QString PathOf(const QString& name) const;
     QString ReadText(const QString& name) const;
-    void WriteFile(const QString& name, const QByteArray& bytes) const;
     void WritePicture(const QString& name, const QuadrantPicture& picture) const;
 
     QString m_folder;
