@@ -9,6 +9,8 @@
 struct DecodeResult {
     QImage image;
     QString strError;
+    // The colour table as read gave entry i as (i, i, i), whatever its alpha.
+    bool bGreyTable = false;
 };
 
 inline DecodeResult DecodeFailure(QString why)

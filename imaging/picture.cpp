@@ -1,6 +1,6 @@
 #include "imaging/picture.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <QBuffer>
 #include <QFile>
@@ -28,20 +28,9 @@ qint64 MaxFileSize(const PictureSizeLimits& limits)
     return limits.nMaxBytes * 4;
 }
 
-bool HasIdentityGreyTable(const QImage& image)
-{
-    const QList<QRgb> table = image.colorTable();
-    if (table.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < table.size(); ++i) {
-        if (qRed(table[i]) != i || qGreen(table[i]) != i || qBlue(table[i]) != i)
-            return false;
-    }
-    return true;
-}
-
 // The picture's samples as an 8-bit grey picture: grey pixels as they are,
-// the indices of an identity grey table as grey levels.
+// indices through the colour table, whose entries are grey (the table as read
+// was the identity; transparency flattened onto white keeps an entry grey).
 QImage AsGrey(const QImage& image)
 {
     if (image.format() == QImage::Format_Grayscale8)
@@ -52,15 +41,36 @@ QImage AsGrey(const QImage& image)
     QImage grey(indexed.width(), indexed.height(), QImage::Format_Grayscale8);
     if (grey.isNull())
         return QImage();
-    for (int y = 0; y < indexed.height(); ++y)
-        std::copy_n(indexed.constScanLine(y), indexed.width(), grey.scanLine(y));
+    uchar levels[256] = {};
+    const QList<QRgb> table = indexed.colorTable();
+    for (qsizetype i = 0; i < table.size() && i < 256; ++i)
+        levels[i] = static_cast<uchar>(qGray(table[i]));
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* in = indexed.constScanLine(y);
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < indexed.width(); ++x)
+            out[x] = levels[in[x]];
+    }
     return grey;
+}
+
+int BytesPerPixel(const QImage& image)
+{
+    return (image.depth() + 7) / 8;
+}
+
+// A conversion holds the picture and its result at once: both count against
+// the working memory.
+QString CheckConversion(const QImage& image, int resultBytesPerPixel, const PictureSizeLimits& limits)
+{
+    return CheckPictureSize(image.width(), image.height(), BytesPerPixel(image) + resultBytesPerPixel, limits);
 }
 
 }  // namespace
 
 struct CPicture::Data {
     QImage image;
+    bool bGreyTable = false;  // decided on the colour table as read
     int nJpegQuality = 90;
     QString strError;
 };
@@ -82,7 +92,7 @@ bool CPicture::Load(const QString& path, int formatId)
     {
         const QFileInfo info(path);
         if (!info.isFile()) {
-            m_pData->strError = info.exists() ? QStringLiteral("Not a regular file.")
+            m_pData->strError = info.exists() ? QStringLiteral("The path is not a regular file.")
                                               : QStringLiteral("The file does not exist.");
             return false;
         }
@@ -100,6 +110,10 @@ bool CPicture::Load(const QString& path, int formatId)
             m_pData->strError = file.errorString();
             return false;
         }
+        if (bytes.isEmpty()) {
+            m_pData->strError = QStringLiteral("The file is empty.");
+            return false;
+        }
     }
 
     DecodeResult result;
@@ -110,7 +124,8 @@ bool CPicture::Load(const QString& path, int formatId)
     } else {
         result = DecodePicture(bytes, DetectPictureFormat(bytes), limits);
     }
-    m_pData->image = result.image;
+    m_pData->image = std::move(result.image);
+    m_pData->bGreyTable = result.bGreyTable;
     m_pData->strError = result.strError;
     return IsValid();
 }
@@ -126,7 +141,8 @@ bool CPicture::Decode(const QByteArray& bytes, int formatId)
         result = DecodePicture(bytes, DetectPictureFormat(bytes), GetSizeLimits());
     else
         result = DecodeFailure(QStringLiteral("Unknown format id %1.").arg(formatId));
-    m_pData->image = result.image;
+    m_pData->image = std::move(result.image);
+    m_pData->bGreyTable = result.bGreyTable;
     m_pData->strError = result.strError;
     return IsValid();
 }
@@ -155,7 +171,7 @@ bool CPicture::IsGrayScale() const
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
     case QImage::Format_Indexed8:
-        return HasIdentityGreyTable(image);
+        return m_pData->bGreyTable;
     default:
         return false;
     }
@@ -167,6 +183,10 @@ bool CPicture::IncreaseBpp(int bits)
         return false;
     if (m_pData->image.format() == QImage::Format_RGB888)
         return true;
+    if (const QString error = CheckConversion(m_pData->image, 3, GetSizeLimits()); !error.isEmpty()) {
+        m_pData->strError = error;
+        return false;
+    }
     QImage converted = m_pData->image.convertToFormat(QImage::Format_RGB888);
     if (converted.isNull()) {
         m_pData->strError = QStringLiteral("Not enough memory to convert the picture.");
@@ -194,6 +214,15 @@ bool CPicture::Save(const QString& path, int formatId)
     }
     // Explicit on purpose: a black-and-white picture is written in colour,
     // only a true grey one as grey.
+    const QImage::Format written = IsGrayScale() ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+    if (m_pData->image.format() != written && m_pData->image.format() != QImage::Format_Grayscale8) {
+        // Grey goes through an 8-bit indexed copy.
+        const int bytes = written == QImage::Format_RGB888 ? 3 : 2;
+        if (const QString error = CheckConversion(m_pData->image, bytes, GetSizeLimits()); !error.isEmpty()) {
+            m_pData->strError = error;
+            return false;
+        }
+    }
     const QImage pixels = IsGrayScale() ? AsGrey(m_pData->image)
                                         : m_pData->image.convertToFormat(QImage::Format_RGB888);
     if (pixels.isNull()) {
@@ -230,6 +259,7 @@ QImage CPicture::MakeBitmap() const
 void CPicture::Release()
 {
     m_pData->image = QImage();
+    m_pData->bGreyTable = false;
 }
 
 void CPicture::SetSizeLimits(const PictureSizeLimits& limits)

@@ -34,7 +34,8 @@ public:
     int GetHeight() const;
 
     // True only when the picture has a colour table whose entry i is (i, i, i)
-    // for every entry, or is 8-bit grey without a table.
+    // for every entry as the file gives it (transparency aside), or is 8-bit
+    // grey without a table.
     bool IsGrayScale() const;
     // 24 bits per pixel with the same look; true on success.
     bool IncreaseBpp(int bits);
@@ -43,7 +44,9 @@ public:
     // Writes or replaces the file: grayscale as one-component JPEG, anything
     // else as three-component JPEG. False on failure, with GetLastError().
     bool Save(const QString& path, int formatId);
-    // Why the last Load, Decode or Save failed, for messages.
+    // Why the last Load, Decode, IncreaseBpp or Save failed: one sentence for
+    // a user, naming the declared size when the size was refused; empty after
+    // a success.
     QString GetLastError() const;
 
     // A new bitmap with the pixels at the picture's own depth, with its colour

@@ -1,5 +1,7 @@
 #include "imaging/picture_decoder.h"
 
+#include <utility>
+
 #include "imaging/emf_decoder.h"
 #include "imaging/gif_decoder.h"
 #include "imaging/jbig_decoder.h"
@@ -26,7 +28,10 @@ DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const Picture
         if (const QString error = PrecheckBmp(bytes, limits); !error.isEmpty())
             return DecodeFailure(error);
         return DecodeWithQtReader(bytes, "bmp", limits);
-    case PictureFormat::Png: return DecodeWithQtReader(bytes, "png", limits);
+    case PictureFormat::Png:
+        if (const QString error = PrecheckPng(bytes); !error.isEmpty())
+            return DecodeFailure(error);
+        return DecodeWithQtReader(bytes, "png", limits);
     case PictureFormat::Tiff: return DecodeWithQtReader(bytes, "tiff", limits);
     case PictureFormat::Pnm:
         if (bytes.startsWith("P1"))
@@ -57,8 +62,6 @@ DecodeResult DecodePicture(QByteArrayView bytes, PictureFormat format, const Pic
     DecodeResult result = DecodeRaw(bytes, format, limits);
     if (result.image.isNull())
         return result;
-    result.image = NormalizeDecoded(result.image);
-    if (result.image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
-    return result;
+    // Handed over, not shared, so that it can be made 24-bit in its own memory.
+    return NormalizeDecoded(std::move(result.image));
 }

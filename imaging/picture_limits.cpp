@@ -11,8 +11,9 @@ QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
     // Both factors are at most a few ten thousands here, so the product fits.
     const qint64 bytes = width * height * bytesPerPixel;
     if (bytes > limits.nMaxBytes)
-        return QStringLiteral("The picture needs %1 MB of memory; the most allowed is %2 MB.")
-            .arg(bytes >> 20).arg(limits.nMaxBytes >> 20);
+        return QStringLiteral("The picture is %1 × %2 pixels and needs %3 MB of working memory; "
+                              "the most allowed is %4 MB.")
+            .arg(width).arg(height).arg((bytes + (1 << 20) - 1) >> 20).arg(limits.nMaxBytes >> 20);
     return QString();
 }
 

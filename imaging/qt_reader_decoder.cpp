@@ -6,6 +6,9 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "imaging/library_messages.h"
+#include "imaging/picture_normalize.h"
+
 namespace {
 
 int BytesPerPixel(QImage::Format format)
@@ -42,6 +45,7 @@ void RaiseQtAllocationLimit(const PictureSizeLimits& limits)
 DecodeResult DecodeWithQtReader(QByteArrayView bytes, const char* qtFormat,
                                 const PictureSizeLimits& limits)
 {
+    const QuietImageLibraries quiet;
     RaiseQtAllocationLimit(limits);
     QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
     QBuffer buffer(&data);
@@ -58,8 +62,11 @@ DecodeResult DecodeWithQtReader(QByteArrayView bytes, const char* qtFormat,
             break;
         const QSize declared = reader.size();
         if (declared.isValid()) {
+            // The decoded picture and what normalizing it adds are held at once.
             error = CheckPictureSize(declared.width(), declared.height(),
-                                     BytesPerPixel(reader.imageFormat()), limits);
+                                     BytesPerPixel(reader.imageFormat())
+                                         + NormalizingBytesPerPixel(reader.imageFormat()),
+                                     limits);
             if (!error.isEmpty())
                 continue;
         }

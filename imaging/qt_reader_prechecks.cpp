@@ -1,5 +1,7 @@
 #include "imaging/qt_reader_prechecks.h"
 
+#include <zlib.h>
+
 #include "imaging/byte_reader.h"
 #include "imaging/pnm_text.h"
 
@@ -8,6 +10,17 @@ namespace {
 constexpr quint32 kOs2InfoSize = 12;
 constexpr quint32 kUncompressed = 0;
 constexpr quint32 kBitFields = 3;
+constexpr qsizetype kPngSignatureSize = 8;
+constexpr quint32 kLargestPngChunk = 0x7FFFFFFF;
+
+bool IsPngChunkType(QByteArrayView type)
+{
+    for (const char c : type) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -52,4 +65,33 @@ QString PrecheckPnm(QByteArrayView bytes, const PictureSizeLimits& limits)
         return QStringLiteral("The PNM header cannot be read.");
     // Qt reads every kind into 32-bit pixels.
     return CheckPictureSize(width, height, 4, limits);
+}
+
+QString PrecheckPng(QByteArrayView bytes)
+{
+    ByteReader reader(bytes, kPngSignatureSize);
+    bool first = true;
+    while (true) {
+        const quint32 length = reader.Be32();
+        const qsizetype typeStart = reader.Position();
+        const QByteArrayView type = reader.Take(4);
+        if (reader.Overrun())
+            return QStringLiteral("The PNG file ends before its IEND chunk.");
+        if (!IsPngChunkType(type) || length > kLargestPngChunk)
+            return QStringLiteral("The PNG file is damaged: a chunk at byte %1 is not well-formed.").arg(typeStart - 4);
+        if (first && type != "IHDR")
+            return QStringLiteral("The PNG file does not begin with its IHDR chunk.");
+        first = false;
+        reader.Skip(qsizetype(length));
+        const quint32 stored = reader.Be32();
+        if (reader.Overrun())
+            return QStringLiteral("The PNG file ends inside its %1 chunk.").arg(QLatin1StringView(type));
+        const QByteArrayView checked = bytes.sliced(typeStart, 4 + qsizetype(length));
+        const uLong computed = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), uInt(checked.size()));
+        if (computed != stored)
+            return QStringLiteral("The PNG file is damaged: the checksum of its %1 chunk at byte %2 is wrong.")
+                .arg(QLatin1StringView(type)).arg(typeStart - 4);
+        if (type == "IEND")
+            return QString();
+    }
 }

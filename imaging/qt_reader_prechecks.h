@@ -16,3 +16,8 @@ QString PrecheckBmp(QByteArrayView bytes, const PictureSizeLimits& limits);
 // A PNM file's declared size against the limits, with our reason rather than
 // Qt's "unable to read".
 QString PrecheckPnm(QByteArrayView bytes, const PictureSizeLimits& limits);
+
+// A PNG file's chunks, walked to the end: each whole, of a well-formed type
+// and with its checksum right, IHDR first and IEND last. libpng writes such
+// faults to standard error itself before Qt's reader fails on them.
+QString PrecheckPng(QByteArrayView bytes);

@@ -16,6 +16,8 @@ private slots:
     void initTestCase();
     void grayscaleTestSeesTheColourTable_data();
     void grayscaleTestSeesTheColourTable();
+    void transparentGreyEntryIsWhiteInTheCopy_data();
+    void transparentGreyEntryIsWhiteInTheCopy();
     void increaseTo24BitsKeepsTheLook_data();
     void increaseTo24BitsKeepsTheLook();
     void increaseLeaves24BitsAsTheyAre();
@@ -71,6 +73,16 @@ void TestPictureOperations::initTestCase()
     QVERIFY2(RunTool(m_dir.path(), "sh", {"-c", "ppmtopgm pattern.ppm | pamditherbw -threshold | pamtopnm > bw.pbm"},
                      &error),
              qPrintable(error));
+    // The identity grey table with entry 5 transparent, the table kept in its
+    // order (the netpbm and ImageMagick PNG writers move such an entry first).
+    QImage greys(16, 16, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 256; ++i)
+        table << qRgba(i, i, i, i == 5 ? 0 : 255);
+    greys.setColorTable(table);
+    for (int i = 0; i < 256; ++i)
+        greys.setPixel(i % 16, i / 16, uint(i));
+    QVERIFY(greys.save(m_dir.filePath("greys-transparent-5.png"), "png"));
 }
 
 void TestPictureOperations::grayscaleTestSeesTheColourTable_data()
@@ -84,6 +96,12 @@ void TestPictureOperations::grayscaleTestSeesTheColourTable_data()
     QTest::newRow("gif identity grey palette") << "convert greys.pgm a.gif" << "a.gif" << true;
     QTest::newRow("png identity grey palette") << "convert greys.pgm png8:a.png" << "a.png" << true;
     QTest::newRow("sun raster identity grey map") << "pnmtorast greys.pgm > a.ras" << "a.ras" << true;
+    // The same with entry 5 transparent: the test sees the table as the file
+    // gives it; the entry is flattened onto white only afterwards.
+    QTest::newRow("gif identity grey palette, one entry transparent")
+        << "pamtogif -sort -transparent=#050505 greys.pgm > a.gif" << "a.gif" << true;
+    QTest::newRow("png identity grey palette, one entry transparent")
+        << "cp greys-transparent-5.png a.png" << "a.png" << true;
     // 8-bit grey without a table.
     QTest::newRow("png grey") << "pnmtopng greys.pgm > a.png" << "a.png" << true;
     QTest::newRow("jpeg grey") << "cjpeg -grayscale -outfile a.jpg pattern.ppm" << "a.jpg" << true;
@@ -113,6 +131,32 @@ void TestPictureOperations::grayscaleTestSeesTheColourTable()
     const QString copy = m_dir.filePath("copy.jpg");
     QVERIFY2(picture.Save(copy, kFormatJpeg), qPrintable(picture.GetLastError()));
     QCOMPARE(JpegComponentCount(ReadFileBytes(copy)), grayscale ? 1 : 3);
+}
+
+// The grey copy shows the transparent entry as white, the others as their grey.
+void TestPictureOperations::transparentGreyEntryIsWhiteInTheCopy_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("gif") << "pamtogif -sort -transparent=#050505 greys.pgm > a.gif" << "a.gif";
+    QTest::newRow("png") << "cp greys-transparent-5.png a.png" << "a.png";
+}
+
+void TestPictureOperations::transparentGreyEntryIsWhiteInTheCopy()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, file);
+    const QString path = Make({"sh", "-c", script}, file);
+    QVERIFY(!path.isEmpty());
+    CPicture picture;
+    QVERIFY2(picture.Load(path, kFormatByContent), qPrintable(picture.GetLastError()));
+    const QString copy = m_dir.filePath("copy.jpg");
+    QVERIFY2(picture.Save(copy, kFormatJpeg), qPrintable(picture.GetLastError()));
+    const QImage written(copy);
+    QCOMPARE(written.format(), QImage::Format_Grayscale8);
+    // Pixel i has index i; JPEG blurs a lone white pixel among dark ones.
+    QVERIFY2(qGray(written.pixel(5, 0)) > 128, qPrintable(QString::number(qGray(written.pixel(5, 0)))));
+    QVERIFY(qAbs(qGray(written.pixel(8, 12)) - 200) <= 12);
 }
 
 void TestPictureOperations::increaseTo24BitsKeepsTheLook_data()

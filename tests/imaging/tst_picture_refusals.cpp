@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@ private slots:
     void refusesHugeDeclaredSizes();
     void followsTheSizeSetting_data();
     void followsTheSizeSetting();
+    void loadRefusalsSayWhy_data();
+    void loadRefusalsSayWhy();
 
 private:
     QTemporaryDir m_dir;
@@ -303,13 +306,52 @@ void TestPictureRefusals::followsTheSizeSetting()
     const QList<PictureSizeLimits> tooSmall = {{width - 1, height, qint64(1) << 30},
                                                {width, height - 1, qint64(1) << 30},
                                                {width, height, qint64(width) * height - 1}};
+    // The reason names the size the file declares.
+    const QString size = QStringLiteral("%1 × %2").arg(width).arg(height);
     for (const PictureSizeLimits& limits : tooSmall) {
         CPicture::SetSizeLimits(limits);
         QVERIFY(!picture.Decode(bytes, kFormatByContent));
         QVERIFY2(IsSizeRefusal(picture.GetLastError()), qPrintable(picture.GetLastError()));
+        QVERIFY2(picture.GetLastError().contains(size), qPrintable(picture.GetLastError()));
     }
     CPicture::SetSizeLimits({width, height, qint64(1) << 30});
     QVERIFY2(picture.Decode(bytes, kFormatByContent), qPrintable(picture.GetLastError()));
+}
+
+void TestPictureRefusals::loadRefusalsSayWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // a part of the reason
+    QTest::newRow("missing file") << "missing" << "does not exist";
+    QTest::newRow("folder") << "folder" << "not a regular file";
+    QTest::newRow("fifo") << "fifo" << "not a regular file";
+    QTest::newRow("empty file") << "empty" << "empty";
+    QTest::newRow("no picture") << "text" << "not a picture";
+    QTest::newRow("too large") << "huge" << "100000 × 100000";
+}
+
+// Load refuses each with a reason a user can act on, for the line after
+// the message that names the file.
+void TestPictureRefusals::loadRefusalsSayWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(kind);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        QString error;
+        QVERIFY2(RunTool(m_dir.path(), "mkfifo", {kind}, &error), qPrintable(error));
+    } else if (kind == QLatin1String("empty")) {
+        QVERIFY(WriteFileBytes(path, QByteArray()));
+    } else if (kind == QLatin1String("text")) {
+        QVERIFY(WriteFileBytes(path, QByteArray("Just some words, no picture.\n")));
+    } else if (kind == QLatin1String("huge")) {
+        QVERIFY(WriteFileBytes(path, QByteArray("P6\n100000 100000\n255\n") + QByteArray(64, '\x7f')));
+    }
+    CPicture picture;
+    QVERIFY(!picture.Load(path, kFormatByContent));
+    QVERIFY2(picture.GetLastError().contains(reason, Qt::CaseInsensitive), qPrintable(picture.GetLastError()));
 }
 
 // EMF pictures are drawn with Qt's painter and fonts: a GUI application.

@@ -35,8 +35,8 @@ struct ClipToPublish {
     int speed = 1;
     QString linkUrl{};
     QList<int> pictures;
-    // The pictures' file names, one per entry of pictures; empty for the
-    // package's own names.
+    // The pictures' file names, one per entry of pictures, when not the
+    // numbered ones; a picture 0 is then left for the test to write.
     QStringList pictureNames{};
 };
 
@@ -63,13 +63,14 @@ public:
     // Replaces a file of the folder; slide XML text is stored as a save stores it.
     void WriteSlideText(const QString& name, const QString& text) const;
     void Remove(const QString& name) const;
+    // Writes or replaces a file of the folder with the given bytes.
+    void WriteFile(const QString& name, const QByteArray& bytes) const;
     // The FLASHVARS with which the clip's published page starts the movie.
     QString FlashVarsOf(const QString& clipName) const;
 
 private:
     QString PathOf(const QString& name) const;
     QString ReadText(const QString& name) const;
-    void WriteFile(const QString& name, const QByteArray& bytes) const;
     void WritePicture(const QString& name, const QuadrantPicture& picture) const;
     void WriteWebPage(const ClipToPublish& clip, const QStringList& pictureFiles) const;
 

@@ -107,6 +107,7 @@ struct Watch {
     QString until;
     double afterUntilSeconds = 0;
     QString clickAfter;
+    int untilCount = 1;  // the trace matching `until` for this time
 };
 
 QString EffectCaseName(int fxType, int speed)
@@ -116,6 +117,60 @@ QString EffectCaseName(int fxType, int speed)
         name += QStringLiteral("-speed-%1").arg(speed);
     return name;
 }
+
+// The two-picture effect shows are photographed for three loops of two
+// transitions: the first transition half way and on its last timed step, each
+// later one half way, where it shows both pictures as they were put back.
+constexpr int kPhotographedTransitions = 6;
+constexpr int kCaptures = kPhotographedTransitions + 1;
+
+// The transition, from 1, that a capture rule photographs.
+int TransitionOfRule(int rule)
+{
+    return rule < 2 ? 1 : rule;
+}
+
+// Clips whose file names and pictures' file names an address cannot carry as
+// they are: the clip, then its two pictures (TestPictures() 1 and 2).
+struct OddlyNamedClip {
+    const char* caseName;
+    const char* clip;
+    const char* pictures[2];
+};
+const OddlyNamedClip kOddlyNamedClips[] = {
+    {"names-with-marks", "my show #1 & more + 50% ?.xml", {"photo #1.jpg", "a&b + 100%?.jpg"}},
+    {"names-outside-ascii", "Größe café 写真 🌄.xml", {"Ünïcødé ñ.jpg", "写真 🌄 x.jpg"}},
+};
+
+// A 1 × 1 GIF of 35 bytes and the same picture padded with a comment to 119.
+QByteArray TinyGif(bool padded)
+{
+    QByteArray gif = QByteArray::fromHex("474946383961010001008000000000" "00ffffff"
+                                         "2c000000000100010000" "0202440100");
+    if (padded)
+        gif += QByteArray::fromHex("21fe50") + QByteArray(80, 'x') + QByteArray(1, '\0');
+    return gif + QByteArray::fromHex("3b");
+}
+
+// A slide XML written by hand, its seven parameter elements named as given:
+// the player reads them by position.
+QString HandWrittenSlide(const QStringList& elementNames, int fxType, int speed, const QString& linkUrl,
+                         const QString& linkAlt, const QStringList& pictureFiles)
+{
+    const QStringList values{QString::number(kAreaWidth), QString::number(kAreaHeight), QString::number(fxType),
+                             QStringLiteral("0"), QString::number(speed), QStringLiteral("EEEEEE")};
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\n<slide><parameters>");
+    for (int i = 0; i < 6; ++i)
+        text += QStringLiteral("<%1>%2</%1>").arg(elementNames.at(i), values.at(i));
+    text += QStringLiteral("<%1 url=\"%2\" alt=\"%3\"/></parameters><images>")
+                .arg(elementNames.at(6), linkUrl.toHtmlEscaped(), linkAlt.toHtmlEscaped());
+    for (const QString& file : pictureFiles)
+        text += QStringLiteral("<img src=\"%1\"/>").arg(file.toHtmlEscaped());
+    return text + QStringLiteral("</images></slide>");
+}
+
+const QStringList kParameterNames{"movie_width", "movie_height", "fx_type", "pause_time", "speed", "bgcolor",
+                                  "global_link"};
 
 // Compares a screenshot of the area with the expected picture at a grid of
 // points from the given row down. Points near an edge of any part of the
@@ -183,6 +238,11 @@ private slots:
     void effectFrames();
     void linkButton_data();
     void linkButton();
+    void oddFileNames_data();
+    void oddFileNames();
+    void pictureSizeThreshold_data();
+    void pictureSizeThreshold();
+    void parametersByPosition();
 
     void webStatusLines_data();
     void webStatusLines();
@@ -213,6 +273,7 @@ private:
 
     void PlanPackage(const PlaybackPackage& package);
     void PlanOwnPage(const QString& caseName, const QString& page, const Watch& watch);
+    void PlanSpecialCases(const PlaybackPackage& package);
     void PlanEffects(const PlaybackPackage& package);
     void PlanWebPages(const PlaybackPackage& package);
     void AddWebPage(const WebPlan& plan);
@@ -241,8 +302,10 @@ QJsonObject TestPlayback::PlayerPlan(const QString& name, const QString& flashVa
                        {QStringLiteral("afterUntilSeconds"), watch.afterUntilSeconds}};
     if (!flashVars.isEmpty())
         player.insert(QStringLiteral("flashVars"), flashVars);
-    if (!watch.until.isEmpty())
+    if (!watch.until.isEmpty()) {
         player.insert(QStringLiteral("until"), watch.until);
+        player.insert(QStringLiteral("untilCount"), watch.untilCount);
+    }
     if (!watch.clickAfter.isEmpty())
         player.insert(QStringLiteral("click"), QJsonObject{{QStringLiteral("after"), watch.clickAfter},
                                                            {QStringLiteral("waitSeconds"), 3}});
@@ -299,6 +362,13 @@ void TestPlayback::PlanPackage(const PlaybackPackage& package)
             clickWhenShown);
     ownClip({.name = QStringLiteral("no-link.xml"), .pictures = {1}}, clickWhenShown);
 
+    // A link without a caption makes no button.
+    ownClip({.name = QStringLiteral("empty-alt.xml"), .pictures = {1}}, clickWhenShown);
+    package.WriteSlideText(QStringLiteral("empty-alt.xml"),
+                           HandWrittenSlide(kParameterNames, 11, 1, QStringLiteral("landed.html?from=show"), {},
+                                            {QStringLiteral("quadrants-1.jpg")}));
+
+    PlanSpecialCases(package);
     PlanEffects(package);
     PlanWebPages(package);
 }
@@ -411,6 +481,47 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
                    .At(quick.MsAt(0, 6) + 5000).Shot(QStringLiteral("after")));
 }
 
+// Clips that need no page of their own, on one shared page.
+void TestPlayback::PlanSpecialCases(const PlaybackPackage& package)
+{
+    QStringList clips;
+    QJsonArray players;
+    auto add = [&](const QString& caseName, const QString& clipName, const Watch& watch) {
+        clips << clipName;
+        players.append(PlayerPlan(caseName, package.FlashVarsOf(clipName), watch));
+    };
+    // Until the show has begun, with a photograph of the frame that says "Ok".
+    const Watch untilShow{{QStringLiteral("^status Ok")}, QStringLiteral(" step=1/"), 0, {}};
+    for (const OddlyNamedClip& clip : kOddlyNamedClips) {
+        package.Publish({.name = QString::fromUtf8(clip.clip), .pictures = {1, 2},
+                         .pictureNames = {QString::fromUtf8(clip.pictures[0]), QString::fromUtf8(clip.pictures[1])}});
+        add(QString::fromLatin1(clip.caseName), QString::fromUtf8(clip.clip), untilShow);
+    }
+
+    for (const bool padded : {false, true}) {
+        const QString caseName = padded ? QStringLiteral("padded-picture") : QStringLiteral("tiny-picture");
+        const QString picture = caseName + QStringLiteral(".gif");
+        package.Publish({.name = caseName + QStringLiteral(".xml"), .pictures = {1, 0},
+                         .pictureNames = {QStringLiteral("quadrants-1.jpg"), picture}});
+        package.WriteFile(picture, TinyGif(padded));
+        add(caseName, caseName + QStringLiteral(".xml"),
+            padded ? Watch{{}, QStringLiteral("^status Ok"), 0, {}}
+                   : Watch{{}, QStringLiteral("^status Loading slideshow"), 5, {}});
+    }
+
+    // Effect 3 for 2 seconds, given under names the player has never heard of.
+    package.Publish({.name = QStringLiteral("renamed-parameters.xml"), .pictures = {1, 2}});
+    package.WriteSlideText(QStringLiteral("renamed-parameters.xml"),
+                           HandWrittenSlide({"w", "h", "effect", "pause", "duration", "colour", "link"}, 3, 2, {}, {},
+                                            {QStringLiteral("quadrants-1.jpg"), QStringLiteral("quadrants-2.jpg")}));
+    add(QStringLiteral("renamed-parameters"), QStringLiteral("renamed-parameters.xml"),
+        {{QStringLiteral("^status Ok")}, QStringLiteral(" step=40/"), 0, {}});
+
+    const QString page = QStringLiteral("special-cases.html");
+    package.WriteSharedPage(page, clips);
+    m_plan.push_back({QStringLiteral("show/") + page, players});
+}
+
 // Two pictures: picture 2 (last in the XML) leaves, picture 1 comes in. Each
 // player is stopped half way and on the last timed step. The players share
 // pages, each exactly as its own page embeds it.
@@ -435,9 +546,14 @@ void TestPlayback::PlanEffects(const PlaybackPackage& package)
         const QString name = EffectCaseName(fxType, speed);
         package.Publish({.name = name + QStringLiteral(".xml"), .fxType = fxType, .pauseTime = 0, .speed = speed,
                          .pictures = {1, 2}});
+        // Each rule is used once, so the n-th rule for the half-way step
+        // photographs the n-th transition.
         const int steps = 20 * speed;
-        const Watch watch{{QStringLiteral(" step=%1/").arg(steps / 2), QStringLiteral(" step=%1/").arg(steps)},
-                          QStringLiteral(" step=%1/").arg(steps), 0, {}};
+        Watch watch{{QStringLiteral(" step=%1/").arg(steps / 2), QStringLiteral(" step=%1/").arg(steps)},
+                    QStringLiteral(" step=%1/").arg(steps), 0, {}};
+        watch.untilCount = kPhotographedTransitions;
+        for (int transition = 2; transition <= kPhotographedTransitions; ++transition)
+            watch.capture << QStringLiteral(" step=%1/").arg(steps / 2);
         clips << name + QStringLiteral(".xml");
         players.append(PlayerPlan(name, package.FlashVarsOf(clips.back()), watch));
         if (clips.size() == kPlayersPerSharedPage)
@@ -663,14 +779,18 @@ void TestPlayback::effectFrames()
     QCOMPARE(transitions.front().effect, effect);
     QCOMPARE(transitions.front().from, 2);
     QCOMPARE(transitions.front().to, 1);
-    QCOMPARE(int(report.captures.size()), 2);
+    QCOMPARE(int(report.captures.size()), kCaptures);
+    const auto started = std::count_if(transitions.begin(), transitions.end(),
+                                       [](const Transition& transition) { return transition.step == 0; });
+    QVERIFY(started >= kPhotographedTransitions);
 
     TransitionScene scene;
     scene.width = kAreaWidth;
     scene.height = kAreaHeight;
     scene.speed = speed;
     scene.background = kBackground;
-    for (int rule = 0; rule < 2; ++rule) {
+    // The later loops show the pictures as they were put back after leaving.
+    for (int rule = 0; rule < kCaptures; ++rule) {
         std::optional<Transition> shown;
         const QString file = CaptureFile(report, rule, &shown);
         QVERIFY2(shown && shown->step >= 0, qPrintable(file));
@@ -683,7 +803,8 @@ void TestPlayback::effectFrames()
         const int stepsRun = shown->step + 1;
         CompareFrame(file, QSize(kAreaWidth, kAreaHeight),
                      [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
-                     QStringLiteral("%1, step %2").arg(caseName).arg(shown->step));
+                     QStringLiteral("%1, transition %2, step %3")
+                         .arg(caseName).arg(TransitionOfRule(rule)).arg(shown->step));
         if (QTest::currentTestFailed())
             return;
     }
@@ -695,6 +816,7 @@ void TestPlayback::linkButton_data()
     QTest::addColumn<QString>("landing");
     QTest::newRow("click opens url in the page's window") << "link" << "show/landed.html?from=show";
     QTest::newRow("empty url: the click does nothing") << "no-link" << "show/no-link.xml.html";
+    QTest::newRow("empty alt: the click does nothing") << "empty-alt" << "show/empty-alt.xml.html";
 }
 
 void TestPlayback::linkButton()
@@ -1078,6 +1200,69 @@ void TestPlayback::webHiddenPageWaits()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestPlayback::oddFileNames_data()
+{
+    QTest::addColumn<QString>("caseName");
+    for (const OddlyNamedClip& clip : kOddlyNamedClips)
+        QTest::newRow(clip.clip) << QString::fromLatin1(clip.caseName);
+}
+
+// The clip and both pictures load, the show starts with the last picture.
+void TestPlayback::oddFileNames()
+{
+    QFETCH(QString, caseName);
+    const PlayerReport& report = Report(caseName);
+    QCOMPARE(report.Statuses(),
+             (QStringList{QStringLiteral("Loading..."), QStringLiteral("Loading slideshow..."), QStringLiteral("Ok")}));
+    const std::vector<Transition> transitions = report.Transitions();
+    QVERIFY(!transitions.empty());
+    QCOMPARE(transitions.front().from, 2);
+    QCOMPARE(transitions.front().to, 1);
+    const QString file = CaptureFile(report, 0);
+    QVERIFY2(!file.isEmpty(), "no frame was captured at \"Ok\"");
+    const QSize area(kAreaWidth, kAreaHeight);
+    CompareFrame(file, area, [area](QPointF point) {
+        return TestPictures().at(1).At(point.x() / area.width(), point.y() / area.height());
+    }, 20, caseName);
+}
+
+void TestPlayback::pictureSizeThreshold_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QStringList>("statuses");
+    const QString loading = QStringLiteral("Loading...");
+    const QString pictures = QStringLiteral("Loading slideshow...");
+    QTest::newRow("35 bytes keep the show loading") << "tiny-picture" << QStringList{loading, pictures};
+    QTest::newRow("the same picture in 119 bytes plays")
+        << "padded-picture" << QStringList{loading, pictures, QStringLiteral("Ok")};
+}
+
+void TestPlayback::pictureSizeThreshold()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QStringList, statuses);
+    QCOMPARE(Report(caseName).Statuses(), statuses);
+}
+
+// Renamed parameter elements, read by position: the area, the effect and
+// its 40 steps of 2 seconds are the ones given.
+void TestPlayback::parametersByPosition()
+{
+    const PlayerReport& report = Report(QStringLiteral("renamed-parameters"));
+    QVERIFY(report.Statuses().contains(QStringLiteral("Ok")));
+    const std::vector<Transition> transitions = report.Transitions();
+    QVERIFY(!transitions.empty());
+    QCOMPARE(transitions.front().effect, 3);
+    QCOMPARE(transitions.front().steps, 40);
+    QCOMPARE(transitions.front().from, 2);
+    const QString file = CaptureFile(report, 0);
+    QVERIFY2(!file.isEmpty(), "no frame was captured at \"Ok\"");
+    const QSize area(kAreaWidth, kAreaHeight);
+    CompareFrame(file, area, [area](QPointF point) {
+        return TestPictures().at(1).At(point.x() / area.width(), point.y() / area.height());
+    }, 20, QStringLiteral("renamed-parameters"));
 }
 
 QTEST_GUILESS_MAIN(TestPlayback)

@@ -111,11 +111,13 @@ function newReport(player, pageUrl) {
 }
 
 // A page: { page, timeoutSeconds, players: [ { name, flashVars, capture: [regex...],
-// until: regex, afterUntilSeconds, click: { after: regex, waitSeconds } } ] }.
+// until: regex, untilCount, afterUntilSeconds, click: { after: regex, waitSeconds } } ] }.
+// The player is watched until the untilCount-th (default first) trace matching until.
 // flashVars picks the player by its FLASHVARS; a page with one player may leave
 // it out. Resolves to the players' reports, in the order of the page's list.
 export async function playPage(context, origin, pagePlan, outDir) {
-  const pageUrl = `${origin}/${pagePlan.page}`;
+  // The page's path as an address: its file name may hold any character.
+  const pageUrl = `${origin}/${pagePlan.page.split('/').map(encodeURIComponent).join('/')}`;
   const reports = pagePlan.players.map((player) => newReport(player, pageUrl));
   const byFlashVars = new Map(pagePlan.players.map((player, index) => [player.flashVars ?? '', index]));
   const indexOf = (event) => byFlashVars.get(event.flashVars) ?? (pagePlan.players.length === 1 ? 0 : undefined);
@@ -126,8 +128,8 @@ export async function playPage(context, origin, pagePlan, outDir) {
   const pageFinished = new Promise((resolve) => { finishPage = resolve; });
   // A player has finished once it has been watched long enough and every
   // photograph it asked for is taken.
-  const state = reports.map(() => ({ player: undefined, watched: false, untilSeen: false, clicking: false,
-                                     pendingCaptures: 0 }));
+  const state = reports.map(() => ({ player: undefined, watched: false, untilSeen: false, untilMatches: 0,
+                                     clicking: false, pendingCaptures: 0 }));
   const maybeFinish = (index) => {
     if (!state[index].watched || state[index].pendingCaptures > 0) return;
     reports[index].finished = true;
@@ -184,7 +186,8 @@ export async function playPage(context, origin, pagePlan, outDir) {
       state[index].clicking = true;
       later(() => click(event, index));
     }
-    if (player.until && !state[index].untilSeen && new RegExp(player.until).test(event.text)) {
+    if (player.until && !state[index].untilSeen && new RegExp(player.until).test(event.text)
+        && ++state[index].untilMatches >= (player.untilCount ?? 1)) {
       state[index].untilSeen = true;
       setTimeout(() => {
         state[index].watched = true;

@@ -1,0 +1,15 @@
+#pragma once
+
+// While one of these lives, what the image libraries say on this thread goes
+// nowhere: Qt's image readers (its messages), libtiff (its handlers). Their
+// failures still reach the caller through the reader's error; the lines they
+// would print mean nothing to a user and once flooded standard error. Other
+// threads' messages pass as before.
+class QuietImageLibraries
+{
+public:
+    QuietImageLibraries();
+    ~QuietImageLibraries();
+    QuietImageLibraries(const QuietImageLibraries&) = delete;
+    QuietImageLibraries& operator=(const QuietImageLibraries&) = delete;
+};
