@@ -189,9 +189,15 @@ int CommandNew(const QStringList& args)
         return kExitFailure;
     }
     // The name the clip is saved under: New adds the extension to a name without it.
-    ClipLock lock(path.endsWith(QStringLiteral(".xml")) ? path : path + QStringLiteral(".xml"));
+    const QString clipPath = path.endsWith(QStringLiteral(".xml")) ? path : path + QStringLiteral(".xml");
+    ClipLock lock(clipPath);
     if (!LockForEdit(lock))
         return kExitFailure;
+    // A new clip never replaces a file: it would take the old clip's list with it.
+    if (QFileInfo::exists(clipPath)) {
+        Print(stderr, QStringLiteral("vellix-cli: %1 exists already; new makes no clip over it\n").arg(clipPath));
+        return kExitFailure;
+    }
     OpenedClip clip;
     clip.ui.SetSettingsAnswer(path, options);
     // New runs the settings and saves at once; a failed save leaves it modified.

@@ -80,6 +80,31 @@ private slots:
         QCOMPARE(page.nExitCode, 0);
         QCOMPARE(page.strOut.toUtf8(), ReadBytes(clipFile + QStringLiteral(".html")));
         QVERIFY(page.strOut.contains(QStringLiteral("WIDTH=\"320\" HEIGHT=\"240\"")));
+
+        const CliResult web = RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--web")});
+        QCOMPARE(web.nExitCode, 0);
+        QCOMPARE(web.strOut.toUtf8(), ReadBytes(clipFile + QStringLiteral(".web.html")));
+        QVERIFY(web.strOut.contains(QStringLiteral("\"pictures\":[\"red.jpg\",\"blue.jpg\"]")));
+        const CliResult embed = RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--embed")});
+        QCOMPARE(embed.nExitCode, 0);
+        QCOMPARE(embed.strOut, QStringLiteral("<iframe src=\"summer.xml.web.html\" width=\"320\" height=\"240\" "
+                                              "title=\"summer.xml\" style=\"border:0\"></iframe>\n"));
+        QCOMPARE(RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--pdf")}).nExitCode, 2);
+    }
+
+    // A new clip under the name of an existing one would drop its pictures.
+    void newNeverReplacesAClip()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("show.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), clip, QStringLiteral("--width"), QStringLiteral("320")}).nExitCode, 0);
+        const QByteArray before = ReadBytes(clip);
+        for (const QString& name : {clip, dir.filePath(QStringLiteral("show"))}) {
+            const CliResult again = RunCli({QStringLiteral("new"), name});
+            QCOMPARE(again.nExitCode, 1);
+            QVERIFY2(again.strErr.contains(QStringLiteral("exists already")), qPrintable(again.strErr));
+            QCOMPARE(ReadBytes(clip), before);
+        }
     }
 
     void insertSetRemove()
