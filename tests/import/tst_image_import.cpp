@@ -67,13 +67,13 @@ private slots:
             << QStringList{"Beach.jpg"} << QStringList{"Beach_0001.jpg"} << "Beach" << "Beach_0002.jpg";
         // Characters a clip file cannot store become '_'; tab, line breaks
         // and everything else stay.
-        QTest::newRow("control character") << QStringList{} << QStringList{} << "a\x01b" << "a_b.jpg";
+        QTest::newRow("control character") << QStringList{} << QStringList{} << "a\x01" "b" << "a_b.jpg";
         QTest::newRow("escape and bell") << QStringList{} << QStringList{} << "\x1B[1m\x07" << "_[1m_.jpg";
         QTest::newRow("U+FFFE and U+FFFF") << QStringList{} << QStringList{} << QStringLiteral("x\uFFFE\uFFFFy") << "x__y.jpg";
         QTest::newRow("lone surrogate") << QStringList{} << QStringList{} << QString(QChar(0xDC00)) + u'z'
                                         << "_z.jpg";
         QTest::newRow("tab and line feed stay") << QStringList{} << QStringList{} << "a\tb\nc" << "a\tb\nc.jpg";
-        QTest::newRow("replaced name taken") << QStringList{"a_b.jpg"} << QStringList{} << "a\x02b" << "a_b_0001.jpg";
+        QTest::newRow("replaced name taken") << QStringList{"a_b.jpg"} << QStringList{} << "a\x02" "b" << "a_b_0001.jpg";
     }
     void copyNames()
     {
