@@ -267,7 +267,11 @@ private slots:
         QVERIFY(clip.doc.OnOpenDocument(path));
         QCOMPARE(clip.ui.errors.size(), size_t(1));
         QCOMPARE(clip.ui.errors.front().strCaption, QStringLiteral("Loading Error"));
-        QCOMPARE(clip.ui.errors.front().strText, QStringLiteral("Error while loading XML data."));
+        // The first line as always, then why: here where the text breaks off.
+        const QStringList lines = clip.ui.errors.front().strText.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), QStringLiteral("Error while loading XML data."));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Line 1: ")), qPrintable(lines.at(1)));
         QCOMPARE(clip.doc.GetImageCount(), 0);
         QCOMPARE(clip.doc.GetCurrentImage(), -1);
         QCOMPARE(clip.doc.GetParameters().width, 130);

@@ -1,7 +1,7 @@
 // Without libFuzzer (a gcc build): feeds a fuzz target every seed of the
 // folders it is given, every cut of each seed and each seed with every byte
-// changed in turn, so the sanitizer build checks the decoders on many broken
-// files on each run.
+// changed in turn, so the sanitizer build checks the decoders and the slide
+// XML reader on many broken files on each run.
 #include <cstdint>
 #include <cstdio>
 #include <vector>

@@ -65,6 +65,15 @@ private slots:
             << QStringList{} << QStringList{"Beach.jpg"} << "Beach" << "Beach_0001.jpg";
         QTest::newRow("both taken")
             << QStringList{"Beach.jpg"} << QStringList{"Beach_0001.jpg"} << "Beach" << "Beach_0002.jpg";
+        // Characters a clip file cannot store become '_'; tab, line breaks
+        // and everything else stay.
+        QTest::newRow("control character") << QStringList{} << QStringList{} << "a\x01" "b" << "a_b.jpg";
+        QTest::newRow("escape and bell") << QStringList{} << QStringList{} << "\x1B[1m\x07" << "_[1m_.jpg";
+        QTest::newRow("U+FFFE and U+FFFF") << QStringList{} << QStringList{} << QStringLiteral("x\uFFFE\uFFFFy") << "x__y.jpg";
+        QTest::newRow("lone surrogate") << QStringList{} << QStringList{} << QString(QChar(0xDC00)) + u'z'
+                                        << "_z.jpg";
+        QTest::newRow("tab and line feed stay") << QStringList{} << QStringList{} << "a\tb\nc" << "a\tb\nc.jpg";
+        QTest::newRow("replaced name taken") << QStringList{"a_b.jpg"} << QStringList{} << "a\x02" "b" << "a_b_0001.jpg";
     }
     void copyNames()
     {
@@ -207,6 +216,23 @@ private slots:
         QVERIFY(!doc.IsModified());
         QCOMPARE(observer.texts.size(), 1);
         QVERIFY(observer.texts.front().contains(dir.filePath(QStringLiteral("no-such-folder/pic.jpg"))));
+    }
+
+    void copyOfAPictureWithAControlCharacterInItsNameCanBeSaved()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("bad\x03name.png"));
+        QVERIFY(WriteJpeg(source, 4, 4, Qt::red));
+        CTamselDoc doc;
+        doc.SetWorkDir(dir.path() + u'/');
+        RecordingObserver observer;
+        QCOMPARE(ImportImages(doc, {source}, -1, observer), 1);
+        QCOMPARE(doc.GetImageFileNames(), QStringList{QStringLiteral("bad_name.jpg")});
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("bad_name.jpg"))));
+        QVERIFY(doc.DoSave(dir.filePath(QStringLiteral("show.xml"))));
+        CTamselDoc reopened;
+        QVERIFY(reopened.OnOpenDocument(dir.filePath(QStringLiteral("show.xml"))));
+        QCOMPARE(reopened.GetImageFileNames(), QStringList{QStringLiteral("bad_name.jpg")});
     }
 
     void cancelStopsAfterTheCurrentPicture()

@@ -305,6 +305,45 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
+    // A link the clip file could not store is refused on OK, saying which
+    // character and where, whether typed, pasted or brought by the clip.
+    void linkWithACharacterXmlForbidsKeepsTheDialogOpen_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("control character") << QStringLiteral("http://a/\x01") << "U+0001 at position 10";
+        QTest::newRow("escape") << QStringLiteral("http://\x1B[0m") << "U+001B at position 8";
+        QTest::newRow("U+FFFF") << QStringLiteral("http://a/\uFFFF") << "U+FFFF at position 10";
+        QTest::newRow("lone surrogate") << QStringLiteral("http://") + QChar(0xD800) << "U+D800 at position 8";
+    }
+    void linkWithACharacterXmlForbidsKeepsTheDialogOpen()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, named);
+        ShownDialog shown;
+        CClipSettingsDlg& dialog = shown.dialog;
+        Edit(dialog, IDC_LINK_URL)->setText(link);
+        Press(dialog, IDOK);
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.focusWidget(), dialog.GetDlgItem(IDC_LINK_URL));
+        auto* box = dialog.findChild<QMessageBox*>();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY2(box->text().contains(named), qPrintable(box->text()));
+        QVERIFY(box->text().contains(QStringLiteral("cannot be saved in the clip file")));
+        box->close();
+
+        Edit(dialog, IDC_LINK_URL)->setText(QStringLiteral("http://example.org/\tok"));
+        Press(dialog, IDOK);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        ClipSettings values;
+        dialog.GetValues(values);
+        QCOMPARE(values.parameters.linkUrl, QStringLiteral("http://example.org/\tok"));
+    }
+
     // The exchange runs width, height, delay, speed: the first bad one is shown.
     void firstUnreadableFieldGetsTheFocus_data()
     {

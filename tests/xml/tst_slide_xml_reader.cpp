@@ -209,6 +209,61 @@ private slots:
         QVERIFY(ui.errors.empty());  // the caller reports the one loading error
     }
 
+    // Every refusal says why, and a fault in the text where it lies.
+    void refusalsSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");  // a part of the reason
+        QTest::addColumn<int>("line");        // 0: no line is named
+        const QByteArray complete = ClipText(kParameters);
+        QTest::newRow("document type")
+            << QByteArrayLiteral("<?xml version=\"1.0\"?>\n\n<!DOCTYPE slide [<!ENTITY a \"b\">]>") + complete.mid(38)
+            << "no document type declaration" << 3;
+        QTest::newRow("mismatched tag") << QByteArrayLiteral("<slide>\n<parameters>\n</images>\n</slide>")
+                                        << "mismatch" << 3;
+        QTest::newRow("not XML") << QByteArrayLiteral("just some words") << "Start tag expected" << 1;
+        QTest::newRow("broken UTF-8") << QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide a=\"\xC3\x28\"/>")
+                                      << "UTF-8" << 2;
+        QTest::newRow("unknown encoding")
+            << QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"X-NO-SUCH\"?>\n<slide/>") << "encoding" << 1;
+        QTest::newRow("forbidden character reference")
+            << ClipText(kParameters, QStringLiteral("\n\n<img src=\"a&#1;.jpg\"/>")) << "xmlChar" << 4;
+        QTest::newRow("required element missing")
+            << ClipText(QString(kParameters).remove(QStringLiteral("<speed>4</speed>")))
+            << "/slide/parameters/speed is missing" << 0;
+        QTest::newRow("number out of range")
+            << ClipText(QString(kParameters).replace(QStringLiteral(">4<"), QStringLiteral(">99999999999<")))
+            << "not a 32-bit integer" << 0;
+    }
+    void refusalsSayWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(int, line);
+        try {
+            ParseSlideXml(bytes);
+            QFAIL("the text was accepted");
+        } catch (const XmlError& e) {
+            QVERIFY2(e.GetReason().contains(reason, Qt::CaseInsensitive), qPrintable(e.GetReason()));
+            QCOMPARE(e.GetLine(), line);
+            if (line > 0)
+                QVERIFY2(e.GetReason().startsWith(QStringLiteral("Line %1: ").arg(line)), qPrintable(e.GetReason()));
+        }
+        QString reported;
+        CTamselDoc doc;
+        QVERIFY(!doc.LoadSlideXml(bytes.constData(), bytes.size(), &reported));
+        QVERIFY2(reported.contains(reason, Qt::CaseInsensitive), qPrintable(reported));
+    }
+
+    // A name that begins with what could be a byte-order mark keeps it.
+    void leadingByteOrderMarkCharacterInANameIsKept()
+    {
+        const QString name = QStringLiteral("\uFEFFpicture.jpg");
+        const SlideXmlContent content =
+            ParseSlideXml(ClipText(kParameters, QStringLiteral("<img src=\"%1\"/>").arg(name)));
+        QCOMPARE(content.imageSources, QStringList{name});
+    }
+
     void hugeDocumentFailsCleanly()
     {
         QByteArray huge = ClipText(kParameters);
