@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -121,7 +122,11 @@ bool Open(OpenedClip& clip, const QString& path)
     if (!clip.doc.OnOpenDocument(path))
         return false;
     clip.doc.SetPathName(path, false);
-    return !clip.ui.GetMessages().contains(QStringLiteral("Error while loading XML data."));
+    // A refused clip file's message starts with this line; its reason follows.
+    const QStringList& messages = clip.ui.GetMessages();
+    return std::none_of(messages.begin(), messages.end(), [](const QString& message) {
+        return message.startsWith(QStringLiteral("Error while loading XML data."));
+    });
 }
 
 // The pictures the clip file names that the load left out (their copies are

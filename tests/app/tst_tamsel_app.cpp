@@ -194,8 +194,9 @@ private slots:
     void startWithClipThatCannotBeOpenedEndsWithFailure_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing file") << QStringLiteral("missing.xml");
-        QTest::newRow("a folder") << QStringLiteral("folder.xml");
+        QTest::addColumn<QString>("reason");  // a part of what the message says
+        QTest::newRow("missing file") << QStringLiteral("missing.xml") << QStringLiteral("missing.xml");
+        QTest::newRow("a folder") << QStringLiteral("folder.xml") << QStringLiteral("not a regular file");
     }
 
     void startWithClipThatCannotBeOpenedEndsWithFailure()
@@ -216,7 +217,8 @@ private slots:
 
         // The reason was shown, and no window came up.
         QCOMPARE(answers.seen.size(), 1);
-        QVERIFY2(strError.contains(name), qPrintable(strError));
+        QFETCH(QString, reason);
+        QVERIFY2(strError.contains(reason), qPrintable(strError));
         QVERIFY(!Frame(*pApp).isVisible());
         QVERIFY(Documents(*pApp).isEmpty());
     }

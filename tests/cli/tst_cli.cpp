@@ -251,8 +251,10 @@ private slots:
         if (json) {
             const QJsonObject object = QJsonDocument::fromJson(shown.strOut.toUtf8()).object();
             QCOMPARE(object.keys(), QStringList{QStringLiteral("messages")});
-            QCOMPARE(object.value(QStringLiteral("messages")).toArray().first().toString(),
+            // The first line, then why: the parse error with its line.
+            QCOMPARE(object.value(QStringLiteral("messages")).toArray().first().toString().split(u'\n').value(0),
                      QStringLiteral("Error while loading XML data."));
+            QVERIFY(object.value(QStringLiteral("messages")).toArray().first().toString().contains(QStringLiteral("Line 1")));
         } else {
             QCOMPARE(shown.strOut, QString());
         }
