@@ -108,30 +108,34 @@
   };
 
   // Style writes only where a value changes, so a step touches two pictures
-  // at most and a still picture costs nothing.
-  const styleOf = (picture, look) => {
-    const style = picture.style;
+  // at most and a still picture costs nothing. Each picture sits in a frame
+  // that clips it: the window of an effect is the frame's box, and moving
+  // the picture inside it is a transform, so a step repaints nothing.
+  const styleOf = (element, look) => {
+    const style = element.style;
     for (const [name, value] of Object.entries(look)) if (style[name] !== value) style[name] = value;
   };
-  const RESTING = { visibility: 'hidden', zIndex: '0', transform: 'none', opacity: '1', clipPath: 'none' };
+  const FULL = { left: '0px', top: '0px', width: `${W}px`, height: `${H}px` };
+  const RESTING = { frame: { ...FULL, visibility: 'hidden', zIndex: '0' }, picture: { transform: 'none', opacity: '1' } };
   const oldLook = (scene) => {
-    let clipPath = 'none';
-    let shown = scene.visible && scene.alpha > 0 && scene.scale > 0;
-    if (scene.window) {
-      const [left, top] = [Math.max(0, scene.window[0]), Math.max(0, scene.window[1])];
-      const [right, bottom] = [Math.min(W, scene.window[2]), Math.min(H, scene.window[3])];
-      shown = shown && right > left && bottom > top;
-      clipPath = `inset(${top}px ${W - right}px ${H - bottom}px ${left}px)`;
-    }
+    const [left, top] = scene.window ? [Math.max(0, scene.window[0]), Math.max(0, scene.window[1])] : [0, 0];
+    const [right, bottom] = scene.window ? [Math.min(W, scene.window[2]), Math.min(H, scene.window[3])] : [W, H];
+    const shown = scene.visible && scene.alpha > 0 && scene.scale > 0 && right > left && bottom > top;
     return {
-      visibility: shown ? 'visible' : 'hidden',
-      zIndex: '1',
-      transform: `translate(${scene.x}px, ${scene.y}px) rotate(${scene.turn}deg) scale(${scene.scale / 100})`,
-      opacity: String(scene.alpha / 100),
-      clipPath,
+      frame: { left: `${left}px`, top: `${top}px`, width: `${Math.max(0, right - left)}px`,
+               height: `${Math.max(0, bottom - top)}px`, visibility: shown ? 'visible' : 'hidden', zIndex: '1' },
+      picture: {
+        transform: `translate(${scene.x - left}px, ${scene.y - top}px) rotate(${scene.turn}deg) scale(${scene.scale / 100})`,
+        opacity: String(scene.alpha / 100),
+      },
     };
   };
-  const newLook = (scene) => ({ ...RESTING, visibility: 'visible', transform: `translate(${scene.newX}px, ${scene.newY}px)` });
+  const newLook = (scene) => ({ frame: { ...RESTING.frame, visibility: 'visible' },
+                                picture: { transform: `translate(${scene.newX}px, ${scene.newY}px)`, opacity: '1' } });
+  const place = (frame, look) => {
+    styleOf(frame, look.frame);
+    styleOf(frame.firstChild, look.picture);
+  };
 
   let pictures = [];
   let drawn = '';
@@ -146,10 +150,10 @@
     const [old, next] = [at(count - 1 - i), at(count - 2 - i)];
     const fx = reduceMotion.matches ? FADE : EFFECT;
     const scene = sceneAfter(fx, k);
-    for (const picture of pictures) {
-      if (picture === old) styleOf(picture, oldLook(scene));
-      else if (picture === next) styleOf(picture, newLook(scene));
-      else styleOf(picture, RESTING);
+    for (const frame of pictures) {
+      if (frame === old) place(frame, oldLook(scene));
+      else if (frame === next) place(frame, newLook(scene));
+      else place(frame, RESTING);
     }
   };
 
@@ -230,13 +234,20 @@
     context.drawImage(picture, 0, 0, W, H);
     return canvas;
   };
+  const framed = (picture) => {
+    const frame = document.createElement('div');
+    [picture.style.width, picture.style.height] = [`${W}px`, `${H}px`];
+    frame.append(picture);
+    styleOf(frame, RESTING.frame);
+    return frame;
+  };
   // A picture that cannot be loaded or decoded is left out.
   const load = (url) => {
     const picture = new Image();
     picture.alt = '';
     picture.decoding = 'async';
     picture.src = url;
-    return picture.decode().then(() => fitted(picture), () => null);
+    return picture.decode().then(() => framed(fitted(picture)), () => null);
   };
   const urls = Array.isArray(clip.pictures) ? clip.pictures.filter((url) => typeof url === 'string' && url) : [];
   Promise.all(urls.map(load)).then((loaded) => {

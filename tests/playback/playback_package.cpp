@@ -181,6 +181,11 @@ void PlaybackPackage::WriteSlideText(const QString& name, const QString& text) c
     WriteFile(name, Utf16WithMark(text));
 }
 
+void PlaybackPackage::WriteTextFile(const QString& name, const QString& text) const
+{
+    WriteFile(name, text.toUtf8());
+}
+
 void PlaybackPackage::Remove(const QString& name) const
 {
     if (!QFile::remove(PathOf(name)))

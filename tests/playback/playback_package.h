@@ -62,6 +62,7 @@ public:
     void WriteSharedPage(const QString& pageName, const QStringList& clipNames) const;
     // Replaces a file of the folder; slide XML text is stored as a save stores it.
     void WriteSlideText(const QString& name, const QString& text) const;
+    void WriteTextFile(const QString& name, const QString& text) const;  // UTF-8
     void Remove(const QString& name) const;
     // Writes or replaces a file of the folder with the given bytes.
     void WriteFile(const QString& name, const QByteArray& bytes) const;

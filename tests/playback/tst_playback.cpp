@@ -276,7 +276,7 @@ private:
     void PlanSpecialCases(const PlaybackPackage& package);
     void PlanEffects(const PlaybackPackage& package);
     void PlanWebPages(const PlaybackPackage& package);
-    void AddWebPage(const WebPlan& plan);
+    void AddWebPage(const WebPlan& plan, bool overHttpToo = true);
     const WebReport& WebReportOf(const QString& name);
     // The web page's photograph against the model: `stepsRun` steps of the
     // effect, from picture `from` to picture `to` (numbers into TestPictures()
@@ -373,11 +373,12 @@ void TestPlayback::PlanPackage(const PlaybackPackage& package)
     PlanWebPages(package);
 }
 
-// Every web page is played twice: from disk and over HTTP.
-void TestPlayback::AddWebPage(const WebPlan& plan)
+// A web page is played from disk and over HTTP, or only from disk.
+void TestPlayback::AddWebPage(const WebPlan& plan, bool overHttpToo)
 {
-    for (const char* via : {"file", "http"})
-        m_webPlan.append(plan.ToJson(QString::fromLatin1(via)));
+    m_webPlan.append(plan.ToJson(QStringLiteral("file")));
+    if (overHttpToo)
+        m_webPlan.append(plan.ToJson(QStringLiteral("http")));
 }
 
 // The effect clips of the movie's cases are played by their web pages too.
@@ -387,7 +388,7 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     auto webPage = [](const QString& clipName) { return QStringLiteral("show/") + clipName + QStringLiteral(".web.html"); };
     auto stillCase = [&](const ClipToPublish& clip) {
         package.Publish(clip);
-        AddWebPage(WebPlan(QStringLiteral("web-") + clip.name.chopped(4), webPage(clip.name), area)
+        AddWebPage(WebPlan(clip.name.chopped(4), webPage(clip.name), area)
                        .At(ShowTiming::Of(0, 1).MsAt(2, 0)).Shot(QStringLiteral("still")));
     };
     stillCase({.name = QStringLiteral("web-single.xml"), .pictures = {1}});
@@ -398,7 +399,7 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     const ShowTiming quick = ShowTiming::Of(0, 1);
     auto orderCase = [&](const ClipToPublish& clip) {
         package.Publish(clip);
-        WebPlan plan(QStringLiteral("web-") + clip.name.chopped(4), webPage(clip.name), area);
+        WebPlan plan(clip.name.chopped(4), webPage(clip.name), area);
         plan.At(quick.MsAt(0, 0)).Shot(QStringLiteral("0"));
         for (int transition = 0; transition < 3; ++transition)
             plan.At(quick.MsAt(transition, quick.steps + 1)).Shot(QString::number(transition + 1));
@@ -406,7 +407,7 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     };
     orderCase({.name = QStringLiteral("web-order.xml"), .fxType = 10, .pictures = {1, 2, 3}});
     orderCase({.name = QStringLiteral("web-missing-picture.xml"), .fxType = 10, .pictures = {1, 0, 2}});
-    orderCase({.name = QStringLiteral("names #1 & 50% +été.xml"), .fxType = 10, .pictures = {1, 2, 3},
+    orderCase({.name = QStringLiteral("web names #1 & 50% +été.xml"), .fxType = 10, .pictures = {1, 2, 3},
                .pictureNames = {QStringLiteral("photo #1 & 50% +a.jpg"), QStringLiteral("été 2.jpg"),
                                 QStringLiteral("c%2B+d#.jpg")}});
 
@@ -433,7 +434,9 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
             plan.ReducedMotion();
         for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1})
             plan.At(timing.MsAt(0, stepsRun)).Shot(QString::number(stepsRun));
-        AddWebPage(plan);
+        // The way of opening plays no part in the steps; the other cases
+        // cover both.
+        AddWebPage(plan, reduced);
     };
     for (int fxType = 0; fxType < 28; ++fxType)
         effectCase(fxType, 1, false);
@@ -442,6 +445,8 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     effectCase(0, 1, true);
     effectCase(27, 1, true);
 
+    // Where the link leads, so that following it from disk lands on a page.
+    package.WriteTextFile(QStringLiteral("landed.html"), QStringLiteral("<!DOCTYPE html><title>landed</title>"));
     const QString link = QStringLiteral("web-link.xml");
     package.Publish({.name = link, .linkUrl = QStringLiteral("landed.html?from=web"), .pictures = {1, 2}});
     const QString emptyAlt = QStringLiteral("web-empty-alt.xml");
@@ -942,7 +947,7 @@ void TestPlayback::webPicturesPlayLastFirstAndLoop_data()
         QTest::addRow("a missing picture is left out, %s", qPrintable(via))
             << WebCase(QStringLiteral("web-missing-picture"), via) << QList<int>{2, 1, 2, 1};
         QTest::addRow("names with blanks, #, &, %%, + and accents, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-names #1 & 50% +été"), via) << QList<int>{3, 2, 1, 3};
+            << WebCase(QStringLiteral("web names #1 & 50% +été"), via) << QList<int>{3, 2, 1, 3};
     });
 }
 
@@ -1003,15 +1008,13 @@ void TestPlayback::webEffectSteps_data()
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<int>("effect");
     QTest::addColumn<int>("speed");
-    ForBothWays([](const QString& via) {
-        for (int fxType = 0; fxType < 28; ++fxType)
-            QTest::addRow("effect %d, %s", fxType, qPrintable(via))
-                << WebCase(QStringLiteral("web-") + EffectCaseName(fxType, 1), via) << fxType << 1;
-        QTest::addRow("fx_type 40 plays fade, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-") + EffectCaseName(40, 1), via) << 11 << 1;
-        QTest::addRow("horizontal closes after 17 x speed steps, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-") + EffectCaseName(8, 2), via) << 8 << 2;
-    });
+    const QString via = QStringLiteral("file");
+    for (int fxType = 0; fxType < 28; ++fxType)
+        QTest::addRow("effect %d", fxType) << WebCase(QStringLiteral("web-") + EffectCaseName(fxType, 1), via)
+                                           << fxType << 1;
+    QTest::newRow("fx_type 40 plays fade") << WebCase(QStringLiteral("web-") + EffectCaseName(40, 1), via) << 11 << 1;
+    QTest::newRow("horizontal closes after 17 x speed steps")
+        << WebCase(QStringLiteral("web-") + EffectCaseName(8, 2), via) << 8 << 2;
 }
 
 // A quarter, just past half way, the last step of the transition and after it.
@@ -1049,7 +1052,7 @@ void TestPlayback::webMatchesMovie()
     QFETCH(int, effect);
     const QString name = EffectCaseName(fxType, speed);
     const PlayerReport& movie = Report(name);
-    const WebReport& web = WebReportOf(WebCase(QStringLiteral("web-") + name, QStringLiteral("http")));
+    const WebReport& web = WebReportOf(WebCase(QStringLiteral("web-") + name, QStringLiteral("file")));
     const QSize area(kAreaWidth, kAreaHeight);
     int compared = 0;
     for (int rule = 0; rule < 2; ++rule) {
