@@ -26,8 +26,12 @@ void CTamselDoc::ReloadImage(const QString& src)
     const QString path = m_strWorkDir + src;
     CPicture picture;
     // A src with a directory part would read outside the work directory.
-    if (!IsBareFileName(src) || !picture.Load(path, kFormatJpeg)) {
-        ReportError(QStringLiteral("Adding image"), QStringLiteral("Incorrect or unknown file format of file: \n") + path);
+    const bool bBareName = IsBareFileName(src);
+    if (!bBareName || !picture.Load(path, kFormatJpeg)) {
+        const QString reason = bBareName ? picture.GetLastError()
+                                         : QStringLiteral("The name leads outside the clip's folder.");
+        ReportError(QStringLiteral("Adding image"),
+                    QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n' + reason);
         return;
     }
     const QImage bitmap = picture.MakeBitmap();

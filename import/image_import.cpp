@@ -50,14 +50,18 @@ bool ImportOne(CTamselDoc& doc, const QString& path, int targetIndex, IImportObs
     const QString baseName = dot < 0 ? fileName : fileName.left(dot);
 
     CPicture picture;
-    if (!picture.Load(path, kFormatByContent)) {
-        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path);
+    // Refused by the picture object: the first line as ever, then the reason.
+    const auto refuse = [&] {
+        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path +
+                                             u'\n' + picture.GetLastError());
         return false;
-    }
+    };
+    if (!picture.Load(path, kFormatByContent))
+        return refuse();
+    if (!picture.IsGrayScale() && !picture.IncreaseBpp(24))
+        return refuse();
     ClipImage entry;
     const QString copyPath = MakeImageFileName(doc, baseName, QStringLiteral("jpg"), entry.szFileName);
-    if (!picture.IsGrayScale())
-        picture.IncreaseBpp(24);
     picture.SetJpegQuality(90);
     // A clip must never refer to a copy that does not exist.
     if (!picture.Save(copyPath, kFormatJpeg)) {

@@ -148,7 +148,8 @@ private slots:
 
         QCOMPARE(doc.GetImageFileNames(), (QStringList{"first.jpg", "third.jpg"}));
         QCOMPARE(observer.captions, QStringList{QStringLiteral("Adding image")});
-        QCOMPARE(observer.texts, QStringList{QStringLiteral("Incorrect or unknown file format of file: \n") + bad});
+        QCOMPARE(observer.texts, QStringList{QStringLiteral("Incorrect or unknown file format of file: \n") + bad +
+                                             QStringLiteral("\nThe file is not a picture of a known format.")});
         QCOMPARE(observer.progress, (QStringList{"1/3", "2/3", "3/3"}));
         QCOMPARE(doc.GetCurrentImage(), 1);
         QVERIFY(doc.IsModified());
@@ -158,6 +159,41 @@ private slots:
             QCOMPARE(reader.size(), QSize(10, 7));  // never scaled
         }
         QCOMPARE(doc.GetImageBitmap(0).size(), QSize(10, 7));
+    }
+
+    // Every refusal keeps its first line and says why on the next.
+    void refusalsSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");  // "" makes nothing, "/" a folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing.png" << QByteArray() << "The file does not exist.";
+        QTest::newRow("folder") << "folder.png" << QByteArray("/") << "The path is not a regular file.";
+        QTest::newRow("empty") << "empty.png" << QByteArray("\0", 0) << "The file is empty.";
+        QTest::newRow("too wide") << "wide.pgm" << QByteArray("P5\n40000 1\n255\n") + QByteArray(40000, '\x80')
+                                  << "The picture is 40000 × 1 pixels; the largest allowed is 30000 × 30000.";
+    }
+    void refusalsSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir source;
+        QTemporaryDir work;
+        const QString path = source.filePath(name);
+        if (content == "/")
+            QVERIFY(QDir(source.path()).mkdir(name));
+        else if (QTest::currentDataTag() != QByteArray("missing"))
+            QVERIFY(WriteBytes(path, content));
+
+        CTamselDoc doc;
+        doc.SetWorkDir(work.path());
+        RecordingObserver observer;
+        QCOMPARE(ImportImages(doc, {path}, -1, observer), 0);
+        QCOMPARE(observer.texts,
+                 QStringList{QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n' + reason});
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList());  // no copy without its entry
+        QCOMPARE(doc.GetImageCount(), 0);
     }
 
     void insertPutsTheSelectionBeforeTheCurrentPicture()

@@ -6,13 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QUrl>
 
 #include "doc/tamsel_doc.h"
 #include "tests/common/recording_clip_ui.h"
@@ -95,54 +91,19 @@ void PlaybackPackage::Publish(const ClipToPublish& clip) const
     parameters.speed = clip.speed;
     parameters.linkUrl = clip.linkUrl;
     doc.SetParameters(parameters);
-    QStringList files;
     for (qsizetype index = 0; index < clip.pictures.size(); ++index) {
         const int number = clip.pictures[index];
-        if (clip.pictureNames.isEmpty()) {
-            files << PictureFileName(number);
-        } else {
-            files << clip.pictureNames.value(index);
+        QString file = PictureFileName(number);
+        if (!clip.pictureNames.isEmpty()) {
+            file = clip.pictureNames.value(index);
             if (number > 0)
-                WritePicture(files.back(), TestPictures().at(number - 1));
+                WritePicture(file, TestPictures().at(number - 1));
         }
-        doc.AddImage(ClipImage{QImage(), files.back()});
+        doc.AddImage(ClipImage{QImage(), file});
     }
     if (!doc.DoSave(PathOf(clip.name)) || !ui.errors.empty())
         Fail(QStringLiteral("cannot publish %1: %2")
                  .arg(clip.name, ui.errors.empty() ? QString() : ui.errors.front().strText));
-    WriteWebPage(clip, files);
-}
-
-// The web page as a save writes it beside the clip file: the template with
-// the clip's name, the player's style and script and the clip's data.
-void PlaybackPackage::WriteWebPage(const ClipToPublish& clip, const QStringList& pictureFiles) const
-{
-    const QString web = QStringLiteral(VELLIX_PLAYBACK_DIR "/../../player/web/");
-    auto source = [&](const QString& name) {
-        QFile file(web + name);
-        if (!file.open(QIODevice::ReadOnly))
-            Fail(QStringLiteral("cannot read ") + file.fileName());
-        return QString::fromUtf8(file.readAll());
-    };
-    QJsonArray pictures;
-    for (const QString& file : pictureFiles)
-        pictures.append(QString::fromLatin1(QUrl::toPercentEncoding(file)));
-    const QJsonObject data{{QStringLiteral("width"), clip.width},
-                           {QStringLiteral("height"), clip.height},
-                           {QStringLiteral("effect"), clip.fxType},
-                           {QStringLiteral("pause"), clip.pauseTime},
-                           {QStringLiteral("speed"), clip.speed},
-                           {QStringLiteral("background"), QStringLiteral("EEEEEE")},
-                           {QStringLiteral("linkUrl"), clip.linkUrl},
-                           {QStringLiteral("linkAlt"), QStringLiteral("Click to see...")},
-                           {QStringLiteral("pictures"), pictures}};
-    QString page = source(QStringLiteral("page.html"));
-    page.replace(QStringLiteral("@@TITLE@@"), clip.name.toHtmlEscaped());
-    page.replace(QStringLiteral("@@STYLE@@"), source(QStringLiteral("player.css")));
-    page.replace(QStringLiteral("@@SCRIPT@@"), source(QStringLiteral("player.js")));
-    page.replace(QStringLiteral("@@CLIP_DATA@@"), QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))
-                                                      .replace(QLatin1Char('<'), QStringLiteral("\\u003c")));
-    WriteFile(clip.name + QStringLiteral(".web.html"), page.toUtf8());
 }
 
 void PlaybackPackage::EditWebClipData(const QString& clipName, const QString& before, const QString& after) const

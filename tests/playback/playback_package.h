@@ -41,7 +41,7 @@ struct ClipToPublish {
 };
 
 // One work directory as a save leaves it and the browser sees it: clips
-// published by the program's own save (slide XML, player page, xml.swf) and
+// published by the program's own save (slide XML, web page, player page, xml.swf) and
 // the pictures' JPEG copies. Every operation throws std::runtime_error when a
 // file cannot be made.
 class PlaybackPackage
@@ -73,7 +73,6 @@ private:
     QString PathOf(const QString& name) const;
     QString ReadText(const QString& name) const;
     void WritePicture(const QString& name, const QuadrantPicture& picture) const;
-    void WriteWebPage(const ClipToPublish& clip, const QStringList& pictureFiles) const;
 
     QString m_folder;
 };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include <QFile>
 #include <QImage>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "doc/tamsel_doc.h"
+#include "tests/common/recording_clip_ui.h"
 #include "tests/playback/effect_model.h"
 #include "tests/playback/playback_package.h"
 #include "tests/playback/web_plan.h"
@@ -410,6 +413,31 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     orderCase({.name = QStringLiteral("web names #1 & 50% +été.xml"), .fxType = 10, .pictures = {1, 2, 3},
                .pictureNames = {QStringLiteral("photo #1 & 50% +a.jpg"), QStringLiteral("été 2.jpg"),
                                 QStringLiteral("c%2B+d#.jpg")}});
+
+    // Play clip on a clip never saved: the preview it opens plays the pictures
+    // where they lie. Only from disk: the preview is no page of the site.
+    package.Publish({.name = QStringLiteral("preview-pictures.xml"), .pictures = {1, 2, 3},
+                     .pictureNames = {QStringLiteral("p 1.jpg"), QStringLiteral("p#2.jpg"), QStringLiteral("p3.jpg")}});
+    RecordingClipUi previewUi;
+    CTamselDoc untitled(&previewUi);
+    untitled.SetWorkDir(package.Folder());
+    ClipParameters previewParameters = untitled.GetParameters();
+    previewParameters.width = kAreaWidth;
+    previewParameters.height = kAreaHeight;
+    previewParameters.effect = 10;
+    previewParameters.pauseTime = 0;
+    previewParameters.speed = 1;
+    untitled.SetParameters(previewParameters);
+    for (const QString& name : {QStringLiteral("p 1.jpg"), QStringLiteral("p#2.jpg"), QStringLiteral("p3.jpg")})
+        untitled.AddImage(ClipImage{QImage(), name});
+    untitled.PlayClip();
+    if (previewUi.openedWithShell.size() != 1 || !previewUi.errors.empty())
+        throw std::runtime_error("Play clip opened no preview");
+    WebPlan preview(QStringLiteral("web-preview"), previewUi.openedWithShell.front(), area);
+    preview.At(quick.MsAt(0, 0)).Shot(QStringLiteral("0"));
+    for (int transition = 0; transition < 3; ++transition)
+        preview.At(quick.MsAt(transition, quick.steps + 1)).Shot(QString::number(transition + 1));
+    AddWebPage(preview, false);
 
     // A wide area, so that one step of the wipe uncovers a strip wide
     // enough to see.
@@ -949,6 +977,8 @@ void TestPlayback::webPicturesPlayLastFirstAndLoop_data()
         QTest::addRow("names with blanks, #, &, %%, + and accents, %s", qPrintable(via))
             << WebCase(QStringLiteral("web names #1 & 50% +été"), via) << QList<int>{3, 2, 1, 3};
     });
+    QTest::newRow("Play clip's preview of a clip never saved")
+        << WebCase(QStringLiteral("web-preview"), QStringLiteral("file")) << QList<int>{3, 2, 1, 3};
 }
 
 void TestPlayback::webPicturesPlayLastFirstAndLoop()

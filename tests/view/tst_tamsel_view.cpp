@@ -582,7 +582,8 @@ private slots:
         QCOMPARE(pDoc->GetImageFileName(0), QStringLiteral("good.jpg"));
         QCOMPARE(m_viewUi.errors.size(), size_t(1));
         QCOMPARE(m_viewUi.errors.front().strCaption, QStringLiteral("Adding image"));
-        QCOMPARE(m_viewUi.errors.front().strText, QStringLiteral("Incorrect or unknown file format of file: \n") + bad);
+        QCOMPARE(m_viewUi.errors.front().strText, QStringLiteral("Incorrect or unknown file format of file: \n") + bad +
+                                                      QStringLiteral("\nThe file is not a picture of a known format."));
         // The wait cursor is up during the import and gone after it.
         QVERIFY(m_viewUi.errors.front().bWaitCursor);
         QVERIFY(!QGuiApplication::overrideCursor());

@@ -308,9 +308,15 @@ private slots:
             QCOMPARE(message.strCaption, QStringLiteral("Adding image"));
             messages << message.strText;
         }
+        // The first line as ever, then why.
+        const QString outsideFolder = QStringLiteral("The name leads outside the clip's folder.");
+        const QStringList reasons{QStringLiteral("The file does not exist."),
+                                  QStringLiteral("The file is not a picture of a known format."),
+                                  outsideFolder, outsideFolder, outsideFolder, outsideFolder};
         QStringList expected;
-        for (const QString& src : sources.mid(1, 6))
-            expected << QStringLiteral("Incorrect or unknown file format of file: \n") + workDir + src;
+        for (int i = 0; i < reasons.size(); ++i)
+            expected << QStringLiteral("Incorrect or unknown file format of file: \n") + workDir + sources.at(i + 1) +
+                            u'\n' + reasons.at(i);
         QCOMPARE(messages, expected);
     }
 };

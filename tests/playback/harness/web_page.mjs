@@ -46,7 +46,8 @@ function setVisibility(state) {
 
 function pageUrl(origin, root, page) {
   if (origin) return `${origin}/${page.split('/').map(encodeURIComponent).join('/')}`;
-  return pathToFileURL(path.join(root, page)).href;
+  // A page outside the served folder is named by its absolute path.
+  return pathToFileURL(path.resolve(root, page)).href;
 }
 
 async function readStatuses(page) {
