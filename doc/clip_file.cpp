@@ -82,7 +82,8 @@ void CTamselDoc::LoadClip(CArchive& ar)
 {
     const QByteArray& bytes = ar.GetLoadedBytes();
     QString reason;
-    if (LoadSlideXml(bytes.constData(), bytes.size(), &reason)) {
+    m_bContentRefused = !LoadSlideXml(bytes.constData(), bytes.size(), &reason);
+    if (!m_bContentRefused) {
         SetModifiedFlag(false);
         return;
     }
@@ -101,7 +102,7 @@ void CTamselDoc::ReportOpenError(const CFileException& e) const
     // A file that is there but cannot be a clip is a clip file refused like
     // any other; one that cannot be read at all is the platform's file error.
     if (e.IsRefusal())
-        ReportError(kLoadingError, kLoadingErrorText + u'\n' + e.GetReason());
+        ReportError(kLoadingError, kLoadingErrorText + u'\n' + e.GetPath() + u'\n' + e.GetReason());
     else
         CDocument::ReportOpenError(e);
 }

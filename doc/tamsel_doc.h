@@ -75,6 +75,9 @@ public:
     // directory; false, with nothing changed, when the bytes are not a clip,
     // and then why not in pReason when given.
     bool LoadSlideXml(const char* bytes, qsizetype count, QString* pReason = nullptr);
+    // True after an open whose clip file was refused (the clip then opened
+    // empty, and saving it would replace the file with an empty clip).
+    bool WasContentRefused() const { return m_bContentRefused; }
     // The player page for the named clip file with this clip's size.
     QString BuildHtmlPage(const QString& clipFileName) const;
     // The web page as a save publishes it beside the clip file: the pictures
@@ -107,5 +110,6 @@ private:
     QString m_strWorkDir;
     QString m_strClipName;
     ClipParameters m_parameters;
+    bool m_bContentRefused = false;
     IClipUi* m_pClipUi;
 };

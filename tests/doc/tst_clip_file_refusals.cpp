@@ -62,6 +62,7 @@ private slots:
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
         QVERIFY(doc.OnOpenDocument(path));  // opens as an empty clip, as always
+        QVERIFY(doc.WasContentRefused());
         QCOMPARE(ui.errors.size(), size_t(1));
         QCOMPARE(ui.errors.front().strCaption, QStringLiteral("Loading Error"));
         const QStringList lines = ui.errors.front().strText.split(u'\n');
@@ -69,6 +70,13 @@ private slots:
         QCOMPARE(lines.at(0), kFirstLine);
         QVERIFY2(lines.at(1).contains(reason, Qt::CaseInsensitive), qPrintable(lines.at(1)));
         QCOMPARE(doc.GetImageCount(), 0);
+
+        // The next open of a good clip file clears the mark.
+        const QString good = dir.filePath(QStringLiteral("good.xml"));
+        QVERIFY(WriteBytes(good, ClipText()));
+        QVERIFY(doc.OnOpenDocument(good));
+        QVERIFY(!doc.WasContentRefused());
+        QCOMPARE(doc.GetParameters().width, 320);
     }
 
     void whatIsNoRegularFileIsRefusedUnread_data()
@@ -103,7 +111,7 @@ private slots:
         QVERIFY(!doc.OnOpenDocument(path));  // a FIFO would hang here, /dev/zero would exhaust memory
         QCOMPARE(ui.errors.size(), size_t(1));
         QCOMPARE(ui.errors.front().strCaption, QStringLiteral("Loading Error"));
-        QCOMPARE(ui.errors.front().strText, kFirstLine + u'\n' + reason);
+        QCOMPARE(ui.errors.front().strText, kFirstLine + u'\n' + path + u'\n' + reason);
         QCOMPARE(doc.GetParameters().width, 777);  // the clip that was there is untouched
     }
 
@@ -125,7 +133,7 @@ private slots:
         QCOMPARE(ui.errors.size(), size_t(1));
         QCOMPARE(ui.errors.front().strCaption, QStringLiteral("Loading Error"));
         QCOMPARE(ui.errors.front().strText,
-                 kFirstLine + QStringLiteral("\nIt is larger than %1 bytes.").arg(kMaxClipFileBytes));
+                 kFirstLine + u'\n' + path + QStringLiteral("\nIt is larger than %1 bytes.").arg(kMaxClipFileBytes));
     }
 
     void sizeLimitIsExact_data()
