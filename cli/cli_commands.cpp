@@ -1,6 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -122,11 +121,7 @@ bool Open(OpenedClip& clip, const QString& path)
     if (!clip.doc.OnOpenDocument(path))
         return false;
     clip.doc.SetPathName(path, false);
-    // A refused clip file's message starts with this line; its reason follows.
-    const QStringList& messages = clip.ui.GetMessages();
-    return std::none_of(messages.begin(), messages.end(), [](const QString& message) {
-        return message.startsWith(QStringLiteral("Error while loading XML data."));
-    });
+    return !clip.doc.WasContentRefused();
 }
 
 // The pictures the clip file names that the load left out (their copies are

@@ -8,8 +8,10 @@ import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const VIEWPORT = { width: 1000, height: 800 };
-// Where the fake clock stands when the page opens.
-const CLOCK_START_MS = 1000;
+// Where the fake clock stands when the page opens. The installed clock runs
+// until it is paused there: far enough ahead that a loaded machine never
+// passes it first.
+const CLOCK_START_MS = 600000;
 const SETTLE_TIMEOUT_MS = 30000;
 
 export async function openWebBrowser() {
