@@ -17,6 +17,7 @@
 #include "util/file_io.h"
 #include "util/path_parts.h"
 #include "xml/slide_xml_reader.h"
+#include "xml/xml_characters.h"
 #include "xml/xml_engine.h"
 
 namespace {
@@ -74,8 +75,12 @@ SettingsOptions ParseSettingsOptions(const QStringList& args)
             options.pauseTime = ParseUnsigned(option, value);
         else if (option == QLatin1String("--speed"))
             options.speed = ParseUnsigned(option, value);
-        else if (option == QLatin1String("--link"))
+        else if (option == QLatin1String("--link")) {
+            // Caught here, before anything is written: the clip file could not hold it.
+            if (const QString reason = ForbiddenXmlCharacterReason(value); !reason.isEmpty())
+                throw UsageError(QStringLiteral("--link cannot be saved in a clip file: %1").arg(reason));
             options.linkUrl = value;
+        }
         else if (option == QLatin1String("--effect")) {
             const quint32 effect = static_cast<quint32>(ParseUnsigned(option, value));
             if (effect > 27)

@@ -147,6 +147,11 @@ private slots:
         QTest::newRow("effect out of range") << QStringList{"new", "@/a.xml", "--effect", "28"} << 2 << "0 to 27";
         QTest::newRow("option without value") << QStringList{"new", "@/a.xml", "--pause"} << 2 << "needs a value";
         QTest::newRow("unknown option") << QStringList{"new", "@/a.xml", "--colour", "red"} << 2 << "--colour";
+        QTest::newRow("link with a control character")
+            << QStringList{"new", "@/a.xml", "--link", QStringLiteral("http://x/a\x01b")} << 2 << "cannot be saved";
+        QTest::newRow("set link with U+FFFF")
+            << QStringList{"set", "@/empty.xml", "--link", QStringLiteral("http://x/a") + QChar(0xFFFF)} << 2
+            << "cannot be saved";
         QTest::newRow("add without files") << QStringList{"add", "@/a.xml"} << 2 << "at least one FILE";
         QTest::newRow("remove without index") << QStringList{"remove", "@/a.xml"} << 2 << "INDEX";
         QTest::newRow("missing clip file") << QStringList{"show", "@/missing.xml"} << 1 << "missing.xml";
