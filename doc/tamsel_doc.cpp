@@ -24,9 +24,14 @@ CTamselDoc::CTamselDoc(IClipUi* pUi)
 {
     m_parameters.linkUrl = DefaultLinkUrl();
     ++s_nUntitledCounter;
+    ConnectHistory();
 }
 
-CTamselDoc::~CTamselDoc() = default;
+CTamselDoc::~CTamselDoc()
+{
+    // The history's going must not reach a clip that is half gone.
+    disconnect(&m_history, nullptr, this, nullptr);
+}
 
 const QString& CTamselDoc::DefaultLinkUrl()
 {
@@ -36,10 +41,9 @@ const QString& CTamselDoc::DefaultLinkUrl()
 
 void CTamselDoc::AddImage(const ClipImage& image)
 {
-    m_images.push_back(image);
-    ++m_nCurrentImage;
-    UpdateStatusText();
-    SetModifiedFlag();
+    const int nBefore = m_nCurrentImage;
+    PutImage(GetImageCount(), image, m_nCurrentImage + 1);
+    RecordInsert(QStringLiteral("Add Picture"), GetImageCount() - 1, image.szFileName, nBefore);
 }
 
 bool CTamselDoc::InsertImage(int index, const ClipImage& image)
@@ -52,9 +56,8 @@ bool CTamselDoc::InsertImage(int index, const ClipImage& image)
     }
     if (!IsValidIndex(index))
         return false;
-    m_images.insert(m_images.begin() + index, image);
-    UpdateStatusText();
-    SetModifiedFlag();
+    PutImage(index, image, m_nCurrentImage);
+    RecordInsert(QStringLiteral("Insert Picture"), index, image.szFileName, m_nCurrentImage);
     return true;
 }
 
@@ -62,13 +65,15 @@ bool CTamselDoc::RemoveImage(int index)
 {
     if (!IsValidIndex(index))
         return false;
-    m_images.erase(m_images.begin() + index);
+    const int nBefore = m_nCurrentImage;
+    const QString fileName = GetImageFileName(index);
     // The picture that followed takes the current place; past the end the new
     // last picture becomes current, and -1 marks an empty clip.
-    if (m_nCurrentImage >= GetImageCount())
-        m_nCurrentImage = GetImageCount() - 1;
-    UpdateStatusText();
-    SetModifiedFlag();
+    TakeImage(index, qMin(m_nCurrentImage, GetImageCount() - 2));
+    const int nAfter = m_nCurrentImage;
+    RecordStep(
+        QStringLiteral("Remove Picture"), [this, index, nAfter] { TakeImage(index, nAfter); },
+        [this, index, fileName, nBefore] { PutImage(index, ReadImageCopy(fileName), nBefore); });
     return true;
 }
 
@@ -100,8 +105,12 @@ void CTamselDoc::SetParameters(const ClipParameters& parameters)
 {
     if (parameters == m_parameters)
         return;
+    const SettingsState before = GetSettingsState();
     m_parameters = parameters;
-    SetModifiedFlag();
+    const SettingsState after = GetSettingsState();
+    RecordStep(
+        QStringLiteral("Change Clip Settings"), [this, after] { ApplySettingsState(after); },
+        [this, before] { ApplySettingsState(before); });
 }
 
 bool CTamselDoc::HasImageFile(const QString& fileName) const
@@ -167,6 +176,7 @@ bool CTamselDoc::EditSettings()
     const QString workDir = values.workDir.isEmpty() ? QDir::currentPath() : values.workDir;
     QDir().mkdir(workDir);  // only the last component; a failure shows at the save
 
+    const SettingsState before = GetSettingsState();
     m_strClipName = values.clipName.right(kClipExtension.size()) == kClipExtension
                         ? values.clipName
                         : values.clipName + kClipExtension;
@@ -175,7 +185,11 @@ bool CTamselDoc::EditSettings()
 
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);
-    SetModifiedFlag();
+    // Also an unchanged OK counts as a change, as it always has.
+    const SettingsState after = GetSettingsState();
+    RecordStep(
+        QStringLiteral("Change Clip Settings"), [this, after] { ApplySettingsState(after); },
+        [this, before] { ApplySettingsState(before); });
     return true;
 }
 
@@ -188,7 +202,11 @@ bool CTamselDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
-    if (!EditSettings())
+    // The clip's first settings are no step to undo.
+    m_bHistorySuspended = true;
+    const bool bAccepted = EditSettings();
+    m_bHistorySuspended = false;
+    if (!bAccepted)
         return false;
     DoSave(GetPathName());  // publishes the empty clip; a failure was reported
     return true;
