@@ -1,15 +1,21 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
+#include <QMimeData>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/frame_resources.h"
 #include "app/toolbar_images.h"
 #include "util/resource_loader.h"
 #include "framework/status_bar.h"
+#include "framework/win_app.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "view/dropped_files.h"
 
 namespace {
 
@@ -30,6 +36,7 @@ CMainFrame::CMainFrame(CWinApp& app) : CMDIFrameWnd(app)
     LoadAccelTable(MainFrameAccelerators());
     CreateToolBar();
     CreateStatusBar();
+    setAcceptDrops(true);
     UpdateCommandUI();
 }
 
@@ -92,4 +99,48 @@ void CMainFrame::SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, in
         pAction->setIconVisibleInMenu(false);
         ++nImage;
     }
+}
+
+void CMainFrame::AcceptDrag(QDropEvent* event)
+{
+    DroppedFiles files = SortDroppedFiles(*event->mimeData());
+    // Pictures need a clip: they are taken where a clip view shows one.
+    files.pictureFiles.clear();
+    if (files.clipFiles.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(DropActionFor(files, event->possibleActions()));
+    event->accept();
+    SetMessageText(DropPrompt(files, false));
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptDrag(event);
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptDrag(event);
+}
+
+void CMainFrame::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE));
+    CMDIFrameWnd::dragLeaveEvent(event);
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    AcceptDrag(event);
+    if (!event->isAccepted())
+        return;
+    SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE));
+    const QStringList clipFiles = SortDroppedFiles(*event->mimeData()).clipFiles;
+    // After the drop has ended: opening may ask and report.
+    QTimer::singleShot(0, this, [this, clipFiles] {
+        for (const QString& path : clipFiles)
+            GetApp().OpenDocumentFile(path);
+    });
 }

@@ -11,7 +11,8 @@ class QToolBar;
 
 // The program's main window: menus IDR_MAINFRAME and IDR_TAMSETYPE, accelerators IDR_MAINFRAME, the
 // dockable toolbar IDR_MAINFRAME with its three image lists, and the status bar with
-// the message pane and the CAP, NUM and SCRL indicators.
+// the message pane and the CAP, NUM and SCRL indicators. Clip files dropped on
+// it are opened (pictures go to the clip view they are dropped on).
 class CMainFrame : public CMDIFrameWnd
 {
     Q_OBJECT
@@ -26,7 +27,14 @@ public:
     QToolBar* GetToolBar() const { return m_wndToolBar; }
     CStatusBar* GetStatusBar() const { return m_wndStatusBar; }
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    void AcceptDrag(QDropEvent* event);
     void CreateToolBar();
     void CreateStatusBar();
     void SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, int nHotBitmap);
