@@ -57,6 +57,14 @@ void CTamselDoc::RecordInsert(const QString& text, int index, const QString& fil
         [this, index, currentBefore] { TakeImage(index, currentBefore); });
 }
 
+void CTamselDoc::RecordSettingsChange(const SettingsState& before)
+{
+    const SettingsState after = GetSettingsState();
+    RecordStep(
+        QStringLiteral("Change Clip Settings"), [this, after] { ApplySettingsState(after); },
+        [this, before] { ApplySettingsState(before); });
+}
+
 bool CTamselDoc::MoveImage(int index, int newIndex)
 {
     if (!IsValidIndex(index) || !IsValidIndex(newIndex) || index == newIndex)

@@ -107,10 +107,7 @@ void CTamselDoc::SetParameters(const ClipParameters& parameters)
         return;
     const SettingsState before = GetSettingsState();
     m_parameters = parameters;
-    const SettingsState after = GetSettingsState();
-    RecordStep(
-        QStringLiteral("Change Clip Settings"), [this, after] { ApplySettingsState(after); },
-        [this, before] { ApplySettingsState(before); });
+    RecordSettingsChange(before);
 }
 
 bool CTamselDoc::HasImageFile(const QString& fileName) const
@@ -186,10 +183,7 @@ bool CTamselDoc::EditSettings()
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);
     // Also an unchanged OK counts as a change, as it always has.
-    const SettingsState after = GetSettingsState();
-    RecordStep(
-        QStringLiteral("Change Clip Settings"), [this, after] { ApplySettingsState(after); },
-        [this, before] { ApplySettingsState(before); });
+    RecordSettingsChange(before);
     return true;
 }
 

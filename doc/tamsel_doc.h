@@ -144,6 +144,7 @@ private:
     // while recording is suspended only marks the clip modified.
     void RecordStep(const QString& text, std::function<void()> redo, std::function<void()> undo);
     void RecordInsert(const QString& text, int index, const QString& fileName, int currentBefore);
+    void RecordSettingsChange(const SettingsState& before);
     void ConnectHistory();
 
     std::vector<ClipImage> m_images;
@@ -156,6 +157,7 @@ private:
     QUndoStack m_history;
     std::unique_ptr<QUndoCommand> m_pEditGroup;
     int m_nEditGroupDepth = 0;
-    // While a clip file is read, its pictures are no steps to undo.
+    // While a clip file is read and while a new clip gets its first settings:
+    // no steps to undo.
     bool m_bHistorySuspended = false;
 };
