@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 
 #include "framework/mdi_frame_wnd.h"
 
@@ -12,7 +13,8 @@ class QToolBar;
 // The program's main window: menus IDR_MAINFRAME and IDR_TAMSETYPE, accelerators IDR_MAINFRAME, the
 // dockable toolbar IDR_MAINFRAME with its three image lists, and the status bar with
 // the message pane and the CAP, NUM and SCRL indicators. Clip files dropped on
-// it are opened (pictures go to the clip view they are dropped on).
+// it are opened; pictures dropped on it while no clip is open make a new clip
+// (with a clip open they go to the clip view they are dropped on).
 class CMainFrame : public CMDIFrameWnd
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ protected:
 
 private:
     void AcceptDrag(QDropEvent* event);
+    void AddToNewClip(const QStringList& pictureFiles);
     void CreateToolBar();
     void CreateStatusBar();
     void SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, int nHotBitmap);

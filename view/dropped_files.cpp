@@ -31,13 +31,15 @@ DroppedFiles SortDroppedFiles(const QMimeData& data)
     return files;
 }
 
-QString DropPrompt(const DroppedFiles& files, bool bIntoClip)
+QString DropPrompt(const DroppedFiles& files, bool bNewClip)
 {
     QStringList actions;
     const auto nPictures = files.pictureFiles.size();
-    if (bIntoClip && nPictures > 0)
-        actions << (nPictures == 1 ? QStringLiteral("add the picture %1 to the clip").arg(FileNamePart(files.pictureFiles.first()))
-                                   : QStringLiteral("add %1 pictures to the clip").arg(nPictures));
+    const QString pictures = nPictures == 1 ? QStringLiteral("the picture %1").arg(FileNamePart(files.pictureFiles.first()))
+                                            : QStringLiteral("%1 pictures").arg(nPictures);
+    if (nPictures > 0)
+        actions << (bNewClip ? QStringLiteral("make a new clip of %1").arg(pictures)
+                             : QStringLiteral("add %1 to the clip").arg(pictures));
     if (files.clipFiles.size() == 1)
         actions << QStringLiteral("open the clip %1").arg(FileNamePart(files.clipFiles.first()));
     else if (files.clipFiles.size() > 1)

@@ -18,9 +18,9 @@ struct DroppedFiles {
 
 DroppedFiles SortDroppedFiles(const QMimeData& data);
 
-// The status-bar text while the files hang over a window: what the drop does.
-// Pictures count only where there is a clip to add them to.
-QString DropPrompt(const DroppedFiles& files, bool bIntoClip);
+// The status-bar text while the files hang over a window: what the drop does,
+// the pictures added to the clip or made into a new one.
+QString DropPrompt(const DroppedFiles& files, bool bNewClip);
 
 // The drop's cursor: a copy where pictures are imported, a link where only
 // clips are opened, as far as the source allows it.

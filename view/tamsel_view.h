@@ -36,6 +36,10 @@ public:
 
     void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
+    // Imports the picture files as Add image does, e.g. those dropped on the
+    // view or on the main window.
+    void AddPictureFiles(const QStringList& paths);
+
     // Where the last drag step of any view happened; (0, 0) before the first.
     static QPoint GetDragReference() { return s_ptDragRef; }
 

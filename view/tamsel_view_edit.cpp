@@ -163,6 +163,11 @@ void CTamselView::OnEditPaste()
     ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"));
 }
 
+void CTamselView::AddPictureFiles(const QStringList& paths)
+{
+    ImportFiles(paths, -1, QStringLiteral("Add"));
+}
+
 void CTamselView::OnMoveImage(int nOffset)
 {
     CTamselDoc& document = GetDocument();
@@ -198,7 +203,7 @@ void CTamselView::AcceptDrag(QDropEvent* event)
     event->setDropAction(DropActionFor(files, event->possibleActions()));
     event->accept();
     if (CMDIFrameWnd* pFrame = GetMainFrame())
-        pFrame->SetMessageText(DropPrompt(files, true));
+        pFrame->SetMessageText(DropPrompt(files, false));
 }
 
 void CTamselView::dragEnterEvent(QDragEnterEvent* event)
@@ -228,7 +233,7 @@ void CTamselView::dropEvent(QDropEvent* event)
     // import's messages and the opening may take a while.
     QTimer::singleShot(0, this, [this, files] {
         if (!files.pictureFiles.isEmpty())
-            ImportFiles(files.pictureFiles, -1, QStringLiteral("Add"));
+            AddPictureFiles(files.pictureFiles);
         if (CMDIFrameWnd* pFrame = GetMainFrame()) {
             for (const QString& path : files.clipFiles)
                 pFrame->GetApp().OpenDocumentFile(path);

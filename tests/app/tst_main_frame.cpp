@@ -412,14 +412,38 @@ private slots:
         QCOMPARE(program.Frame().MDIGetActive()->GetActiveDocument()->GetPathName(), path);
     }
 
-    void droppedPicturesNeedAClip()
+    void droppedPicturesOnTheEmptyMainWindowMakeANewClip()
     {
-        Program program;
-        const QString picture = program.workDir.filePath(QStringLiteral("sea.jpg"));
+        Program program(CreateTamselView);
+        QTemporaryDir sources;
+        const QString picture = sources.filePath(QStringLiteral("sea.png"));
         QVERIFY(WriteJpeg(picture, 4, 4, Qt::blue));
+        const DropResult result = DragAndDrop(program.Frame(), FileUrls({picture}));
+        QCOMPARE(result.action, Qt::CopyAction);
+        QTRY_VERIFY(program.Frame().MDIGetActive());
+        QCOMPARE(program.ui.shownSettings.size(), size_t(1));
+        auto* pDocument = static_cast<CTamselDoc*>(program.Frame().MDIGetActive()->GetActiveDocument());
+        QTRY_COMPARE(pDocument->GetImageFileNames(), QStringList{"sea.jpg"});
+        QVERIFY(pDocument->IsModified());
+
+        // With a clip open, pictures go only to the view they are dropped on.
         QVERIFY(!DragAndDrop(program.Frame(), FileUrls({picture})).bEnterAccepted);
         QCoreApplication::processEvents();
+        QCOMPARE(pDocument->GetImageCount(), 1);
+        QCOMPARE(program.Frame().GetMdiArea()->subWindowList().size(), 1);
+    }
+
+    void droppedPicturesAreLeftWhenTheNewClipIsCancelled()
+    {
+        Program program(CreateTamselView);
+        program.ui.settingsDialog = [](ClipSettings&) { return false; };
+        const QString picture = program.workDir.filePath(QStringLiteral("sea.png"));
+        QVERIFY(WriteJpeg(picture, 4, 4, Qt::blue));
+        QVERIFY(DragAndDrop(program.Frame(), FileUrls({picture})).bEnterAccepted);
+        QTRY_COMPARE(program.ui.shownSettings.size(), size_t(1));
+        QCoreApplication::processEvents();
         QVERIFY(!program.Frame().MDIGetActive());
+        QVERIFY(program.ui.errors.empty());
     }
 
     void droppedClipFileOnAClipOpensIt()
