@@ -225,13 +225,17 @@
   // Stretched once to the area's size, so that a step moves a picture of the
   // area's size however large the photograph; where no canvas of that size
   // can be had, the browser stretches the picture itself.
-  const fitted = (picture) => {
+  const fitted = async (picture) => {
+    if (!(W > 0 && H > 0)) return picture;
     const canvas = document.createElement('canvas');
     [canvas.width, canvas.height] = [W, H];
-    const context = W > 0 && H > 0 ? canvas.getContext('2d') : null;
+    const context = canvas.getContext('bitmaprenderer');
     if (!context) return picture;
-    context.imageSmoothingQuality = 'high';
-    context.drawImage(picture, 0, 0, W, H);
+    try {
+      context.transferFromImageBitmap(await createImageBitmap(picture, { resizeWidth: W, resizeHeight: H, resizeQuality: 'high' }));
+    } catch {
+      return picture;
+    }
     return canvas;
   };
   const framed = (picture) => {
@@ -247,7 +251,7 @@
     picture.alt = '';
     picture.decoding = 'async';
     picture.src = url;
-    return picture.decode().then(() => framed(fitted(picture)), () => null);
+    return picture.decode().then(() => fitted(picture)).then(framed, () => null);
   };
   const urls = Array.isArray(clip.pictures) ? clip.pictures.filter((url) => typeof url === 'string' && url) : [];
   Promise.all(urls.map(load)).then((loaded) => {
