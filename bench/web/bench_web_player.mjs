@@ -1,11 +1,17 @@
 #!/usr/bin/env node
 // What one step of the web player costs the browser's main thread: opens the
 // web page in headless Chromium at 1920 x 1080 with two 24-megapixel
-// pictures, plays one transition of each of the 28 effects in real time and
-// reports, per effect, the worst step (the player's frame callback plus the
-// style and layout it leaves, forced right after it) and the main thread's
-// busy time per step. Prints the worst effect and the page's size without
-// the clip's data. Goals: no step above 4 ms, page below 24 KB.
+// pictures, plays three transitions of each of the 28 effects in real time
+// under a trace and reports, per effect, the costliest and the median step. A
+// step is the main-thread task that runs the player's frame callback together
+// with the style, layout, paint and commit it causes; its cost is the
+// thread's CPU time in that task, which other processes on a busy machine do
+// not inflate (the wall time is printed beside it). A step that is costly by
+// itself is costly in every transition, so the costliest step is the third
+// costliest task of the three transitions; a one-off stall of the browser
+// (a garbage collection, say) does not count, but the very worst task is
+// printed too. Prints the worst effect and the page's size without the
+// clip's data. Goals: no step above 4 ms, page below 24 KB.
 //
 // Run by hand from the source tree, after sh tools/setup.d/playback.sh
 // (its npm packages) and with ImageMagick's convert on the path:
@@ -25,6 +31,10 @@ const { chromium } = await import(pathToFileURL(
 
 const AREA = { width: 1920, height: 1080 };
 const STEP_GOAL_MS = 4;
+const TRANSITIONS = 3;
+// Seconds: the clip's pause, and one transition of 21 steps of 50 ms.
+const PAUSE_S = 0.5;
+const TRANSITION_S = 1.05;
 const SIZE_GOAL_BYTES = 24 * 1024;
 
 const { values } = parseArgs({ options: { effects: { type: 'string' } } });
@@ -42,19 +52,6 @@ async function buildPage(data, title) {
   return (await read('page.html')).replace(/@@(TITLE|STYLE|SCRIPT|CLIP_DATA)@@/g, (token) => parts[token]);
 }
 
-// Runs in the page before its script: times every frame callback together
-// with the style and layout its writes cause.
-function stepTimer() {
-  window.__stepCosts = [];
-  const request = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => request((time) => {
-    const begin = performance.now();
-    callback(time);
-    void document.body.offsetWidth;
-    window.__stepCosts.push(performance.now() - begin);
-  });
-}
-
 async function makePictures(folder) {
   const pictures = [['a.jpg', 'gradient:#c03020-#2040c0'], ['b.jpg', 'gradient:#f0e040-#208040']];
   for (const [name, fill] of pictures)
@@ -62,27 +59,51 @@ async function makePictures(folder) {
   return pictures.map(([name]) => name);
 }
 
+// The main-thread tasks of the renderer that ran a frame callback: each is one
+// step of the show, with its CPU time (tdur) and wall time (dur), in us.
+function frameTasks(events) {
+  const main = events.find((event) => event.name === 'thread_name' && event.args.name === 'CrRendererMain');
+  const onMain = events.filter((event) => event.pid === main.pid && event.tid === main.tid && event.ph === 'X');
+  const tasks = onMain.filter((event) => event.name === 'ThreadControllerImpl::RunTask');
+  return onMain.filter((event) => event.name === 'FireAnimationFrame').map((callback) =>
+    tasks.find((task) => task.ts <= callback.ts && callback.ts + callback.dur <= task.ts + task.dur))
+    .filter((task) => task !== undefined);
+}
+
+// Where the worst step's CPU time went: the traced work inside its task.
+function partsOf(events, task) {
+  const inside = events.filter((event) => event.pid === task.pid && event.tid === task.tid && event.ph === 'X' &&
+                               event !== task && task.ts <= event.ts && event.ts + event.dur <= task.ts + task.dur &&
+                               event.name !== 'FunctionCall');
+  return inside.map((event) => `${event.name} ${((event.tdur ?? event.dur) / 1000).toFixed(2)}`).join(', ');
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+
 async function measure(browser, folder, pictures, effect) {
-  const data = { width: AREA.width, height: AREA.height, effect, pause: 1, speed: 1, background: 'EEEEEE',
+  const data = { width: AREA.width, height: AREA.height, effect, pause: PAUSE_S, speed: 1, background: 'EEEEEE',
                  linkUrl: '', linkAlt: '', pictures };
   const file = path.join(folder, `effect-${effect}.web.html`);
   await fs.writeFile(file, await buildPage(data, `effect ${effect}`));
   const page = await browser.newPage({ viewport: AREA });
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Performance.enable');
-  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
-    .find((metric) => metric.name === 'TaskDuration').value * 1000;
-  await page.addInitScript(stepTimer);
   await page.goto(pathToFileURL(file).href);
   await page.waitForFunction(() => document.getElementById('status').hidden, null, { timeout: 120000 });
-  // The pause is 1 s and the transition 21 steps of 50 ms.
-  await page.waitForTimeout(900);
-  const [busyBefore, countBefore] = [await busy(), await page.evaluate(() => window.__stepCosts.length)];
-  await page.waitForTimeout(1150);
-  const [busyAfter, costs] = [await busy(), await page.evaluate(() => window.__stepCosts)];
+  // Trace from just before the first transition until just after the last.
+  await page.waitForTimeout(PAUSE_S * 1000 - 100);
+  await browser.startTracing(page, { categories: ['devtools.timeline', 'toplevel'] });
+  await page.waitForTimeout((TRANSITIONS * (PAUSE_S + TRANSITION_S) - PAUSE_S) * 1000 + 200);
+  const trace = JSON.parse((await browser.stopTracing()).toString());
   await page.close();
-  const frames = costs.slice(countBefore);
-  return { effect, worstMs: Math.max(...frames), busyPerStepMs: (busyAfter - busyBefore) / 21, frames: frames.length };
+  const tasks = frameTasks(trace.traceEvents ?? trace);
+  const cpu = tasks.map((task) => (task.tdur ?? task.dur) / 1000);
+  const worst = tasks[cpu.indexOf(Math.max(...cpu))];
+  const descending = [...cpu].sort((a, b) => b - a);
+  return { effect, worstMs: descending[TRANSITIONS - 1], medianMs: median(cpu), stallMs: descending[0],
+           worstParts: partsOf(trace.traceEvents ?? trace, worst),
+           worstWallMs: Math.max(...tasks.map((task) => task.dur / 1000)), frames: tasks.length };
 }
 
 const folder = await fs.mkdtemp(path.join(os.tmpdir(), 'vellix-bench-web-'));
@@ -98,14 +119,16 @@ try {
       const result = await measure(browser, folder, pictures, effect);
       results.push(result);
       process.stdout.write(`effect ${String(effect).padStart(2)}: worst step ${result.worstMs.toFixed(2)} ms, ` +
-                           `main thread ${result.busyPerStepMs.toFixed(2)} ms per step (${result.frames} frames)\n`);
+                           `median ${result.medianMs.toFixed(2)} ms (CPU time; worst task ${result.stallMs.toFixed(2)} ms, ` +
+                           `worst wall time ${result.worstWallMs.toFixed(2)} ms, ${result.frames} frames)\n`);
     }
   } finally {
     await browser.close();
   }
   const worst = results.reduce((a, b) => (b.worstMs > a.worstMs ? b : a));
   process.stdout.write(`worst effect: ${worst.effect}, ${worst.worstMs.toFixed(2)} ms per step ` +
-                       `(goal ${STEP_GOAL_MS} ms): ${worst.worstMs <= STEP_GOAL_MS ? 'met' : 'MISSED'}\n`);
+                       `(goal ${STEP_GOAL_MS} ms): ${worst.worstMs <= STEP_GOAL_MS ? 'met' : 'MISSED'}\n` +
+                       `  its worst task held: ${worst.worstParts || 'no traced work'} (ms)\n`);
   process.stdout.write(`page without clip data: ${pageSize} bytes (goal below ${SIZE_GOAL_BYTES}): ` +
                        `${pageSize < SIZE_GOAL_BYTES ? 'met' : 'MISSED'}\n`);
 } finally {
