@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "doc/clip_settings.h"
+#include "doc/display_bitmaps.h"
 #include "doc/clip_ui.h"
 #include "util/path_parts.h"
 #include "xml/slide_xml_writer.h"
@@ -18,6 +19,7 @@ const QString kClipExtension = QStringLiteral(".xml");
 
 CTamselDoc::CTamselDoc(IClipUi* pUi)
     : CDocument(pUi),
+      m_pBitmaps(std::make_unique<CDisplayBitmaps>()),
       m_strWorkDir(QDir::currentPath()),
       m_strClipName(QStringLiteral("Untitled%1").arg(s_nUntitledCounter)),
       m_pClipUi(pUi)
@@ -34,10 +36,22 @@ const QString& CTamselDoc::DefaultLinkUrl()
     return url;
 }
 
+namespace {
+
+// What the list keeps of a picture: the bitmap goes to the display bitmaps.
+ClipImage ListEntry(const ClipImage& image)
+{
+    return ClipImage{QImage(), image.szFileName, image.size.isEmpty() ? image.hBitmap.size() : image.size};
+}
+
+}  // namespace
+
 void CTamselDoc::AddImage(const ClipImage& image)
 {
-    m_images.push_back(image);
+    m_pBitmaps->Hold(image.szFileName, image.hBitmap);
+    m_images.push_back(ListEntry(image));
     ++m_nCurrentImage;
+    UpdateNearImages();
     UpdateStatusText();
     SetModifiedFlag();
 }
@@ -52,7 +66,9 @@ bool CTamselDoc::InsertImage(int index, const ClipImage& image)
     }
     if (!IsValidIndex(index))
         return false;
-    m_images.insert(m_images.begin() + index, image);
+    m_pBitmaps->Hold(image.szFileName, image.hBitmap);
+    m_images.insert(m_images.begin() + index, ListEntry(image));
+    UpdateNearImages();
     UpdateStatusText();
     SetModifiedFlag();
     return true;
@@ -62,19 +78,93 @@ bool CTamselDoc::RemoveImage(int index)
 {
     if (!IsValidIndex(index))
         return false;
+    const QString fileName = m_images[static_cast<size_t>(index)].szFileName;
     m_images.erase(m_images.begin() + index);
+    if (!HasImageFile(fileName))
+        m_pBitmaps->Forget(fileName);
     // The picture that followed takes the current place; past the end the new
     // last picture becomes current, and -1 marks an empty clip.
     if (m_nCurrentImage >= GetImageCount())
         m_nCurrentImage = GetImageCount() - 1;
+    UpdateNearImages();
     UpdateStatusText();
     SetModifiedFlag();
     return true;
 }
 
+QString CTamselDoc::CopyPathOf(const QString& fileName) const
+{
+    // A name with a directory part would read outside the work directory.
+    return IsBareFileName(fileName) ? WithTrailingSeparator(m_strWorkDir) + fileName : QString();
+}
+
 QImage CTamselDoc::GetImageBitmap(int index) const
 {
-    return IsValidIndex(index) ? m_images[static_cast<size_t>(index)].hBitmap : QImage();
+    if (!IsValidIndex(index))
+        return QImage();
+    const QString& fileName = m_images[static_cast<size_t>(index)].szFileName;
+    return m_pBitmaps->Get(fileName, CopyPathOf(fileName));
+}
+
+bool CTamselDoc::IsImageBitmapReady(int index) const
+{
+    if (!IsValidIndex(index))
+        return true;
+    const QString& fileName = m_images[static_cast<size_t>(index)].szFileName;
+    return m_pBitmaps->IsReady(fileName, CopyPathOf(fileName));
+}
+
+QImage CTamselDoc::GetFullSizeBitmap(int index) const
+{
+    if (!IsValidIndex(index))
+        return QImage();
+    const QString& fileName = m_images[static_cast<size_t>(index)].szFileName;
+    return m_pBitmaps->DecodeFullSize(fileName, CopyPathOf(fileName));
+}
+
+QSize CTamselDoc::GetImageSize(int index) const
+{
+    if (!IsValidIndex(index))
+        return QSize();
+    const ClipImage& image = m_images[static_cast<size_t>(index)];
+    return image.size.isEmpty() ? m_pBitmaps->GetKnownSize(image.szFileName) : image.size;
+}
+
+void CTamselDoc::SetDisplaySize(QSize size)
+{
+    if (size == m_pBitmaps->GetDisplaySize())
+        return;
+    m_pBitmaps->SetDisplaySize(size);
+    UpdateNearImages();
+}
+
+QSize CTamselDoc::GetDisplaySize() const
+{
+    return m_pBitmaps->GetDisplaySize();
+}
+
+bool CTamselDoc::IsImageBitmapHeld(int index) const
+{
+    return IsValidIndex(index) && m_pBitmaps->IsHeld(m_images[static_cast<size_t>(index)].szFileName);
+}
+
+int CTamselDoc::GetHeldBitmapCount() const
+{
+    return m_pBitmaps->GetHeldCount();
+}
+
+void CTamselDoc::UpdateNearImages()
+{
+    const auto namesAt = [this](std::initializer_list<int> offsets) {
+        QStringList names;
+        for (int offset : offsets) {
+            if (IsValidIndex(m_nCurrentImage + offset))
+                names << m_images[static_cast<size_t>(m_nCurrentImage + offset)].szFileName;
+        }
+        return names;
+    };
+    m_pBitmaps->SetNear(namesAt({0, 1, -1}), namesAt({2, -2}),
+                        [this](const QString& fileName) { return CopyPathOf(fileName); });
 }
 
 QString CTamselDoc::GetImageFileName(int index) const
@@ -115,6 +205,7 @@ bool CTamselDoc::StepTo(int index)
     if (!IsValidIndex(index))
         return false;
     m_nCurrentImage = index;
+    UpdateNearImages();
     UpdateStatusText();
     return true;
 }

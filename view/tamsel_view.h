@@ -75,7 +75,7 @@ private:
     void Repaint() { update(); }
 
     // Drawing
-    void DrawFilmStrip(QPainter& painter);
+    void DrawFilmStrip(QPainter& painter, CScaledPictureCache& cache);
     void DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge);
 
     QImage m_bmpTopBand;
@@ -89,6 +89,7 @@ private:
     QImage m_hBadgeIcon;
     QCursor m_hDragCursor;
     bool m_bDragging = false;
+    bool m_bPrinting = false;
 
     ITamselViewUi& m_ui;
     CScaledPictureCache m_pictureCache;
