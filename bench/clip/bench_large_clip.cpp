@@ -49,6 +49,7 @@ struct Measured {
     double wallS = -1;
     double maxRssMb = -1;
     bool ok = false;
+    double cpuS = -1;  // user + system, the process and the children it waited for
 };
 
 // Runs the program with its arguments in a child process, its output to
@@ -78,8 +79,10 @@ Measured Run(const QStringList& argv, const QString& outputPath = QString())
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
         return {};
+    const double cpuS = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return {double(timer.nsecsElapsed()) / 1e9, double(usage.ru_maxrss) / 1024.0,
-            WIFEXITED(status) && WEXITSTATUS(status) == 0};
+            WIFEXITED(status) && WEXITSTATUS(status) == 0, cpuS};
 }
 
 Measured Shell(const QString& script, const QStringList& files)
@@ -215,11 +218,11 @@ int ChildImport(const QString& folder, int nWorkers, const QStringList& files)
     return ImportImages(doc, files, -1, observer, nWorkers) == files.size() ? 0 : 1;
 }
 
-void ReportOpen(const char* what, int count, const Measured& run, double djpegS, double rss120)
+void ReportOpen(const char* what, int count, const Measured& run, const Measured& djpeg, double rss120)
 {
-    std::printf("  %-22s %3d pictures: %6.2f s = %.2f x djpeg (goal 0.25: %s), peak RSS %6.1f MB",
-                what, count, run.wallS, run.wallS / djpegS, qPrintable(Verdict(run.wallS <= 0.25 * djpegS)),
-                run.maxRssMb);
+    std::printf("  %-18s %3d pictures: %6.2f s = %.2f x djpeg (goal 0.25: %s; CPU time %.2f x), peak RSS %6.1f MB",
+                what, count, run.wallS, run.wallS / djpeg.wallS, qPrintable(Verdict(run.wallS <= 0.25 * djpeg.wallS)),
+                run.cpuS / djpeg.cpuS, run.maxRssMb);
     if (rss120 > 0)
         std::printf(" (goal 600: %s), %.2f MB more per picture than 120 (goal 2: %s)\n",
                     qPrintable(Verdict(run.maxRssMb <= 600)), (run.maxRssMb - rss120) / (count - 120),
@@ -276,11 +279,13 @@ int main(int argc, char* argv[])
     const Measured cliLarge = Run({cli, QStringLiteral("show"), clipLarge});
     const Measured viewSmall = Run({self, QStringLiteral("--child-view"), clipSmall});
     const Measured viewLarge = Run({self, QStringLiteral("--child-view"), clipLarge});
-    const double djpegSmall = djpeg.wallS * smallCount / openCount;
+    Measured djpegSmall = djpeg;
+    djpegSmall.wallS = djpeg.wallS * smallCount / openCount;
+    djpegSmall.cpuS = djpeg.cpuS * smallCount / openCount;
     ReportOpen("vellix-cli show", smallCount, cliSmall, djpegSmall, -1);
-    ReportOpen("vellix-cli show", openCount, cliLarge, djpeg.wallS, openCount > smallCount ? cliSmall.maxRssMb : -1);
+    ReportOpen("vellix-cli show", openCount, cliLarge, djpeg, openCount > smallCount ? cliSmall.maxRssMb : -1);
     ReportOpen("view of the clip", smallCount, viewSmall, djpegSmall, -1);
-    ReportOpen("view of the clip", openCount, viewLarge, djpeg.wallS, openCount > smallCount ? viewSmall.maxRssMb : -1);
+    ReportOpen("view of the clip", openCount, viewLarge, djpeg, openCount > smallCount ? viewSmall.maxRssMb : -1);
 
     // Stepping.
     const QString stepsFile = dir.filePath(QStringLiteral("steps.txt"));
@@ -325,8 +330,9 @@ int main(int argc, char* argv[])
                                                 "\"$out/$(basename \"$f\")\" || exit 1; done"),
                                  QStringList{dir.filePath(QStringLiteral("tools"))} + sources);
     std::printf("import of %d photos:\n", importCount);
-    std::printf("  every core %.2f s, one worker %.2f s: %.2f (goal 0.6: %s)\n", all.wallS, one.wallS,
-                all.wallS / one.wallS, qPrintable(Verdict(all.wallS <= 0.6 * one.wallS)));
+    std::printf("  every core %.2f s, one worker %.2f s: %.2f (goal 0.6: %s); CPU time %.2f s and %.2f s\n",
+                all.wallS, one.wallS, all.wallS / one.wallS, qPrintable(Verdict(all.wallS <= 0.6 * one.wallS)),
+                all.cpuS, one.cpuS);
     std::printf("  every core %.2f s, djpeg | cjpeg -quality 90 one after another %.2f s: %.2f (goal 0.6: %s)\n",
                 all.wallS, tools.wallS, all.wallS / tools.wallS, qPrintable(Verdict(all.wallS <= 0.6 * tools.wallS)));
     std::printf("  peak RSS: %.1f MB for %d photos, %.1f MB for %d (one worker %.1f MB)\n", quarter.maxRssMb,
