@@ -26,9 +26,14 @@ CTamselDoc::CTamselDoc(IClipUi* pUi)
 {
     m_parameters.linkUrl = DefaultLinkUrl();
     ++s_nUntitledCounter;
+    ConnectHistory();
 }
 
-CTamselDoc::~CTamselDoc() = default;
+CTamselDoc::~CTamselDoc()
+{
+    // The history's going must not reach a clip that is half gone.
+    disconnect(&m_history, nullptr, this, nullptr);
+}
 
 const QString& CTamselDoc::DefaultLinkUrl()
 {
@@ -36,24 +41,11 @@ const QString& CTamselDoc::DefaultLinkUrl()
     return url;
 }
 
-namespace {
-
-// What the list keeps of a picture: the bitmap goes to the display bitmaps.
-ClipImage ListEntry(const ClipImage& image)
-{
-    return ClipImage{QImage(), image.szFileName, image.size.isEmpty() ? image.hBitmap.size() : image.size};
-}
-
-}  // namespace
-
 void CTamselDoc::AddImage(const ClipImage& image)
 {
-    m_pBitmaps->Hold(image.szFileName, image.hBitmap);
-    m_images.push_back(ListEntry(image));
-    ++m_nCurrentImage;
-    UpdateNearImages();
-    UpdateStatusText();
-    SetModifiedFlag();
+    const int nBefore = m_nCurrentImage;
+    PutImage(GetImageCount(), image, m_nCurrentImage + 1);
+    RecordInsert(QStringLiteral("Add Picture"), GetImageCount() - 1, image.szFileName, nBefore);
 }
 
 bool CTamselDoc::InsertImage(int index, const ClipImage& image)
@@ -66,11 +58,8 @@ bool CTamselDoc::InsertImage(int index, const ClipImage& image)
     }
     if (!IsValidIndex(index))
         return false;
-    m_pBitmaps->Hold(image.szFileName, image.hBitmap);
-    m_images.insert(m_images.begin() + index, ListEntry(image));
-    UpdateNearImages();
-    UpdateStatusText();
-    SetModifiedFlag();
+    PutImage(index, image, m_nCurrentImage);
+    RecordInsert(QStringLiteral("Insert Picture"), index, image.szFileName, m_nCurrentImage);
     return true;
 }
 
@@ -78,17 +67,15 @@ bool CTamselDoc::RemoveImage(int index)
 {
     if (!IsValidIndex(index))
         return false;
-    const QString fileName = m_images[static_cast<size_t>(index)].szFileName;
-    m_images.erase(m_images.begin() + index);
-    if (!HasImageFile(fileName))
-        m_pBitmaps->Forget(fileName);
+    const int nBefore = m_nCurrentImage;
+    const QString fileName = GetImageFileName(index);
     // The picture that followed takes the current place; past the end the new
     // last picture becomes current, and -1 marks an empty clip.
-    if (m_nCurrentImage >= GetImageCount())
-        m_nCurrentImage = GetImageCount() - 1;
-    UpdateNearImages();
-    UpdateStatusText();
-    SetModifiedFlag();
+    TakeImage(index, qMin(m_nCurrentImage, GetImageCount() - 2));
+    const int nAfter = m_nCurrentImage;
+    RecordStep(
+        QStringLiteral("Remove Picture"), [this, index, nAfter] { TakeImage(index, nAfter); },
+        [this, index, fileName, nBefore] { PutImage(index, ReadImageCopy(fileName), nBefore); });
     return true;
 }
 
@@ -190,8 +177,9 @@ void CTamselDoc::SetParameters(const ClipParameters& parameters)
 {
     if (parameters == m_parameters)
         return;
+    const SettingsState before = GetSettingsState();
     m_parameters = parameters;
-    SetModifiedFlag();
+    RecordSettingsChange(before);
 }
 
 bool CTamselDoc::HasImageFile(const QString& fileName) const
@@ -258,6 +246,7 @@ bool CTamselDoc::EditSettings()
     const QString workDir = values.workDir.isEmpty() ? QDir::currentPath() : values.workDir;
     QDir().mkdir(workDir);  // only the last component; a failure shows at the save
 
+    const SettingsState before = GetSettingsState();
     m_strClipName = values.clipName.right(kClipExtension.size()) == kClipExtension
                         ? values.clipName
                         : values.clipName + kClipExtension;
@@ -266,7 +255,8 @@ bool CTamselDoc::EditSettings()
 
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);
-    SetModifiedFlag();
+    // Also an unchanged OK counts as a change, as it always has.
+    RecordSettingsChange(before);
     return true;
 }
 
@@ -279,7 +269,11 @@ bool CTamselDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
-    if (!EditSettings())
+    // The clip's first settings are no step to undo.
+    m_bHistorySuspended = true;
+    const bool bAccepted = EditSettings();
+    m_bHistorySuspended = false;
+    if (!bAccepted)
         return false;
     DoSave(GetPathName());  // publishes the empty clip; a failure was reported
     return true;
