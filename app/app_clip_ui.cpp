@@ -71,3 +71,24 @@ IDocumentUi::SaveAnswer SaveAnswerFor(QMessageBox::StandardButton button)
         return IDocumentUi::SaveAnswer::Cancel;
     }
 }
+
+CWorkProgress& CAppClipUi::OpenProgress()
+{
+    if (!m_pOpenProgress)
+        m_pOpenProgress = std::make_unique<CWorkProgress>(m_app.GetMainWnd(), QStringLiteral("Opening clip"), false);
+    return *m_pOpenProgress;
+}
+
+void CAppClipUi::ShowOpenProgress(int done, int total, const QString& path)
+{
+    if (done >= total) {
+        m_pOpenProgress.reset();
+        return;
+    }
+    OpenProgress().SetFile(done - 1, total, path);
+}
+
+void CAppClipUi::KeepResponding()
+{
+    OpenProgress().KeepResponding();
+}

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "doc/clip_ui.h"
+#include "framework/work_progress.h"
 
 class CWinApp;
 
@@ -29,9 +30,14 @@ public:
     void SetStatusText(const QString& text) override;
     bool RunClipSettingsDialog(ClipSettings& values) override;
     bool OpenWithShell(const QString& path) override;
+    void ShowOpenProgress(int done, int total, const QString& path) override;
+    void KeepResponding() override;
 
 private:
+    CWorkProgress& OpenProgress();
+
     CWinApp& m_app;
+    std::unique_ptr<CWorkProgress> m_pOpenProgress;  // while a clip's pictures are read
     ClipSettingsDialog m_runClipSettingsDialog;
 };
 

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 
 #include "cli/console_ui.h"
+#include "cli/ctrl_c_stop.h"
 #include "doc/clip_lock.h"
 #include "doc/tamsel_doc.h"
 #include "import/image_import.h"
@@ -245,8 +246,20 @@ int Import(const QStringList& args, bool bInsert)
         Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
         return kExitFailure;
     }
-    ImportImages(clip.doc, args.mid(firstFile), index, clip.ui);
-    return SaveAndFinish(clip);
+    const QStringList files = args.mid(firstFile);
+    bool bStopped = false;
+    {
+        CCtrlCStop stop;
+        ImportImages(clip.doc, files, index, clip.ui);
+        clip.ui.EndProgress();
+        bStopped = CCtrlCStop::IsRequested();
+    }
+    if (!bStopped)
+        return SaveAndFinish(clip);
+    // The pictures added before the stop are saved: each has its copy.
+    Print(stderr, QStringLiteral("vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it\n"));
+    clip.doc.DoFileSave();
+    return kExitFailure;
 }
 
 int CommandAdd(const QStringList& args)

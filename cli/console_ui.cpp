@@ -2,7 +2,15 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
+#include <QFileInfo>
+
+#include "cli/ctrl_c_stop.h"
+
 #include "util/path_parts.h"
+
+CConsoleUi::CConsoleUi() : m_bTerminal(isatty(fileno(stderr)) != 0) {}
 
 IDocumentUi::SaveAnswer CConsoleUi::AskSaveChanges(const QString&)
 {
@@ -14,6 +22,7 @@ void CConsoleUi::ShowError(const QString& caption, const QString& text)
 {
     const QString message = caption + QStringLiteral(": ") + text;
     m_messages << text;
+    EndProgress();
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
@@ -37,4 +46,43 @@ bool CConsoleUi::RunClipSettingsDialog(ClipSettings& values)
     parameters.effect = m_options.effect.value_or(parameters.effect);
     parameters.linkUrl = m_options.linkUrl.value_or(parameters.linkUrl);
     return true;
+}
+
+void CConsoleUi::ShowProgress(const QString& text)
+{
+    if (!m_bTerminal)
+        return;
+    // Carriage return and erase-line: the next state replaces this one.
+    std::fprintf(stderr, "\r\033[K%s", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    m_bProgressShown = true;
+}
+
+void CConsoleUi::EndProgress()
+{
+    if (!m_bProgressShown)
+        return;
+    std::fprintf(stderr, "\r\033[K");
+    std::fflush(stderr);
+    m_bProgressShown = false;
+}
+
+bool CConsoleUi::FileDone(int done, int total)
+{
+    if (done == total)
+        EndProgress();
+    return !CCtrlCStop::IsRequested();
+}
+
+void CConsoleUi::WorkingOn(int index, int total, const QString& path)
+{
+    ShowProgress(QStringLiteral("adding %1 of %2: %3").arg(index + 1).arg(total).arg(QFileInfo(path).fileName()));
+}
+
+void CConsoleUi::ShowOpenProgress(int done, int total, const QString& path)
+{
+    if (done >= total)
+        EndProgress();
+    else
+        ShowProgress(QStringLiteral("reading %1 of %2: %3").arg(done).arg(total).arg(QFileInfo(path).fileName()));
 }

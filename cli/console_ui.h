@@ -20,16 +20,24 @@ struct SettingsOptions {
 
 // The user interface of the command-line companion: messages go to stderr and
 // are kept for `show --json`; the settings dialog is answered from the options.
+// On a terminal, a line on stderr shows the progress of imports and opens; an
+// import stops at Ctrl-C while a CCtrlCStop lives.
 class CConsoleUi : public IClipUi, public IImportObserver
 {
 public:
+    CConsoleUi();
+
     SaveAnswer AskSaveChanges(const QString& title) override;
     void ShowError(const QString& caption, const QString& text) override;
     void AddToRecentFileList(const QString&) override {}
     void SetStatusText(const QString&) override {}
     bool RunClipSettingsDialog(ClipSettings& values) override;
     bool OpenWithShell(const QString&) override { return false; }
-    bool FileDone(int, int) override { return true; }
+    bool FileDone(int done, int total) override;
+    void WorkingOn(int index, int total, const QString& path) override;
+    void ShowOpenProgress(int done, int total, const QString& path) override;
+    // Clears the progress line, if one shows.
+    void EndProgress();
 
     // What the next settings dialog answers: the folder and name of the clip
     // file (for a new clip) and the options.
@@ -39,6 +47,10 @@ public:
     bool HasErrors() const { return !m_messages.isEmpty(); }
 
 private:
+    void ShowProgress(const QString& text);
+
+    bool m_bTerminal;
+    bool m_bProgressShown = false;
     QStringList m_messages;
     std::optional<QString> m_strClipPath;
     SettingsOptions m_options;

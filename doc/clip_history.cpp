@@ -2,6 +2,7 @@
 // modified flag that follows them.
 
 #include "doc/clip_edit_command.h"
+#include "doc/display_bitmaps.h"
 #include "doc/tamsel_doc.h"
 #include "imaging/picture.h"
 #include "res/resource_ids.h"
@@ -87,15 +88,23 @@ bool CTamselDoc::MoveImage(int index, int newIndex)
 
 void CTamselDoc::PutImage(int index, const ClipImage& image, int current)
 {
-    m_images.insert(m_images.begin() + index, image);
+    // The list keeps the name and size; a bitmap goes to the display bitmaps.
+    m_pBitmaps->Hold(image.szFileName, image.hBitmap);
+    const QSize size = image.size.isEmpty() ? image.hBitmap.size() : image.size;
+    m_images.insert(m_images.begin() + index, ClipImage{QImage(), image.szFileName, size});
     m_nCurrentImage = current;
+    UpdateNearImages();
     UpdateStatusText();
 }
 
 void CTamselDoc::TakeImage(int index, int current)
 {
+    const QString fileName = m_images[static_cast<size_t>(index)].szFileName;
     m_images.erase(m_images.begin() + index);
+    if (!HasImageFile(fileName))
+        m_pBitmaps->Forget(fileName);
     m_nCurrentImage = current;
+    UpdateNearImages();
     UpdateStatusText();
 }
 
@@ -105,6 +114,7 @@ void CTamselDoc::PlaceImage(int index, int newIndex, int current)
     m_images.erase(m_images.begin() + index);
     m_images.insert(m_images.begin() + newIndex, std::move(image));
     m_nCurrentImage = current;
+    UpdateNearImages();
     UpdateStatusText();
 }
 
@@ -128,6 +138,8 @@ ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const
 {
     const QString path = m_strWorkDir + fileName;
     CPicture picture;
+    // Read reduced, as an open checks a copy: the view decodes what it shows.
+    picture.SetJpegDecodeSize(QSize(1, 1));
     if (!picture.Load(path, kFormatJpeg)) {
         // The picture comes back all the same, as an empty frame: the clip
         // keeps the order the user asked for.
@@ -135,7 +147,7 @@ ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const
                     QStringLiteral("The copy of the picture\n%1\ncannot be read back:\n%2").arg(path, picture.GetLastError()));
         return ClipImage{QImage(), fileName};
     }
-    return ClipImage{picture.MakeBitmap(), fileName};
+    return ClipImage{QImage(), fileName, picture.GetFullSize()};
 }
 
 bool CTamselDoc::OnOpenDocument(const QString& path)

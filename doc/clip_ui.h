@@ -20,4 +20,11 @@ public:
     // Opens the file with the desktop's program for it; false when no program
     // could be started.
     virtual bool OpenWithShell(const QString& path) = 0;
+
+    // The pictures of a clip being opened: done of total read, the last one
+    // at path. A long open shows it; done == total ends it.
+    virtual void ShowOpenProgress(int /*done*/, int /*total*/, const QString& /*path*/) {}
+    // Called every few milliseconds while an open waits for its readers: the
+    // program keeps its windows painted there.
+    virtual void KeepResponding() {}
 };

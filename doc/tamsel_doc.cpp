@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "doc/clip_settings.h"
+#include "doc/display_bitmaps.h"
 #include "doc/clip_ui.h"
 #include "util/path_parts.h"
 #include "xml/slide_xml_writer.h"
@@ -18,6 +19,7 @@ const QString kClipExtension = QStringLiteral(".xml");
 
 CTamselDoc::CTamselDoc(IClipUi* pUi)
     : CDocument(pUi),
+      m_pBitmaps(std::make_unique<CDisplayBitmaps>()),
       m_strWorkDir(QDir::currentPath()),
       m_strClipName(QStringLiteral("Untitled%1").arg(s_nUntitledCounter)),
       m_pClipUi(pUi)
@@ -77,9 +79,79 @@ bool CTamselDoc::RemoveImage(int index)
     return true;
 }
 
+QString CTamselDoc::CopyPathOf(const QString& fileName) const
+{
+    // A name with a directory part would read outside the work directory.
+    return IsBareFileName(fileName) ? WithTrailingSeparator(m_strWorkDir) + fileName : QString();
+}
+
 QImage CTamselDoc::GetImageBitmap(int index) const
 {
-    return IsValidIndex(index) ? m_images[static_cast<size_t>(index)].hBitmap : QImage();
+    if (!IsValidIndex(index))
+        return QImage();
+    const QString& fileName = m_images[static_cast<size_t>(index)].szFileName;
+    return m_pBitmaps->Get(fileName, CopyPathOf(fileName));
+}
+
+bool CTamselDoc::IsImageBitmapReady(int index) const
+{
+    if (!IsValidIndex(index))
+        return true;
+    const QString& fileName = m_images[static_cast<size_t>(index)].szFileName;
+    return m_pBitmaps->IsReady(fileName, CopyPathOf(fileName));
+}
+
+QImage CTamselDoc::GetFullSizeBitmap(int index) const
+{
+    if (!IsValidIndex(index))
+        return QImage();
+    const QString& fileName = m_images[static_cast<size_t>(index)].szFileName;
+    return m_pBitmaps->DecodeFullSize(fileName, CopyPathOf(fileName));
+}
+
+QSize CTamselDoc::GetImageSize(int index) const
+{
+    if (!IsValidIndex(index))
+        return QSize();
+    const ClipImage& image = m_images[static_cast<size_t>(index)];
+    return image.size.isEmpty() ? m_pBitmaps->GetKnownSize(image.szFileName) : image.size;
+}
+
+void CTamselDoc::SetDisplaySize(QSize size)
+{
+    if (size == m_pBitmaps->GetDisplaySize())
+        return;
+    m_pBitmaps->SetDisplaySize(size);
+    UpdateNearImages();
+}
+
+QSize CTamselDoc::GetDisplaySize() const
+{
+    return m_pBitmaps->GetDisplaySize();
+}
+
+bool CTamselDoc::IsImageBitmapHeld(int index) const
+{
+    return IsValidIndex(index) && m_pBitmaps->IsHeld(m_images[static_cast<size_t>(index)].szFileName);
+}
+
+int CTamselDoc::GetHeldBitmapCount() const
+{
+    return m_pBitmaps->GetHeldCount();
+}
+
+void CTamselDoc::UpdateNearImages()
+{
+    const auto namesAt = [this](std::initializer_list<int> offsets) {
+        QStringList names;
+        for (int offset : offsets) {
+            if (IsValidIndex(m_nCurrentImage + offset))
+                names << m_images[static_cast<size_t>(m_nCurrentImage + offset)].szFileName;
+        }
+        return names;
+    };
+    m_pBitmaps->SetNear(namesAt({0, 1, -1}), namesAt({2, -2}),
+                        [this](const QString& fileName) { return CopyPathOf(fileName); });
 }
 
 QString CTamselDoc::GetImageFileName(int index) const
@@ -121,6 +193,7 @@ bool CTamselDoc::StepTo(int index)
     if (!IsValidIndex(index))
         return false;
     m_nCurrentImage = index;
+    UpdateNearImages();
     UpdateStatusText();
     return true;
 }

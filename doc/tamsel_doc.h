@@ -14,6 +14,7 @@
 #include "doc/clip_settings.h"
 #include "doc/document.h"
 
+class CDisplayBitmaps;
 class IClipUi;
 
 // The clip document: one clip's settings, its pictures in playing order and the
@@ -37,8 +38,25 @@ public:
     // the current picture stays current. False, with nothing changed, when
     // either index is outside the list or they are the same.
     bool MoveImage(int index, int newIndex);
-    // Null when the index is outside the list or the picture has no bitmap.
+    // The picture as the view draws it: at the display size when one is set
+    // (held while near the current picture), else decoded at full size and
+    // not kept. Null when the index is outside the list or the picture's copy
+    // cannot be read.
     QImage GetImageBitmap(int index) const;
+    // Whether GetImageBitmap answers at once, without waiting for a decode;
+    // when not, the decode is under way.
+    bool IsImageBitmapReady(int index) const;
+    // The picture at full size for a printed page; nothing is kept.
+    QImage GetFullSizeBitmap(int index) const;
+    // The picture's own size; empty when not known (not yet read).
+    QSize GetImageSize(int index) const;
+    // The size of the frame the view stretches pictures into; empty (the
+    // start) when nothing shows the clip, and then no bitmap is held.
+    void SetDisplaySize(QSize size);
+    QSize GetDisplaySize() const;
+    // Whether the picture's bitmap is held now.
+    bool IsImageBitmapHeld(int index) const;
+    int GetHeldBitmapCount() const;
     bool HasImageFile(const QString& fileName) const;
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
     // The name of the picture's JPEG copy; empty outside the list.
@@ -119,7 +137,15 @@ protected:
 private:
     bool IsValidIndex(int index) const { return index >= 0 && index < GetImageCount(); }
     bool StepTo(int index);
-    void ReloadImage(const QString& src);
+    // Keeps the current picture and its neighbours held and decodes those
+    // one step further ahead in the background.
+    void UpdateNearImages();
+    QString CopyPathOf(const QString& fileName) const;
+public:
+    struct CopyCheck;
+
+private:
+    void ReloadImage(const QString& src, const CopyCheck& check);
     void StoreClip(CArchive& ar);
     void LoadClip(CArchive& ar);
 
@@ -148,6 +174,7 @@ private:
     void ConnectHistory();
 
     std::vector<ClipImage> m_images;
+    std::unique_ptr<CDisplayBitmaps> m_pBitmaps;
     qint32 m_nCurrentImage = -1;
     QString m_strWorkDir;
     QString m_strClipName;

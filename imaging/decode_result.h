@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // What a decoder hands back: the pixels, or a null image and the reason.
@@ -11,6 +12,8 @@ struct DecodeResult {
     QString strError;
     // The colour table as read gave entry i as (i, i, i), whatever its alpha.
     bool bGreyTable = false;
+    // The size the file declares, when the decoder made the picture smaller.
+    QSize fullSize = QSize();
 };
 
 inline DecodeResult DecodeFailure(QString why)

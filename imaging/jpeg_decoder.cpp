@@ -1,5 +1,6 @@
 #include "imaging/jpeg_decoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "imaging/exif_orientation.h"
@@ -20,7 +21,29 @@ struct JpegDecodeJob {
     QImage* image;          // owned by the caller, so a jump leaks nothing
     QString* sizeError;
     int nOrientation;
+    QSize atLeast;  // empty: full size
 };
+
+// Orientations 5 to 8 turn the picture by a quarter.
+bool SwapsAxes(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
+
+// The smallest n of the scale n/8 that keeps the picture at least atLeast
+// (never above its own size).
+unsigned int ScaleEighths(JDIMENSION width, JDIMENSION height, QSize atLeast)
+{
+    const auto fits = [](JDIMENSION size, int wanted, unsigned int n) {
+        const qint64 needed = std::min<qint64>(wanted, size);
+        return (qint64(size) * n + 7) / 8 >= needed;
+    };
+    for (unsigned int n = 1; n < 8; ++n) {
+        if (fits(width, atLeast.width(), n) && fits(height, atLeast.height(), n))
+            return n;
+    }
+    return 8;
+}
 
 void OnProgress(j_common_ptr cinfo)
 {
@@ -66,6 +89,11 @@ bool RunDecode(JpegDecodeJob* job, const unsigned char* data, unsigned long size
     jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(cinfo, TRUE);
     job->nOrientation = FindOrientation(cinfo);
+    if (!job->atLeast.isEmpty()) {
+        const QSize wanted = SwapsAxes(job->nOrientation) ? job->atLeast.transposed() : job->atLeast;
+        cinfo->scale_num = ScaleEighths(cinfo->image_width, cinfo->image_height, wanted);
+        cinfo->scale_denom = 8;
+    }
 
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
@@ -118,7 +146,7 @@ bool RunDecode(JpegDecodeJob* job, const unsigned char* data, unsigned long size
 
 }  // namespace
 
-DecodeResult DecodeJpeg(QByteArrayView bytes, const PictureSizeLimits& limits)
+DecodeResult DecodeJpeg(QByteArrayView bytes, const PictureSizeLimits& limits, QSize atLeast)
 {
     QImage image;
     QString sizeError;
@@ -128,6 +156,7 @@ DecodeResult DecodeJpeg(QByteArrayView bytes, const PictureSizeLimits& limits)
     job.image = &image;
     job.sizeError = &sizeError;
     job.nOrientation = 1;
+    job.atLeast = atLeast;
 
     job.cinfo.err = InitJpegErrorManager(&job.error);
     jpeg_create_decompress(&job.cinfo);
@@ -143,7 +172,10 @@ DecodeResult DecodeJpeg(QByteArrayView bytes, const PictureSizeLimits& limits)
         return DecodeFailure(QStringLiteral("Not a readable JPEG file: %1")
                                  .arg(QString::fromLocal8Bit(job.error.message)));
     }
+    QSize fullSize(int(job.cinfo.image_width), int(job.cinfo.image_height));
+    if (SwapsAxes(job.nOrientation))
+        fullSize.transpose();
     if (job.nOrientation != 1)
         image = ApplyExifOrientation(image, job.nOrientation);
-    return DecodeResult{image, QString()};
+    return DecodeResult{image, QString(), false, fullSize};
 }

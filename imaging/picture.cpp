@@ -71,6 +71,8 @@ QString CheckConversion(const QImage& image, int resultBytesPerPixel, const Pict
 struct CPicture::Data {
     QImage image;
     bool bGreyTable = false;  // decided on the colour table as read
+    QSize fullSize;
+    QSize jpegDecodeSize;
     int nJpegQuality = 90;
     QString strError;
 };
@@ -118,16 +120,13 @@ bool CPicture::Load(const QString& path, int formatId)
 
     DecodeResult result;
     if (formatId == kFormatJpeg) {
-        result = DecodePicture(bytes, PictureFormat::Jpeg, limits);
+        result = DecodePicture(bytes, PictureFormat::Jpeg, limits, m_pData->jpegDecodeSize);
         if (result.image.isNull() && DetectPictureFormat(bytes) != PictureFormat::Jpeg)
-            result = DecodePicture(bytes, DetectPictureFormat(bytes), limits);
+            result = DecodePicture(bytes, DetectPictureFormat(bytes), limits, m_pData->jpegDecodeSize);
     } else {
-        result = DecodePicture(bytes, DetectPictureFormat(bytes), limits);
+        result = DecodePicture(bytes, DetectPictureFormat(bytes), limits, m_pData->jpegDecodeSize);
     }
-    m_pData->image = std::move(result.image);
-    m_pData->bGreyTable = result.bGreyTable;
-    m_pData->strError = result.strError;
-    return IsValid();
+    return TakeResult(std::move(result));
 }
 
 bool CPicture::Decode(const QByteArray& bytes, int formatId)
@@ -136,15 +135,31 @@ bool CPicture::Decode(const QByteArray& bytes, int formatId)
     m_pData->strError.clear();
     DecodeResult result;
     if (formatId == kFormatJpeg)
-        result = DecodePicture(bytes, PictureFormat::Jpeg, GetSizeLimits());
+        result = DecodePicture(bytes, PictureFormat::Jpeg, GetSizeLimits(), m_pData->jpegDecodeSize);
     else if (formatId == kFormatByContent)
-        result = DecodePicture(bytes, DetectPictureFormat(bytes), GetSizeLimits());
+        result = DecodePicture(bytes, DetectPictureFormat(bytes), GetSizeLimits(), m_pData->jpegDecodeSize);
     else
         result = DecodeFailure(QStringLiteral("Unknown format id %1.").arg(formatId));
+    return TakeResult(std::move(result));
+}
+
+bool CPicture::TakeResult(DecodeResult result)
+{
+    m_pData->fullSize = result.fullSize.isEmpty() ? result.image.size() : result.fullSize;
     m_pData->image = std::move(result.image);
     m_pData->bGreyTable = result.bGreyTable;
     m_pData->strError = result.strError;
     return IsValid();
+}
+
+void CPicture::SetJpegDecodeSize(QSize atLeast)
+{
+    m_pData->jpegDecodeSize = atLeast;
+}
+
+QSize CPicture::GetFullSize() const
+{
+    return IsValid() ? m_pData->fullSize : QSize();
 }
 
 bool CPicture::IsValid() const
@@ -208,6 +223,23 @@ bool CPicture::Save(const QString& path, int formatId)
         m_pData->strError = QStringLiteral("Pictures are only written as JPEG.");
         return false;
     }
+    QByteArray jpeg;
+    if (!EncodeJpeg(jpeg))
+        return false;
+    // Encoded in memory first: the file is written by the one writer that
+    // checks every write, so a full disk never leaves a cut copy behind.
+    try {
+        WriteFileAtomically(path, jpeg);
+    } catch (const CFileException& e) {
+        m_pData->strError = e.GetReason();
+        return false;
+    }
+    return true;
+}
+
+bool CPicture::EncodeJpeg(QByteArray& jpeg)
+{
+    m_pData->strError.clear();
     if (!IsValid()) {
         m_pData->strError = QStringLiteral("There is no picture to write.");
         return false;
@@ -229,21 +261,11 @@ bool CPicture::Save(const QString& path, int formatId)
         m_pData->strError = QStringLiteral("Not enough memory to convert the picture.");
         return false;
     }
-    // Encoded in memory first: the file is written by the one writer that
-    // checks every write, so a full disk never leaves a cut copy behind.
-    QByteArray jpeg;
+    jpeg.clear();
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    m_pData->strError = EncodeJpeg(pixels, m_pData->nJpegQuality, &buffer);
-    if (!m_pData->strError.isEmpty())
-        return false;
-    try {
-        WriteFileAtomically(path, jpeg);
-    } catch (const CFileException& e) {
-        m_pData->strError = e.GetReason();
-        return false;
-    }
-    return true;
+    m_pData->strError = ::EncodeJpeg(pixels, m_pData->nJpegQuality, &buffer);
+    return m_pData->strError.isEmpty();
 }
 
 QString CPicture::GetLastError() const
@@ -259,6 +281,7 @@ QImage CPicture::MakeBitmap() const
 void CPicture::Release()
 {
     m_pData->image = QImage();
+    m_pData->fullSize = QSize();
     m_pData->bGreyTable = false;
 }
 

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
+#include "imaging/decode_result.h"
 #include "imaging/picture_limits.h"
 
 // Format ids: only their meaning binds.
@@ -32,6 +34,15 @@ public:
     bool IsValid() const;
     int GetWidth() const;
     int GetHeight() const;
+    // The size the file declares: larger than the picture after a reduced
+    // JPEG decode, else the same.
+    QSize GetFullSize() const;
+
+    // Loads and decodes that follow read a JPEG at the smallest DCT scale
+    // (n/8) whose picture is at least this size; empty (the default) means
+    // full size. Other formats are always read at full size. A reduced read
+    // still checks every byte, so it proves a file readable as a full one does.
+    void SetJpegDecodeSize(QSize atLeast);
 
     // True only when the picture has a colour table whose entry i is (i, i, i)
     // for every entry as the file gives it (transparency aside), or is 8-bit
@@ -44,6 +55,9 @@ public:
     // Writes or replaces the file: grayscale as one-component JPEG, anything
     // else as three-component JPEG. False on failure, with GetLastError().
     bool Save(const QString& path, int formatId);
+    // The bytes Save writes as JPEG, for a caller that writes them itself
+    // later. False on failure, with GetLastError().
+    bool EncodeJpeg(QByteArray& jpeg);
     // Why the last Load, Decode, IncreaseBpp or Save failed: one sentence for
     // a user, naming the declared size when the size was refused; empty after
     // a success.
@@ -63,6 +77,8 @@ public:
     static PictureSizeLimits GetSizeLimits();
 
 private:
+    bool TakeResult(DecodeResult result);
+
     struct Data;
     std::unique_ptr<Data> m_pData;
 };

@@ -19,10 +19,10 @@
 
 namespace {
 
-DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const PictureSizeLimits& limits)
+DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const PictureSizeLimits& limits, QSize jpegAtLeast)
 {
     switch (format) {
-    case PictureFormat::Jpeg: return DecodeJpeg(bytes, limits);
+    case PictureFormat::Jpeg: return DecodeJpeg(bytes, limits, jpegAtLeast);
     case PictureFormat::Gif: return DecodeGif(bytes, limits);
     case PictureFormat::Bmp:
         if (const QString error = PrecheckBmp(bytes, limits); !error.isEmpty())
@@ -57,11 +57,15 @@ DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const Picture
 
 }  // namespace
 
-DecodeResult DecodePicture(QByteArrayView bytes, PictureFormat format, const PictureSizeLimits& limits)
+DecodeResult DecodePicture(QByteArrayView bytes, PictureFormat format, const PictureSizeLimits& limits,
+                           QSize jpegAtLeast)
 {
-    DecodeResult result = DecodeRaw(bytes, format, limits);
+    DecodeResult result = DecodeRaw(bytes, format, limits, jpegAtLeast);
     if (result.image.isNull())
         return result;
+    const QSize fullSize = result.fullSize;
     // Handed over, not shared, so that it can be made 24-bit in its own memory.
-    return NormalizeDecoded(std::move(result.image));
+    DecodeResult normalized = NormalizeDecoded(std::move(result.image));
+    normalized.fullSize = fullSize;
+    return normalized;
 }

@@ -8,4 +8,7 @@
 
 // Decodes bytes known to be of the given format with that format's decoder,
 // and brings the result into the forms the kit keeps (see NormalizeDecoded).
-DecodeResult DecodePicture(QByteArrayView bytes, PictureFormat format, const PictureSizeLimits& limits);
+// A JPEG is decoded reduced as DecodeJpeg's jpegAtLeast says; other formats
+// always at full size.
+DecodeResult DecodePicture(QByteArrayView bytes, PictureFormat format, const PictureSizeLimits& limits,
+                           QSize jpegAtLeast = QSize());

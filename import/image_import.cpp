@@ -1,10 +1,14 @@
 #include "import/image_import.h"
 
+#include <functional>
+
 #include <QFileInfo>
 
 #include "doc/tamsel_doc.h"
 #include "util/path_parts.h"
 #include "imaging/picture.h"
+#include "util/file_io.h"
+#include "util/ordered_work.h"
 #include "xml/xml_characters.h"
 
 namespace {
@@ -43,34 +47,63 @@ QString CandidateName(const QString& baseName, const QString& extension, int cou
     return ShortenToBytes(storable, kMaxFileNameBytes - suffix.toUtf8().size()) + suffix;
 }
 
-bool ImportOne(CTamselDoc& doc, const QString& path, int targetIndex, IImportObserver& observer)
+// What a worker makes of one file: the JPEG copy's bytes, or why not.
+struct PreparedPicture {
+    bool bDecoded = false;
+    bool bEncoded = false;
+    QString strError;
+    QByteArray jpeg;
+    QSize size;
+};
+
+PreparedPicture Prepare(const QString& path)
 {
+    PreparedPicture prepared;
+    CPicture picture;
+    if (!picture.Load(path, kFormatByContent) || (!picture.IsGrayScale() && !picture.IncreaseBpp(24))) {
+        prepared.strError = picture.GetLastError();
+        return prepared;
+    }
+    prepared.bDecoded = true;
+    prepared.size = picture.GetFullSize();
+    picture.SetJpegQuality(90);
+    prepared.bEncoded = picture.EncodeJpeg(prepared.jpeg);
+    prepared.strError = picture.GetLastError();
+    return prepared;
+}
+
+// Names, writes and hands over one prepared picture, in the order of the
+// selection, so that names and messages come as one worker would make them.
+bool AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& prepared, int targetIndex,
+                 IImportObserver& observer)
+{
+    if (!prepared.bDecoded) {
+        // Refused by the picture object: the first line as ever, then the reason.
+        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path +
+                                             u'\n' + prepared.strError);
+        return false;
+    }
     const QString fileName = FileNamePart(path);
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const QString baseName = dot < 0 ? fileName : fileName.left(dot);
-
-    CPicture picture;
-    // Refused by the picture object: the first line as ever, then the reason.
-    const auto refuse = [&] {
-        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path +
-                                             u'\n' + picture.GetLastError());
-        return false;
-    };
-    if (!picture.Load(path, kFormatByContent))
-        return refuse();
-    if (!picture.IsGrayScale() && !picture.IncreaseBpp(24))
-        return refuse();
     ClipImage entry;
+    entry.size = prepared.size;
     const QString copyPath = MakeImageFileName(doc, baseName, QStringLiteral("jpg"), entry.szFileName);
-    picture.SetJpegQuality(90);
+    QString writeError = prepared.strError;
+    if (prepared.bEncoded) {
+        try {
+            WriteFileAtomically(copyPath, prepared.jpeg);
+        } catch (const CFileException& e) {
+            writeError = e.GetReason();
+        }
+    }
     // A clip must never refer to a copy that does not exist.
-    if (!picture.Save(copyPath, kFormatJpeg)) {
+    if (!prepared.bEncoded || !writeError.isEmpty()) {
         observer.ShowError(kAddingImage, QStringLiteral("Cannot write the copy of the picture\n%1\nas\n%2:\n%3")
-                                             .arg(path, copyPath, picture.GetLastError()));
+                                             .arg(path, copyPath, writeError));
         return false;
     }
-    entry.hBitmap = picture.MakeBitmap();
-    picture.Release();
+    // The view decodes the copy at the size it shows when it needs it.
     if (targetIndex == -1)
         doc.AddImage(entry);
     else
@@ -93,14 +126,25 @@ QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const 
     }
 }
 
-int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer)
+int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer,
+                 int nWorkers)
 {
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute << QFileInfo(path).absoluteFilePath();
+    const int total = int(absolute.size());
     int added = 0;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (ImportOne(doc, QFileInfo(paths.at(i)).absoluteFilePath(), targetIndex, observer))
+    const std::function<PreparedPicture(int)> work = [&absolute](int i) { return Prepare(absolute.at(i)); };
+    const std::function<bool(int, PreparedPicture&&)> take = [&](int i, PreparedPicture&& prepared) {
+        if (AddPrepared(doc, absolute.at(i), prepared, targetIndex, observer))
             ++added;
-        if (!observer.FileDone(int(i + 1), int(paths.size())))
-            break;
-    }
+        const bool bGoOn = observer.FileDone(i + 1, total);
+        if (bGoOn && i + 1 < total)
+            observer.WorkingOn(i + 1, total, absolute.at(i + 1));
+        return bGoOn;
+    };
+    if (total > 0)
+        observer.WorkingOn(0, total, absolute.front());
+    RunInOrder<PreparedPicture>(total, nWorkers, work, take, [&observer] { observer.Waiting(); });
     return added;
 }

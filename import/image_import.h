@@ -13,15 +13,23 @@ public:
     virtual ~IImportObserver() = default;
     // A file that was not imported, with why; the import goes on with the next.
     virtual void ShowError(const QString& caption, const QString& text) = 0;
-    // After each file; false stops the import there (what was imported stays).
+    // After each file; false stops the import there: the pictures already
+    // being read are still added (and reported here), no further one is begun.
     virtual bool FileDone(int done, int total) = 0;
+    // The file the import waits for next, index counted from 0.
+    virtual void WorkingOn(int /*index*/, int /*total*/, const QString& /*path*/) {}
+    // Called every few milliseconds while the import waits for its workers.
+    virtual void Waiting() {}
 };
 
 // Brings picture files into the clip: each is decoded by its content, copied as
 // a quality-90 JPEG into the work directory under a name no picture of the clip
 // and no file there has, and appended (targetIndex -1) or inserted before the
-// picture at targetIndex. Returns how many pictures were added.
-int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer);
+// picture at targetIndex. The pictures are read and encoded on nWorkers threads
+// (0: one per core) and added in the order of paths, with the same names and
+// messages as one worker gives. Returns how many pictures were added.
+int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer,
+                 int nWorkers = 0);
 
 // Chooses the copy's file name for the base name and extension: "base.ext",
 // else "base_0001.ext", "base_0002.ext", ... Stores it in fileName and returns

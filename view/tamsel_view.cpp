@@ -9,6 +9,7 @@
 #include "doc/tamsel_doc.h"
 #include "framework/cmd_target.h"
 #include "framework/mdi_frame_wnd.h"
+#include "framework/work_progress.h"
 #include "framework/win_app.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -27,17 +28,23 @@ namespace {
 constexpr QSize kBadgeIconSize{32, 32};
 
 // Import reports each file it could not bring in with a message box owned by
-// the view; the wait cursor is its only sign of progress.
+// the view; a selection that takes a while shows its progress, with Cancel.
 class CViewImportObserver : public IImportObserver
 {
 public:
-    CViewImportObserver(ITamselViewUi& ui, QWidget& owner) : m_ui(ui), m_owner(owner) {}
+    CViewImportObserver(ITamselViewUi& ui, QWidget& owner)
+        : m_ui(ui), m_owner(owner), m_progress(&owner, QStringLiteral("Adding images"), true)
+    {
+    }
     void ShowError(const QString& caption, const QString& text) override { m_ui.ShowError(&m_owner, caption, text); }
-    bool FileDone(int, int) override { return true; }
+    bool FileDone(int, int) override { return !m_progress.WasCancelled(); }
+    void WorkingOn(int index, int total, const QString& path) override { m_progress.SetFile(index, total, path); }
+    void Waiting() override { m_progress.KeepResponding(); }
 
 private:
     ITamselViewUi& m_ui;
     QWidget& m_owner;
+    CWorkProgress m_progress;
 };
 
 class CWaitCursor
@@ -175,7 +182,12 @@ void CTamselView::OnFilePrint()
     QPrinter& printer = GetPrinter();
     if (!OnPreparePrinting(printer))
         return;
-    if (!PrintPage(printer, [this](QPainter& painter) { OnDraw(painter); }))
+    const auto printDraw = [this](QPainter& painter) {
+        m_bPrinting = true;
+        OnDraw(painter);
+        m_bPrinting = false;
+    };
+    if (!PrintPage(printer, printDraw))
         m_ui.ShowError(this, LoadString(IDS_APP_TITLE), QStringLiteral("Could not start print job."));
 }
 

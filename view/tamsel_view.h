@@ -107,7 +107,7 @@ private:
     void Repaint() { update(); }
 
     // Drawing
-    void DrawFilmStrip(QPainter& painter);
+    void DrawFilmStrip(QPainter& painter, CScaledPictureCache& cache);
     void DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge);
 
     QImage m_bmpTopBand;
@@ -121,6 +121,7 @@ private:
     QImage m_hBadgeIcon;
     QCursor m_hDragCursor;
     bool m_bDragging = false;
+    bool m_bPrinting = false;
     bool m_bClipboardHasPicture = false;
 
     ITamselViewUi& m_ui;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QPainter>
+#include <QTimer>
 
 #include "doc/tamsel_doc.h"
 #include "view/film_strip_geometry.h"
@@ -14,6 +15,7 @@ namespace {
 const QColor kNumberColour(255, 0, 0);
 constexpr qsizetype kCachedFrames = 5;
 constexpr qsizetype kMinCacheBytes = 16 * 1024 * 1024;
+constexpr int kNeighbourRetryMs = 15;
 
 // The part source of the picture stretched into target. Where source runs
 // past the picture's edge, the film's black shows.
@@ -38,6 +40,16 @@ void DrawStretched(QPainter& painter, const QRect& target, const QImage& picture
     painter.drawImage(part.topLeft(), cache.Get(picture, visible, part.size()));
 }
 
+// The previous picture's strip source, given in the picture's own pixels, on
+// a bitmap that may hold the picture reduced.
+QRect PrevStripSourceOnBitmap(QSize bitmap, QSize picture, int nImageWidth)
+{
+    if (picture.isEmpty() || picture == bitmap)
+        return PrevStripSource(bitmap, nImageWidth);
+    const int left = int(qint64(PrevStripSource(picture, nImageWidth).left()) * bitmap.width() / picture.width());
+    return QRect(QPoint(left, 0), bitmap);
+}
+
 }  // namespace
 
 void CTamselView::OnDraw(QPainter& painter)
@@ -55,16 +67,22 @@ void CTamselView::OnDraw(QPainter& painter)
             memDC.drawImage(QRect(at, m_sizeBand), m_bmpTopBand, QRect(QPoint(), m_sizeBand));
         for (const QPoint& at : layout.bottomBands)
             memDC.drawImage(QRect(at, m_sizeBand), m_bmpBottomBand, QRect(QPoint(), m_sizeBand));
-        DrawFilmStrip(memDC);
+        if (m_bPrinting) {
+            // The page gets the picture from its full size; the copy goes with the page.
+            CScaledPictureCache pageCache(0);
+            DrawFilmStrip(memDC, pageCache);
+        } else {
+            DrawFilmStrip(memDC, m_pictureCache);
+        }
         memDC.end();
         painter.drawImage(QPoint(0, 0), m_backBuffer);
     }
     painter.restore();
 }
 
-void CTamselView::DrawFilmStrip(QPainter& painter)
+void CTamselView::DrawFilmStrip(QPainter& painter, CScaledPictureCache& cache)
 {
-    const CTamselDoc& doc = GetDocument();
+    CTamselDoc& doc = GetDocument();
     const FilmStripLayout layout = LayoutFilmStrip(size(), {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
 
     painter.drawImage(layout.leftSepTop, m_bmpSepTop);
@@ -78,11 +96,13 @@ void CTamselView::DrawFilmStrip(QPainter& painter)
     // left at the last step and their strips: five frames' worth.
     const qsizetype frameBytes = qsizetype(layout.frame.width()) * layout.frame.height() * 4;
     m_pictureCache.SetBudget(std::max(kMinCacheBytes, kCachedFrames * frameBytes));
+    if (!m_bPrinting)
+        doc.SetDisplaySize(layout.frame.size());
 
     const int c = doc.GetCurrentImage();
-    const QImage current = c >= 0 ? doc.GetImageBitmap(c) : QImage();
+    const QImage current = c < 0 ? QImage() : m_bPrinting ? doc.GetFullSizeBitmap(c) : doc.GetImageBitmap(c);
     if (!current.isNull()) {
-        DrawStretched(painter, layout.frame, current, current.rect(), m_pictureCache);
+        DrawStretched(painter, layout.frame, current, current.rect(), cache);
         DrawImageNumber(painter, c + 1, layout.badge);
     } else if (!layout.frame.isEmpty()) {
         painter.fillRect(layout.frame, Qt::black);
@@ -90,18 +110,27 @@ void CTamselView::DrawFilmStrip(QPainter& painter)
 
     // The neighbours are stretched to the frame's size too: their strips are
     // cut from those copies, and a step finds its new picture ready.
-    const QImage previous = doc.GetImageBitmap(c - 1);
-    const QImage next = doc.GetImageBitmap(c + 1);
+    // A neighbour still being decoded is left out of this paint, so that a
+    // step shows its picture at once; the strip follows a moment later.
+    const auto readyNeighbour = [&](int index) {
+        if (m_bPrinting || doc.IsImageBitmapReady(index))
+            return doc.GetImageBitmap(index);
+        QTimer::singleShot(kNeighbourRetryMs, this, [this] { update(); });
+        return QImage();
+    };
+    const QImage previous = readyNeighbour(c - 1);
+    const QImage next = readyNeighbour(c + 1);
     for (const QImage& neighbour : {previous, next}) {
         if (!neighbour.isNull() && !layout.frame.isEmpty())
-            m_pictureCache.Get(neighbour, neighbour.rect(), layout.frame.size());
+            cache.Get(neighbour, neighbour.rect(), layout.frame.size());
     }
     if (!previous.isNull())
-        DrawStretched(painter, layout.prevStrip, previous, PrevStripSource(previous.size(), doc.GetParameters().width),
-                      m_pictureCache);
+        DrawStretched(painter, layout.prevStrip, previous,
+                      PrevStripSourceOnBitmap(previous.size(), doc.GetImageSize(c - 1), doc.GetParameters().width),
+                      cache);
     // The window clips what runs past its right edge.
     if (!next.isNull())
-        DrawStretched(painter, layout.nextStrip, next, next.rect(), m_pictureCache);
+        DrawStretched(painter, layout.nextStrip, next, next.rect(), cache);
 }
 
 void CTamselView::DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge)

@@ -112,7 +112,8 @@ void CTamselView::OnEditCopy()
     const CTamselDoc& document = GetDocument();
     const int c = document.GetCurrentImage();
     auto* pData = new QMimeData;
-    const QImage bitmap = document.GetImageBitmap(c);
+    // The picture itself, not the reduced one the view shows.
+    const QImage bitmap = document.GetFullSizeBitmap(c);
     if (!bitmap.isNull())
         pData->setImageData(bitmap);
     // The copy itself too, for file managers and for pasting at full quality.

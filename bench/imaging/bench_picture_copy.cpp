@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "bench/common/photo_ppm.h"
 #include "imaging/picture.h"
 
 namespace {
@@ -29,30 +30,6 @@ double CpuSeconds(int who)
     getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// A photo-like picture: smooth colour gradients with fine noise, so neither
-// encoder finds it unusually easy.
-bool WritePhotoPpm(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray("P6\n") + QByteArray::number(kWidth) + ' ' + QByteArray::number(kHeight) + "\n255\n");
-    QByteArray row(kWidth * 3, '\0');
-    quint32 noise = 12345;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int jitter = static_cast<int>(noise >> 28) - 8;
-            row[3 * x] = char(std::clamp(x * 255 / kWidth + jitter, 0, 255));
-            row[3 * x + 1] = char(std::clamp(y * 255 / kHeight - jitter, 0, 255));
-            row[3 * x + 2] = char(std::clamp((x + y) % 512 / 2 + jitter, 0, 255));
-        }
-        if (file.write(row) != row.size())
-            return false;
-    }
-    return true;
 }
 
 bool Shell(const QString& script)
@@ -111,7 +88,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
-    if (!dir.isValid() || !WritePhotoPpm(at("photo.ppm"))
+    if (!dir.isValid() || !WritePhotoPpm(at("photo.ppm"), kWidth, kHeight)
         || !Shell(QStringLiteral("cjpeg -quality 95 -outfile '%1' '%2'").arg(at("photo.jpg"), at("photo.ppm")))
         || !Shell(QStringLiteral("pnmtopng '%1' > '%2'").arg(at("photo.ppm"), at("photo.png")))) {
         std::fprintf(stderr, "cannot make the test pictures (netpbm and libjpeg-turbo-progs are needed)\n");

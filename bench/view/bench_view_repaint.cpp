@@ -1,5 +1,5 @@
 // One repaint of the clip view while stepping through a clip of 24-megapixel
-// pictures in a 1920 x 1080 view, against a plain blit of a 1920 x 1080 image
+// pictures (JPEG copies, read as the clip reads them) in a 1920 x 1080 view, against a plain blit of a 1920 x 1080 image
 // onto a window of the same size, both timed in this run. The goal is a
 // median repaint of at most 16 ms. The first walk through the clip meets
 // every picture for the first time; the walks back and forth after it find
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "doc/tamsel_doc.h"
@@ -114,9 +115,15 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    QTemporaryDir work;
     CTamselDoc doc;
-    for (int i = 0; i < kPictures; ++i)
-        doc.AddImage(ClipImage{MakePicture(i), QStringLiteral("p%1.jpg").arg(i)});
+    doc.SetWorkDir(work.path() + u'/');
+    for (int i = 0; i < kPictures; ++i) {
+        const QString name = QStringLiteral("p%1.jpg").arg(i);
+        if (!MakePicture(i).save(work.filePath(name), "JPG", 90))
+            return 1;
+        doc.AddImage(ClipImage{QImage(), name});
+    }
     doc.FirstImage();
 
     CTamselView view(doc, QtViewUi());

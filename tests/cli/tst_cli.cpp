@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -360,6 +362,51 @@ private slots:
 
     // Two adds at once: both sets of pictures end up in the clip, or the one
     // that could not wait long enough says so; never a silent loss.
+    // Ctrl-C during an add stops it after the pictures being read; the clip
+    // is saved with exactly the pictures added, each with its copy.
+    void ctrlCStopsAnAddCleanly()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), clip}).nExitCode, 0);
+        QDir sources(dir.filePath(QStringLiteral("sources")));
+        QVERIFY(sources.mkpath(QStringLiteral(".")));
+        QStringList paths;
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x * 3 % 256, (x ^ y) % 256, y % 256));
+        const QString first = sources.filePath(QStringLiteral("s00.png"));
+        QVERIFY(photo.save(first, "PNG"));  // noisy, so slow enough to read that the stop comes first
+        paths << first;
+        for (int i = 1; i < 60; ++i) {
+            paths << sources.filePath(QStringLiteral("s%1.png").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(QFile::copy(first, paths.last()));
+        }
+        QProcess add;
+        add.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), clip} + paths);
+        QVERIFY(add.waitForStarted());
+        // Once the first copy is written, the import is under way.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("s00.jpg"))), 30000);
+        QVERIFY(::kill(pid_t(add.processId()), SIGINT) == 0);
+        const CliResult stopped = Finished(add);
+        QCOMPARE(stopped.nExitCode, 1);
+        QVERIFY2(stopped.strErr.contains(QStringLiteral("stopped by Ctrl-C")), qPrintable(stopped.strErr));
+
+        const QStringList images = Images(ShowJson(clip));
+        QVERIFY(!images.isEmpty());
+        QVERIFY2(images.size() < paths.size(), "the import ended before the stop");
+        QStringList expected;
+        for (int i = 0; i < images.size(); ++i)
+            expected << QStringLiteral("s%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        QCOMPARE(images, expected);
+        // Their copies and no other picture file, no half-written one.
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.jpg*"), QStringLiteral(".*")},
+                                            QDir::Files | QDir::Hidden, QDir::Name),
+                 expected);
+        QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));
+    }
+
     void concurrentAddsLoseNoPicture()
     {
         for (int trial = 0; trial < 5; ++trial) {

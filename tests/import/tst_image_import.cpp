@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,79 @@ public:
     QStringList progress;
     int stopAfter = -1;
 };
+
+// Writes a file into the work directory after the first picture, as another
+// program might while an import runs.
+class IntrudingObserver : public RecordingObserver
+{
+public:
+    bool FileDone(int done, int total) override
+    {
+        if (done == 1 && !intruder.isEmpty())
+            WriteBytes(intruder, "another program's file");
+        return RecordingObserver::FileDone(done, total);
+    }
+    QString intruder;
+};
+
+// A selection of source files for the parallel-import table, made in folder.
+QStringList MakeSelection(const QString& folder, const QStringList& names)
+{
+    QStringList paths;
+    int n = 0;
+    for (const QString& name : names) {
+        const QString path = QDir(folder).filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage image(23 + n, 17 + 2 * n, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((n * 47) % 360, 200, 220));
+        ++n;
+        const QString suffix = QFileInfo(name).suffix();
+        if (name.contains(QStringLiteral("bad")))
+            WriteBytes(path, "not a picture at all");
+        else if (suffix == QLatin1String("pgm"))
+            image.convertToFormat(QImage::Format_Grayscale8).save(path, "PGM");
+        else if (suffix == QLatin1String("gif"))
+            image.convertToFormat(QImage::Format_Indexed8).save(path, "PNG");  // indexed, named .gif
+        else
+            image.save(path, suffix == QLatin1String("jpg") ? "JPG" : suffix.toUpper().toLatin1().constData());
+        paths << path;
+    }
+    return paths;
+}
+
+// What an import left: the clip's names, current index, messages, progress
+// and the bytes of every copy.
+struct ImportOutcome {
+    QStringList names;
+    int current = -1;
+    QStringList texts;
+    QStringList progress;
+    QList<QByteArray> copies;
+    QStringList filesThere;
+};
+
+ImportOutcome RunImport(const QStringList& paths, const QStringList& clipBefore, int targetIndex,
+                        const QString& intruderName, int nWorkers)
+{
+    QTemporaryDir work;
+    CTamselDoc doc;
+    doc.SetWorkDir(work.path() + u'/');
+    for (const QString& name : clipBefore) {
+        WriteJpeg(work.filePath(name), 4, 4, Qt::gray);
+        doc.AddImage(ClipImage{QImage(), name});
+    }
+    if (!clipBefore.isEmpty())
+        doc.SetCurrentImage(1);
+    IntrudingObserver observer;
+    if (!intruderName.isEmpty())
+        observer.intruder = work.filePath(intruderName);
+    ImportImages(doc, paths, targetIndex, observer, nWorkers);
+    ImportOutcome outcome{doc.GetImageFileNames(), doc.GetCurrentImage(), observer.texts, observer.progress, {}, {}};
+    for (const QString& name : outcome.names)
+        outcome.copies << ReadBytes(work.filePath(name));
+    outcome.filesThere = QDir(work.path()).entryList(QDir::Files, QDir::Name);
+    return outcome;
+}
 
 QString Repeat(const QString& part, int times)
 {
@@ -271,20 +345,100 @@ private slots:
         QCOMPARE(reopened.GetImageFileNames(), QStringList{QStringLiteral("bad_name.jpg")});
     }
 
-    void cancelStopsAfterTheCurrentPicture()
+    // Cancel after k pictures: the pictures already being read are added too,
+    // each with its copy, in order; nothing else is written.
+    void cancelKeepsExactlyTheFinishedPictures_data()
     {
-        QTemporaryDir dir;
+        QTest::addColumn<int>("stopAfter");
+        QTest::addColumn<int>("workers");
+        QTest::newRow("after 1, one worker") << 1 << 1;
+        QTest::newRow("after 2, one worker") << 2 << 1;
+        QTest::newRow("after 1, three workers") << 1 << 3;
+        QTest::newRow("after 4, three workers") << 4 << 3;
+    }
+    void cancelKeepsExactlyTheFinishedPictures()
+    {
+        QFETCH(int, stopAfter);
+        QFETCH(int, workers);
+        QTemporaryDir sources;
+        QTemporaryDir work;
         QStringList paths;
-        for (int i = 0; i < 4; ++i) {
-            paths << dir.filePath(QStringLiteral("p%1.png").arg(i));
-            QVERIFY(WriteJpeg(paths.last(), 2, 2, Qt::blue));
+        QStringList names;
+        for (int i = 0; i < 16; ++i) {
+            names << QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+            paths << sources.filePath(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(WriteJpeg(paths.last(), 64, 48, QColor::fromHsv(i * 20, 255, 255)));
         }
         CTamselDoc doc;
-        doc.SetWorkDir(dir.path() + u'/');
+        doc.SetWorkDir(work.path() + u'/');
         RecordingObserver observer;
-        observer.stopAfter = 2;
-        QCOMPARE(ImportImages(doc, paths, -1, observer), 2);
-        QCOMPARE(doc.GetImageFileNames(), (QStringList{"p0.jpg", "p1.jpg"}));
+        observer.stopAfter = stopAfter;
+        const int added = ImportImages(doc, paths, -1, observer, workers);
+
+        // Every picture reported done was added, and no other.
+        QCOMPARE(added, int(observer.progress.size()));
+        QVERIFY(added >= stopAfter);
+        QVERIFY2(added < stopAfter + 2 * workers, qPrintable(QString::number(added)));
+        QCOMPARE(doc.GetImageFileNames(), names.mid(0, added));
+        QCOMPARE(doc.GetCurrentImage(), added - 1);
+        // Their copies and nothing else: no half-written file, no copy without its entry.
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names.mid(0, added));
+        for (const QString& name : doc.GetImageFileNames())
+            QCOMPARE(QImageReader(work.filePath(name)).size(), QSize(64, 48));
+    }
+
+    // Many workers make the clip one worker makes: the same names, messages,
+    // order, current picture and copies.
+    void parallelImportMatchesOneWorker_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("clipBefore");
+        QTest::addColumn<int>("targetIndex");
+        QTest::addColumn<QString>("intruder");  // written into the work directory after the first picture
+        QTest::newRow("mixed formats")
+            << QStringList{"a.png", "b.jpg", "c.bmp", "d.gif", "e.pgm", "f.ppm", "g.jpeg"} << QStringList{} << -1
+            << QString();
+        QTest::newRow("bad file in the middle")
+            << QStringList{"a.png", "b.jpg", "bad.png", "c.bmp", "d.png"} << QStringList{} << -1 << QString();
+        QTest::newRow("duplicate base names")
+            << QStringList{"1/x.png", "2/x.jpg", "3/x.bmp", "x.x.png", "4/x.png"} << QStringList{"x.jpg"} << -1
+            << QString();
+        QTest::newRow("insert at an index")
+            << QStringList{"p.png", "q.jpg", "bad.jpg", "r.bmp", "s.png"} << QStringList{"a.jpg", "b.jpg", "c.jpg"} << 1
+            << QString();
+        QTest::newRow("a file appears in the work directory")
+            << QStringList{"a.png", "b.png", "late.png", "c.png", "1/late.png"} << QStringList{} << -1
+            << QStringLiteral("late.jpg");
+    }
+    void parallelImportMatchesOneWorker()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, clipBefore);
+        QFETCH(int, targetIndex);
+        QFETCH(QString, intruder);
+        QTemporaryDir folder;
+        const QStringList paths = MakeSelection(folder.path(), sources);
+        const ImportOutcome one = RunImport(paths, clipBefore, targetIndex, intruder, 1);
+        for (int workers : {2, 4, 0}) {
+            const ImportOutcome many = RunImport(paths, clipBefore, targetIndex, intruder, workers);
+            QCOMPARE(many.names, one.names);
+            QCOMPARE(many.current, one.current);
+            QCOMPARE(many.texts, one.texts);
+            QCOMPARE(many.progress, one.progress);
+            QCOMPARE(many.filesThere, one.filesThere);
+            QVERIFY(many.copies == one.copies);
+        }
+        // The one-worker run itself follows the rules.
+        QCOMPARE(one.progress.size(), sources.size());
+        const int bad = int(sources.filter(QStringLiteral("bad")).size());
+        QCOMPARE(one.texts.size(), bad);
+        QCOMPARE(one.names.size(), clipBefore.size() + sources.size() - bad);
+        if (!intruder.isEmpty()) {
+            QVERIFY(!one.names.contains(intruder));  // another program's file is never replaced
+            QVERIFY(one.names.contains(QStringLiteral("late_0001.jpg")));
+        }
+        for (const QByteArray& copy : one.copies)
+            QVERIFY(!copy.isEmpty());
     }
 };
 

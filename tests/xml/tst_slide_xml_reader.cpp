@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "doc/tamsel_doc.h"
+#include "imaging/picture.h"
 #include "tests/common/clip_files.h"
 #include "tests/common/recording_clip_ui.h"
 #include "xml/slide_xml_reader.h"
@@ -318,6 +319,70 @@ private slots:
             expected << QStringLiteral("Incorrect or unknown file format of file: \n") + workDir + sources.at(i + 1) +
                             u'\n' + reasons.at(i);
         QCOMPARE(messages, expected);
+    }
+
+    // Reading the copies reduced and on every core changes nothing the user
+    // sees: the same pictures in the same order, and for each copy that
+    // cannot be read the message a full-size read gives.
+    void reopenedClipShowsWhatAFullReadShows()
+    {
+        QTemporaryDir dir;
+        const QString workDir = dir.path() + u'/';
+        QImage detailed(300, 200, QImage::Format_RGB32);
+        for (int y = 0; y < detailed.height(); ++y)
+            for (int x = 0; x < detailed.width(); ++x)
+                detailed.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        QVERIFY(detailed.save(workDir + QStringLiteral("whole.jpg"), "JPG", 90));
+        QByteArray cut = ReadBytes(workDir + QStringLiteral("whole.jpg"));
+        cut.truncate(cut.size() / 2);
+        QVERIFY(WriteBytes(workDir + QStringLiteral("cut.jpg"), cut));
+        QVERIFY(detailed.save(workDir + QStringLiteral("png-inside.jpg"), "PNG"));
+        QVERIFY(WriteBytes(workDir + QStringLiteral("text.jpg"), "not a picture"));
+        QStringList sources;
+        for (int i = 0; i < 24; ++i) {
+            const QString name = QStringLiteral("p%1.jpg").arg(i);
+            QVERIFY(WriteJpeg(workDir + name, 40 + i, 30, Qt::blue));
+            sources << name;
+        }
+        sources.insert(3, QStringLiteral("cut.jpg"));
+        sources.insert(7, QStringLiteral("missing.jpg"));
+        sources.insert(11, QStringLiteral("png-inside.jpg"));
+        sources.insert(12, QStringLiteral("text.jpg"));
+        sources.insert(20, QStringLiteral("whole.jpg"));
+        sources << QStringLiteral("p0.jpg");  // named twice
+        QString images;
+        for (const QString& src : sources)
+            images += QStringLiteral("<img src=\"%1\"/>").arg(src);
+
+        // What a full-size read of each copy says.
+        QStringList expectedNames;
+        QStringList expectedMessages;
+        QList<QSize> expectedSizes;
+        for (const QString& src : sources) {
+            CPicture picture;
+            if (picture.Load(workDir + src, kFormatJpeg)) {
+                expectedNames << src;
+                expectedSizes << QSize(picture.GetWidth(), picture.GetHeight());
+            } else {
+                expectedMessages << QStringLiteral("Incorrect or unknown file format of file: \n") + workDir + src +
+                                        u'\n' + picture.GetLastError();
+            }
+        }
+        QCOMPARE(expectedMessages.size(), 3);
+
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        doc.SetWorkDir(workDir);
+        QVERIFY(Load(doc, ClipText(kParameters, images)));
+        QCOMPARE(doc.GetImageFileNames(), expectedNames);
+        QStringList messages;
+        for (const RecordingClipUi::Message& message : ui.errors)
+            messages << message.strText;
+        QCOMPARE(messages, expectedMessages);
+        for (int i = 0; i < doc.GetImageCount(); ++i)
+            QCOMPARE(doc.GetImageSize(i), expectedSizes.at(i));
+        QCOMPARE(doc.GetCurrentImage(), doc.GetImageCount() - 1);
+        QCOMPARE(doc.GetHeldBitmapCount(), 0);
     }
 };
 
