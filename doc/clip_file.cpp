@@ -36,7 +36,7 @@ void CTamselDoc::Serialize(CArchive& ar)
 {
     // The pictures named in a clip file are looked up, and a save publishes,
     // where the clip file lies.
-    m_strWorkDir = DirectoryPart(ar.GetPath());
+    ChangeWorkDir(DirectoryPart(ar.GetPath()));
     m_strClipName = ar.GetFileName();
     try {
         if (ar.IsStoring())

@@ -125,7 +125,7 @@ CTamselDoc::SettingsState CTamselDoc::GetSettingsState() const
 
 void CTamselDoc::ApplySettingsState(const SettingsState& state)
 {
-    m_strWorkDir = state.settings.workDir;
+    ChangeWorkDir(state.settings.workDir);
     m_strClipName = state.settings.clipName;
     m_parameters = state.settings.parameters;
     // Only a path the user saved or opened goes on the recent-file list.
@@ -136,7 +136,7 @@ void CTamselDoc::ApplySettingsState(const SettingsState& state)
 
 ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const
 {
-    const QString path = m_strWorkDir + fileName;
+    const QString path = CopyPathOf(fileName);
     CPicture picture;
     // Read reduced, as an open checks a copy: the view decodes what it shows.
     picture.SetJpegDecodeSize(QSize(1, 1));

@@ -37,7 +37,7 @@ void CTamselDoc::PlayClip()
     const QString caption = QStringLiteral("Play clip");
     QStringList urls;
     for (const QString& name : GetImageFileNames())
-        urls << QUrl::fromLocalFile(m_strWorkDir + name).toString(QUrl::FullyEncoded);
+        urls << QUrl::fromLocalFile(CopyPathOf(name)).toString(QUrl::FullyEncoded);
     const QString page = ::BuildWebPage(m_parameters, urls, m_strClipName);
     if (page.isEmpty()) {
         ReportError(caption, QStringLiteral("This build carries no web player."));

@@ -82,7 +82,22 @@ bool CTamselDoc::RemoveImage(int index)
 QString CTamselDoc::CopyPathOf(const QString& fileName) const
 {
     // A name with a directory part would read outside the work directory.
-    return IsBareFileName(fileName) ? WithTrailingSeparator(m_strWorkDir) + fileName : QString();
+    if (!IsBareFileName(fileName))
+        return QString();
+    const auto moved = m_copyFolders.find(fileName);
+    return (moved != m_copyFolders.end() ? moved->second : WithTrailingSeparator(m_strWorkDir)) + fileName;
+}
+
+void CTamselDoc::ChangeWorkDir(const QString& directory)
+{
+    const QString oldFolder = WithTrailingSeparator(m_strWorkDir);
+    const QString newFolder = WithTrailingSeparator(directory);
+    m_strWorkDir = directory;
+    if (newFolder == oldFolder)
+        return;
+    for (const ClipImage& image : m_images)
+        m_copyFolders.try_emplace(image.szFileName, oldFolder);
+    std::erase_if(m_copyFolders, [&newFolder](const auto& copy) { return copy.second == newFolder; });
 }
 
 QImage CTamselDoc::GetImageBitmap(int index) const
@@ -170,7 +185,7 @@ QStringList CTamselDoc::GetImageFileNames() const
 
 void CTamselDoc::SetWorkDir(const QString& directory)
 {
-    m_strWorkDir = WithTrailingSeparator(directory);
+    ChangeWorkDir(WithTrailingSeparator(directory));
 }
 
 void CTamselDoc::SetParameters(const ClipParameters& parameters)
@@ -251,7 +266,7 @@ bool CTamselDoc::EditSettings()
                         ? values.clipName
                         : values.clipName + kClipExtension;
     m_parameters = values.parameters;
-    m_strWorkDir = WithTrailingSeparator(workDir);
+    ChangeWorkDir(WithTrailingSeparator(workDir));
 
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -141,6 +142,9 @@ private:
     // one step further ahead in the background.
     void UpdateNearImages();
     QString CopyPathOf(const QString& fileName) const;
+    // A new work directory moves no file: the copies already written stay
+    // where they are and are read from there.
+    void ChangeWorkDir(const QString& directory);
 public:
     struct CopyCheck;
 
@@ -177,6 +181,7 @@ private:
     std::unique_ptr<CDisplayBitmaps> m_pBitmaps;
     qint32 m_nCurrentImage = -1;
     QString m_strWorkDir;
+    std::map<QString, QString> m_copyFolders;  // copies outside the work directory, by name
     QString m_strClipName;
     ClipParameters m_parameters;
     bool m_bContentRefused = false;

@@ -141,6 +141,41 @@ private slots:
         QCOMPARE(doc.GetHeldBitmapCount(), 0);
     }
 
+    // Changing the work directory moves no file: the copies written before
+    // still show, print and come back on undo from where they are; pictures
+    // added afterwards live in the new directory.
+    void copiesStayReadableAfterTheWorkDirectoryChanges()
+    {
+        QTemporaryDir before;
+        QTemporaryDir after;
+        CTamselDoc doc;
+        FillFromCopies(doc, before, 3);
+        doc.SetDisplaySize(QSize(150, 100));
+        QVERIFY(doc.SetCurrentImage(1));
+        doc.SetWorkDir(after.path());
+        QVERIFY(WriteJpeg(after.filePath(QStringLiteral("new.jpg")), kPictureSize.width(), kPictureSize.height(),
+                          ColourOf(3)));
+        doc.AddImage(ClipImage{QImage(), QStringLiteral("new.jpg")});
+
+        for (int i = 0; i < doc.GetImageCount(); ++i) {
+            QVERIFY(doc.SetCurrentImage(i));
+            QVERIFY2(IsColourOf(doc.GetImageBitmap(i), i), qPrintable(QString::number(i)));
+        }
+        QVERIFY(IsColourOf(doc.GetFullSizeBitmap(0), 0));
+        QVERIFY(doc.RemoveImage(0));
+        doc.GetHistory().undo();
+        QCOMPARE(doc.GetImageFileName(0), QStringLiteral("p0.jpg"));
+        QVERIFY(doc.SetCurrentImage(0));
+        QVERIFY(IsColourOf(doc.GetImageBitmap(0), 0));
+
+        // Back in the first directory, every copy is still found where it is.
+        doc.SetWorkDir(before.path());
+        for (int i : {0, 3}) {
+            QVERIFY(doc.SetCurrentImage(i));
+            QVERIFY2(IsColourOf(doc.GetImageBitmap(i), i), qPrintable(QString::number(i)));
+        }
+    }
+
     void unreadableCopyGivesNoBitmap()
     {
         QTemporaryDir work;

@@ -119,7 +119,7 @@ private slots:
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
         doc.SetWorkDir(dir.path());
-        for (const QString name : {QStringLiteral("photo #1.jpg"), QStringLiteral("Grüße.jpg")}) {
+        for (const QString& name : {QStringLiteral("photo #1.jpg"), QStringLiteral("Grüße.jpg")}) {
             QVERIFY(WriteBytes(dir.filePath(name), "jpeg"));
             doc.AddImage(ClipImage{QImage(), name});
         }
