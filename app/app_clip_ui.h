@@ -29,12 +29,18 @@ public:
     void SetStatusText(const QString& text) override;
     bool RunClipSettingsDialog(ClipSettings& values) override;
     bool OpenWithShell(const QString& path) override;
+    QString GetLastWorkDir() const override;
+    void SetLastWorkDir(const QString& directory) override;
 
 private:
     CWinApp& m_app;
     ClipSettingsDialog m_runClipSettingsDialog;
 };
 
+// An error message owned by no window. A long one (a list of the pictures an
+// open left out) shows its first lines and the whole text under its details,
+// so the box still fits the screen.
+std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text);
 // The question before a modified clip is closed: Yes, No and Cancel.
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent);
 // The answer that a button of that box gives; Cancel for any other.

@@ -29,6 +29,9 @@ public:
     void SetStatusText(const QString&) override {}
     bool RunClipSettingsDialog(ClipSettings& values) override;
     bool OpenWithShell(const QString&) override { return false; }
+    // Every command names its clip: there is no folder to propose.
+    QString GetLastWorkDir() const override { return QString(); }
+    void SetLastWorkDir(const QString&) override {}
     bool FileDone(int, int) override { return true; }
 
     // What the next settings dialog answers: the folder and name of the clip

@@ -20,4 +20,9 @@ public:
     // Opens the file with the desktop's program for it; false when no program
     // could be started.
     virtual bool OpenWithShell(const QString& path) = 0;
+
+    // The work directory a clip was last saved, opened or set up in, kept
+    // between runs; empty when there is none. A new clip proposes it.
+    virtual QString GetLastWorkDir() const = 0;
+    virtual void SetLastWorkDir(const QString& directory) = 0;
 };

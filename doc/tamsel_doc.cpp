@@ -1,6 +1,7 @@
 #include "doc/tamsel_doc.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "doc/clip_settings.h"
 #include "doc/clip_ui.h"
@@ -176,7 +177,14 @@ bool CTamselDoc::EditSettings()
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);
     SetModifiedFlag();
+    RememberWorkDir();
     return true;
+}
+
+void CTamselDoc::RememberWorkDir() const
+{
+    if (m_pClipUi)
+        m_pClipUi->SetLastWorkDir(QDir::cleanPath(m_strWorkDir));
 }
 
 QString CTamselDoc::BuildSlideXml() const
@@ -188,6 +196,11 @@ bool CTamselDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
+    // The folder the user worked in last, not whichever one the program
+    // happened to start in.
+    if (const QString last = m_pClipUi ? m_pClipUi->GetLastWorkDir() : QString();
+        !last.isEmpty() && QFileInfo(last).isDir())
+        m_strWorkDir = last;
     if (!EditSettings())
         return false;
     DoSave(GetPathName());  // publishes the empty clip; a failure was reported
@@ -198,5 +211,8 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
 {
     // The next new clip proposes the folder of the clip saved last.
     QDir::setCurrent(m_strWorkDir);
-    return CDocument::OnSaveDocument(path);
+    if (!CDocument::OnSaveDocument(path))
+        return false;
+    RememberWorkDir();
+    return true;
 }

@@ -75,6 +75,9 @@ private:
     void Repaint() { update(); }
 
     // Drawing
+    // The film art drawn for the screen's device pixel ratio.
+    void LoadArt(qreal devicePixelRatio);
+    int SeparatorBarWidth() const { return qRound(m_bmpSepBar.deviceIndependentSize().width()); }
     void DrawFilmStrip(QPainter& painter);
     void DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge);
 
@@ -88,6 +91,7 @@ private:
     QColor m_crBackground;
     QImage m_hBadgeIcon;
     QCursor m_hDragCursor;
+    qreal m_artRatio = 1;
     bool m_bDragging = false;
 
     ITamselViewUi& m_ui;

@@ -43,18 +43,25 @@ void DrawStretched(QPainter& painter, const QRect& target, const QImage& picture
 void CTamselView::OnDraw(QPainter& painter)
 {
     painter.save();
+    // A screen of a higher pixel ratio (or a move to one) gets art and a back
+    // buffer of its own resolution, so the film stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != m_artRatio)
+        LoadArt(ratio);
     const QSize client = size();
-    if (m_backBuffer.size() != client)
-        m_backBuffer = QImage(client, QImage::Format_RGB32);
+    if (m_backBuffer.deviceIndependentSize().toSize() != client || m_backBuffer.devicePixelRatio() != ratio) {
+        m_backBuffer = QImage(client * ratio, QImage::Format_RGB32);
+        m_backBuffer.setDevicePixelRatio(ratio);
+    }
     if (!m_backBuffer.isNull()) {
         QPainter memDC(&m_backBuffer);
         memDC.fillRect(m_backBuffer.rect(), m_crBackground);
-        const FilmStripLayout layout = LayoutFilmStrip(client, {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
+        const FilmStripLayout layout = LayoutFilmStrip(client, {m_sizeBand, m_sizeSep, SeparatorBarWidth()});
         // IDB_FILM_TOP's size serves both bands.
         for (const QPoint& at : layout.topBands)
-            memDC.drawImage(QRect(at, m_sizeBand), m_bmpTopBand, QRect(QPoint(), m_sizeBand));
+            memDC.drawImage(at, m_bmpTopBand);
         for (const QPoint& at : layout.bottomBands)
-            memDC.drawImage(QRect(at, m_sizeBand), m_bmpBottomBand, QRect(QPoint(), m_sizeBand));
+            memDC.drawImage(at, m_bmpBottomBand);
         DrawFilmStrip(memDC);
         memDC.end();
         painter.drawImage(QPoint(0, 0), m_backBuffer);
@@ -65,7 +72,7 @@ void CTamselView::OnDraw(QPainter& painter)
 void CTamselView::DrawFilmStrip(QPainter& painter)
 {
     const CTamselDoc& doc = GetDocument();
-    const FilmStripLayout layout = LayoutFilmStrip(size(), {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
+    const FilmStripLayout layout = LayoutFilmStrip(size(), {m_sizeBand, m_sizeSep, SeparatorBarWidth()});
 
     painter.drawImage(layout.leftSepTop, m_bmpSepTop);
     painter.drawImage(layout.leftSepBottom, m_bmpSepBottom);

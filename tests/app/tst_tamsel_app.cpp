@@ -197,6 +197,7 @@ private slots:
         QTest::addColumn<QString>("reason");  // a part of what the message says
         QTest::newRow("missing file") << QStringLiteral("missing.xml") << QStringLiteral("missing.xml");
         QTest::newRow("a folder") << QStringLiteral("folder.xml") << QStringLiteral("not a regular file");
+        QTest::newRow("no clip") << QStringLiteral("notes.xml") << QStringLiteral("The file is damaged or is no XML text.");
     }
 
     void startWithClipThatCannotBeOpenedEndsWithFailure()
@@ -204,6 +205,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
+        QVERIFY(WriteBytes(QDir(dir.path()).filePath(QStringLiteral("notes.xml")), "this is not a clip"));
         auto pApp = MakeApp(CommandLine(QDir(dir.path()).filePath(name)));
         ModalAnswers answers;
         QString strError;
@@ -223,22 +225,62 @@ private slots:
         QVERIFY(Documents(*pApp).isEmpty());
     }
 
-    // A file that is no clip is reported like on Open and leaves an empty clip
-    // under its name.
-    void startWithFileThatIsNoClipReportsIt()
+    // A file that is no clip is not opened: a clip window under its name would
+    // replace it with the next save. A file of no bytes opens as a new clip.
+    void openingAFileThatIsNoClip_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");  // empty when the file opens
+        QTest::newRow("XML of another kind") << "svg" << "The file is no slide XML.";
+        QTest::newRow("a JPEG named .xml") << "jpeg" << "The file is damaged or is no XML text.";
+        QTest::newRow("zero-length") << "empty" << QString();
+    }
+    void openingAFileThatIsNoClip()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath(QStringLiteral("notes.xml"));
-        QVERIFY(WriteBytes(path, "this is not a clip"));
-        auto pApp = MakeApp(CommandLine(path));
+        if (kind == QLatin1String("jpeg"))
+            QVERIFY(WriteJpeg(path, 16, 16, Qt::red));
+        else
+            QVERIFY(WriteBytes(path, kind == QLatin1String("svg") ? "<?xml version=\"1.0\"?>\n<svg><rect/></svg>\n" : ""));
+        const QByteArray bytes = ReadBytes(path);
+        const QString earlier = WriteClip(dir.path(), QStringLiteral("earlier.xml"), 200);
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+        pApp->AddToRecentFileList(earlier);
+        const QStringList recent = pApp->GetRecentFileList()->GetEntries();
+
         ModalAnswers answers;
-        answers.Then([](QWidget* pModal) { pModal->close(); });
-        QVERIFY(pApp->InitInstance());
+        QString strError;
+        answers.Then([&strError](QWidget* pModal) {
+            auto* pBox = qobject_cast<QMessageBox*>(pModal);
+            QVERIFY(pBox);
+            strError = pBox->text();
+            pBox->accept();
+        });
+        CDocument* pOpened = pApp->OpenDocumentFile(path);
+        if (reason.isEmpty()) {
+            QVERIFY(answers.seen.isEmpty());
+            auto* pClip = qobject_cast<CTamselDoc*>(pOpened);
+            QVERIFY(pClip);
+            QCOMPARE(ActiveDocument(*pApp), pOpened);
+            QCOMPARE(pClip->GetImageCount(), 0);
+            QVERIFY(!pClip->IsModified());
+            QCOMPARE(pApp->GetRecentFileList()->GetEntries(), QStringList({path}) + recent);
+            return;
+        }
+        QVERIFY(!pOpened);
         QCOMPARE(answers.seen, QStringList{QStringLiteral("Loading Error")});
-        auto* pClip = qobject_cast<CTamselDoc*>(ActiveDocument(*pApp));
-        QVERIFY(pClip);
-        QCOMPARE(pClip->GetImageCount(), 0);
-        QVERIFY(!pClip->IsModified());
+        QVERIFY2(strError.contains(path) && strError.contains(reason), qPrintable(strError));
+        QVERIFY(Documents(*pApp).isEmpty());
+        QVERIFY(!Frame(*pApp).MDIGetActive());
+        QCOMPARE(pApp->GetRecentFileList()->GetEntries(), recent);
+        // Nothing is left that a save or an exit could write over the file.
+        QVERIFY(!Frame(*pApp).ExecuteCommand(ID_FILE_SAVE));
+        QVERIFY(pApp->SaveAllModified());
+        QCOMPARE(ReadBytes(path), bytes);
     }
 
     void openMakesTheChosenFolderCurrentForTheNextNew()
