@@ -268,7 +268,7 @@ private slots:
             QCOMPARE(ActiveDocument(*pApp), pOpened);
             QCOMPARE(pClip->GetImageCount(), 0);
             QVERIFY(!pClip->IsModified());
-            QCOMPARE(pApp->GetRecentFileList()->GetEntries(), QStringList({path}) + recent);
+            QCOMPARE(pApp->GetRecentFileList()->GetEntries(), (QStringList({path}) + recent).mid(0, 4));
             return;
         }
         QVERIFY(!pOpened);
@@ -529,6 +529,51 @@ private slots:
         QVERIFY(bRan);
         const QString beside = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(beside + QStringLiteral("/tst_tamsel_app.pdf"))});
+    }
+
+    // Where the desktop has no program for the file, Help and Play clip say so
+    // rather than doing nothing at all. (The test platform has none.)
+    void commandsWithoutADesktopProgramSaySo_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Help") << int(ID_APP_HELP) << "VELLIX" << "No program could be started to show the manual:\n@/tst_tamsel_app.pdf";
+        QTest::newRow("Play clip") << int(ID_PLAY_CLIP) << "Play clip" << "No web browser could be started to show the clip:\n";
+    }
+    void commandsWithoutADesktopProgramSaySo()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        QVERIFY(WriteJpeg(QDir(dir.path()).filePath(QStringLiteral("a.jpg")), 8, 6, Qt::red));
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("show.xml"));
+        {
+            RecordingClipUi ui;
+            CTamselDoc clip(&ui);
+            clip.AddImage(ClipImage{QImage(8, 6, QImage::Format_RGB32), QStringLiteral("a.jpg")});
+            QVERIFY(clip.DoSave(path));
+        }
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+        QVERIFY(pApp->OpenDocumentFile(path));
+
+        ModalAnswers answers;
+        QString strTitle;
+        QString strText;
+        answers.Then([&](QWidget* pModal) {
+            auto* pBox = qobject_cast<QMessageBox*>(pModal);
+            QVERIFY(pBox);
+            strTitle = pBox->windowTitle();
+            strText = pBox->text();
+            pBox->accept();
+        });
+        QVERIFY(Frame(*pApp).ExecuteCommand(command));
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(strTitle, caption);
+        text.replace(QStringLiteral("@"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+        QVERIFY2(strText.startsWith(text), qPrintable(strText));
     }
 
     void aboutCommandShowsTheAboutBox()

@@ -510,12 +510,12 @@ private slots:
         ShownDialog shown;
         CClipSettingsDlg& dialog = shown.dialog;
         shown.chooserAnswer = QStringLiteral("/elsewhere");
-        Retype(dialog, IDC_PAUSE_TIME, QStringLiteral("soon"));
+        Retype(dialog, IDC_PAUSE_TIME, QStringLiteral("99999999999"));
         Press(dialog, IDC_BROWSE_WORK_DIR);
         QCOMPARE(shown.chooserCalls, 0);
         QVERIFY(dialog.findChild<QMessageBox*>());
         QCOMPARE(dialog.focusWidget(), dialog.GetDlgItem(IDC_PAUSE_TIME));
-        QCOMPARE(Edit(dialog, IDC_PAUSE_TIME)->text(), QStringLiteral("soon"));
+        QCOMPARE(Edit(dialog, IDC_PAUSE_TIME)->text(), QStringLiteral("99999999999"));
         QCOMPARE(Edit(dialog, IDC_WORK_DIR)->text(), QStringLiteral("/clips/"));
     }
 
