@@ -86,6 +86,19 @@ ModalAnswers::Handler ChooseFile(const QString& path)
     };
 }
 
+// Reads a message box's text (and title, when asked) and closes it.
+ModalAnswers::Handler ReadMessage(QString& text, QString* pTitle = nullptr)
+{
+    return [&text, pTitle](QWidget* pModal) {
+        auto* pBox = qobject_cast<QMessageBox*>(pModal);
+        QVERIFY(pBox);
+        text = pBox->text();
+        if (pTitle)
+            *pTitle = pBox->windowTitle();
+        pBox->accept();
+    };
+}
+
 // Fills the Clip settings dialog and confirms it.
 ModalAnswers::Handler ConfirmSettings(const QString& workDir, const QString& clipName)
 {
@@ -209,12 +222,7 @@ private slots:
         auto pApp = MakeApp(CommandLine(QDir(dir.path()).filePath(name)));
         ModalAnswers answers;
         QString strError;
-        answers.Then([&strError](QWidget* pModal) {
-            auto* pBox = qobject_cast<QMessageBox*>(pModal);
-            QVERIFY(pBox);
-            strError = pBox->text();
-            pBox->accept();
-        });
+        answers.Then(ReadMessage(strError));
         QCOMPARE(pApp->Run(), 1);
 
         // The reason was shown, and no window came up.
@@ -254,12 +262,7 @@ private slots:
 
         ModalAnswers answers;
         QString strError;
-        answers.Then([&strError](QWidget* pModal) {
-            auto* pBox = qobject_cast<QMessageBox*>(pModal);
-            QVERIFY(pBox);
-            strError = pBox->text();
-            pBox->accept();
-        });
+        answers.Then(ReadMessage(strError));
         CDocument* pOpened = pApp->OpenDocumentFile(path);
         if (reason.isEmpty()) {
             QVERIFY(answers.seen.isEmpty());
@@ -562,13 +565,7 @@ private slots:
         ModalAnswers answers;
         QString strTitle;
         QString strText;
-        answers.Then([&](QWidget* pModal) {
-            auto* pBox = qobject_cast<QMessageBox*>(pModal);
-            QVERIFY(pBox);
-            strTitle = pBox->windowTitle();
-            strText = pBox->text();
-            pBox->accept();
-        });
+        answers.Then(ReadMessage(strText, &strTitle));
         QVERIFY(Frame(*pApp).ExecuteCommand(command));
         QCOMPARE(answers.seen.size(), 1);
         QCOMPARE(strTitle, caption);
