@@ -1,15 +1,23 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
+#include <QMimeData>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/frame_resources.h"
 #include "app/toolbar_images.h"
 #include "util/resource_loader.h"
+#include "framework/mdi_child_wnd.h"
 #include "framework/status_bar.h"
+#include "framework/win_app.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "view/dropped_files.h"
+#include "view/tamsel_view.h"
 
 namespace {
 
@@ -30,6 +38,7 @@ CMainFrame::CMainFrame(CWinApp& app) : CMDIFrameWnd(app)
     LoadAccelTable(MainFrameAccelerators());
     CreateToolBar();
     CreateStatusBar();
+    setAcceptDrops(true);
     UpdateCommandUI();
 }
 
@@ -102,4 +111,61 @@ void CMainFrame::SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, in
         pAction->setIconVisibleInMenu(false);
         ++nImage;
     }
+}
+
+void CMainFrame::AcceptDrag(QDropEvent* event)
+{
+    DroppedFiles files = SortDroppedFiles(*event->mimeData());
+    // Beside an open clip's view pictures would go to a clip the user may not see.
+    if (MDIGetActive())
+        files.pictureFiles.clear();
+    if (files.IsEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(DropActionFor(files, event->possibleActions()));
+    event->accept();
+    SetMessageText(DropPrompt(files, true));
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptDrag(event);
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptDrag(event);
+}
+
+void CMainFrame::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE));
+    CMDIFrameWnd::dragLeaveEvent(event);
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    AcceptDrag(event);
+    if (!event->isAccepted())
+        return;
+    SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE));
+    const DroppedFiles files = SortDroppedFiles(*event->mimeData());
+    const QStringList pictureFiles = MDIGetActive() ? QStringList() : files.pictureFiles;
+    // After the drop has ended: New, opening and importing may ask and report.
+    QTimer::singleShot(0, this, [this, pictureFiles, clipFiles = files.clipFiles] {
+        if (!pictureFiles.isEmpty())
+            AddToNewClip(pictureFiles);
+        for (const QString& path : clipFiles)
+            GetApp().OpenDocumentFile(path);
+    });
+}
+
+void CMainFrame::AddToNewClip(const QStringList& pictureFiles)
+{
+    // New asks for the clip's settings first; Cancel drops the pictures.
+    if (!GetApp().OpenDocumentFile(QString()) || !MDIGetActive())
+        return;
+    if (auto* pView = qobject_cast<CTamselView*>(MDIGetActive()->GetActiveView()))
+        pView->AddPictureFiles(pictureFiles);
 }

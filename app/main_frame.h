@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 
 #include "framework/mdi_frame_wnd.h"
 
@@ -11,7 +12,9 @@ class QToolBar;
 
 // The program's main window: menus IDR_MAINFRAME and IDR_TAMSETYPE, accelerators IDR_MAINFRAME, the
 // dockable toolbar IDR_MAINFRAME with its three image lists, and the status bar with
-// the message pane and the CAP, NUM and SCRL indicators.
+// the message pane and the CAP, NUM and SCRL indicators. Clip files dropped on
+// it are opened; pictures dropped on it while no clip is open make a new clip
+// (with a clip open they go to the clip view they are dropped on).
 class CMainFrame : public CMDIFrameWnd
 {
     Q_OBJECT
@@ -26,7 +29,15 @@ public:
     QToolBar* GetToolBar() const { return m_wndToolBar; }
     CStatusBar* GetStatusBar() const { return m_wndStatusBar; }
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    void AcceptDrag(QDropEvent* event);
+    void AddToNewClip(const QStringList& pictureFiles);
     void CreateToolBar();
     void CreateStatusBar();
     void SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, int nHotBitmap);

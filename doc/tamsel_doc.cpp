@@ -25,9 +25,14 @@ CTamselDoc::CTamselDoc(IClipUi* pUi)
 {
     m_parameters.linkUrl = DefaultLinkUrl();
     ++s_nUntitledCounter;
+    ConnectHistory();
 }
 
-CTamselDoc::~CTamselDoc() = default;
+CTamselDoc::~CTamselDoc()
+{
+    // The history's going must not reach a clip that is half gone.
+    disconnect(&m_history, nullptr, this, nullptr);
+}
 
 const QString& CTamselDoc::DefaultLinkUrl()
 {
@@ -37,10 +42,9 @@ const QString& CTamselDoc::DefaultLinkUrl()
 
 void CTamselDoc::AddImage(const ClipImage& image)
 {
-    m_images.push_back(image);
-    ++m_nCurrentImage;
-    UpdateStatusText();
-    SetModifiedFlag();
+    const int nBefore = m_nCurrentImage;
+    PutImage(GetImageCount(), image, m_nCurrentImage + 1);
+    RecordInsert(QStringLiteral("Add Picture"), GetImageCount() - 1, image.szFileName, nBefore);
 }
 
 bool CTamselDoc::InsertImage(int index, const ClipImage& image)
@@ -53,9 +57,8 @@ bool CTamselDoc::InsertImage(int index, const ClipImage& image)
     }
     if (!IsValidIndex(index))
         return false;
-    m_images.insert(m_images.begin() + index, image);
-    UpdateStatusText();
-    SetModifiedFlag();
+    PutImage(index, image, m_nCurrentImage);
+    RecordInsert(QStringLiteral("Insert Picture"), index, image.szFileName, m_nCurrentImage);
     return true;
 }
 
@@ -63,13 +66,15 @@ bool CTamselDoc::RemoveImage(int index)
 {
     if (!IsValidIndex(index))
         return false;
-    m_images.erase(m_images.begin() + index);
+    const int nBefore = m_nCurrentImage;
+    const QString fileName = GetImageFileName(index);
     // The picture that followed takes the current place; past the end the new
     // last picture becomes current, and -1 marks an empty clip.
-    if (m_nCurrentImage >= GetImageCount())
-        m_nCurrentImage = GetImageCount() - 1;
-    UpdateStatusText();
-    SetModifiedFlag();
+    TakeImage(index, qMin(m_nCurrentImage, GetImageCount() - 2));
+    const int nAfter = m_nCurrentImage;
+    RecordStep(
+        QStringLiteral("Remove Picture"), [this, index, nAfter] { TakeImage(index, nAfter); },
+        [this, index, fileName, nBefore] { PutImage(index, ReadImageCopy(fileName), nBefore); });
     return true;
 }
 
@@ -101,8 +106,9 @@ void CTamselDoc::SetParameters(const ClipParameters& parameters)
 {
     if (parameters == m_parameters)
         return;
+    const SettingsState before = GetSettingsState();
     m_parameters = parameters;
-    SetModifiedFlag();
+    RecordSettingsChange(before);
 }
 
 bool CTamselDoc::HasImageFile(const QString& fileName) const
@@ -168,6 +174,7 @@ bool CTamselDoc::EditSettings()
     const QString workDir = values.workDir.isEmpty() ? QDir::currentPath() : values.workDir;
     QDir().mkdir(workDir);  // only the last component; a failure shows at the save
 
+    const SettingsState before = GetSettingsState();
     m_strClipName = values.clipName.right(kClipExtension.size()) == kClipExtension
                         ? values.clipName
                         : values.clipName + kClipExtension;
@@ -176,7 +183,8 @@ bool CTamselDoc::EditSettings()
 
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);
-    SetModifiedFlag();
+    // Also an unchanged OK counts as a change, as it always has.
+    RecordSettingsChange(before);
     RememberWorkDir();
     return true;
 }
@@ -201,7 +209,11 @@ bool CTamselDoc::OnNewDocument()
     if (const QString last = m_pClipUi ? m_pClipUi->GetLastWorkDir() : QString();
         !last.isEmpty() && QFileInfo(last).isDir())
         m_strWorkDir = last;
-    if (!EditSettings())
+    // The clip's first settings are no step to undo.
+    m_bHistorySuspended = true;
+    const bool bAccepted = EditSettings();
+    m_bHistorySuspended = false;
+    if (!bAccepted)
         return false;
     DoSave(GetPathName());  // publishes the empty clip; a failure was reported
     return true;

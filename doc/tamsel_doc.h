@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 #include "clip/clip_parameters.h"
 #include "doc/clip_image.h"
+#include "doc/clip_settings.h"
 #include "doc/document.h"
 #include "doc/picture_load_failure.h"
 
@@ -30,6 +34,10 @@ public:
     // false when nothing was inserted.
     bool InsertImage(int index, const ClipImage& image);
     bool RemoveImage(int index);
+    // Moves the picture at index to newIndex, the pictures between closing up;
+    // the current picture stays current. False, with nothing changed, when
+    // either index is outside the list or they are the same.
+    bool MoveImage(int index, int newIndex);
     // Null when the index is outside the list or the picture has no bitmap.
     QImage GetImageBitmap(int index) const;
     bool HasImageFile(const QString& fileName) const;
@@ -58,6 +66,15 @@ public:
     bool PrevImage();
     void FirstImage();
     void LastImage();
+
+    // Every change of the pictures and the settings is a step of the history,
+    // for Undo and Redo. Saving leaves it; the modified flag follows it, so
+    // undoing back to the saved state clears the flag.
+    QUndoStack& GetHistory() { return m_history; }
+    // The changes made until EndEditGroup undo as one step named text (no
+    // step when nothing changed). Groups may nest; the outermost names the step.
+    void BeginEditGroup();
+    void EndEditGroup(const QString& text);
 
     void UpdateStatusText();
     QString GetStatusText() const;
@@ -89,6 +106,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
+    bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
 
     // The link a new clip starts with: it asks the user for the real one.
@@ -108,6 +126,30 @@ private:
     void StoreClip(CArchive& ar);
     void LoadClip(CArchive& ar);
 
+    // What the settings dialog changes, and the path and title that follow it.
+    struct SettingsState {
+        ClipSettings settings;
+        QString pathName;
+        QString title;
+    };
+    SettingsState GetSettingsState() const;
+
+    // The changes themselves, as doing, undoing and redoing a step make them.
+    void PutImage(int index, const ClipImage& image, int current);
+    void TakeImage(int index, int current);
+    void PlaceImage(int index, int newIndex, int current);
+    void ApplySettingsState(const SettingsState& state);
+    // A picture of the history brought back: its copy in the work directory,
+    // which removing it left there.
+    ClipImage ReadImageCopy(const QString& fileName) const;
+
+    // Records a change just made as a step (or as part of the open group);
+    // while recording is suspended only marks the clip modified.
+    void RecordStep(const QString& text, std::function<void()> redo, std::function<void()> undo);
+    void RecordInsert(const QString& text, int index, const QString& fileName, int currentBefore);
+    void RecordSettingsChange(const SettingsState& before);
+    void ConnectHistory();
+
     std::vector<ClipImage> m_images;
     qint32 m_nCurrentImage = -1;
     QString m_strWorkDir;
@@ -115,4 +157,10 @@ private:
     ClipParameters m_parameters;
     std::vector<PictureLoadFailure> m_pictureLoadFailures;
     IClipUi* m_pClipUi;
+    QUndoStack m_history;
+    std::unique_ptr<QUndoCommand> m_pEditGroup;
+    int m_nEditGroupDepth = 0;
+    // While a clip file is read and while a new clip gets its first settings:
+    // no steps to undo.
+    bool m_bHistorySuspended = false;
 };

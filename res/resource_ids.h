@@ -40,6 +40,8 @@ inline constexpr int ID_INSERT_IMAGE = 32781;
 inline constexpr int ID_CLIP_SETTINGS = 32783;
 inline constexpr int ID_SHOW_HTML_CODE = 32787;
 inline constexpr int ID_APP_HELP = 32791;
+inline constexpr int ID_MOVE_IMAGE_LEFT = 32792;
+inline constexpr int ID_MOVE_IMAGE_RIGHT = 32793;
 
 // Standard commands
 inline constexpr int ID_FILE_NEW = 57600;

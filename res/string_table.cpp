@@ -19,13 +19,16 @@ const QHash<int, QString>& StringTable()
 
             // Clip commands
             {ID_PLAY_CLIP, QStringLiteral("Play clip\nPlay clip")},
-            {ID_NEXT_IMAGE, QStringLiteral("Next image\nNext image")},
-            {ID_FIRST_IMAGE, QStringLiteral("First image\nFirst image")},
-            {ID_PREV_IMAGE, QStringLiteral("Prev image\nPrev image")},
-            {ID_LAST_IMAGE, QStringLiteral("Last image\nLast image")},
+            {ID_NEXT_IMAGE, QStringLiteral("Next image (Right arrow, Page Down)\nNext image")},
+            {ID_FIRST_IMAGE, QStringLiteral("First image (Home)\nFirst image")},
+            {ID_PREV_IMAGE, QStringLiteral("Prev image (Left arrow, Page Up)\nPrev image")},
+            {ID_LAST_IMAGE, QStringLiteral("Last image (End)\nLast image")},
             {ID_ADD_IMAGE, QStringLiteral("Add new image to end list\nAdd image")},
-            {ID_REMOVE_IMAGE, QStringLiteral("Remove image\nRemove image")},
-            {ID_INSERT_IMAGE, QStringLiteral("Insert between images\nInsert image")},
+            {ID_REMOVE_IMAGE, QStringLiteral("Remove image (Delete)\nRemove image")},
+            {ID_INSERT_IMAGE, QStringLiteral("Insert between images (Insert)\nInsert image")},
+            {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move the current picture one place to the left (Ctrl+Shift+Left)\nMove Left")},
+            {ID_MOVE_IMAGE_RIGHT,
+             QStringLiteral("Move the current picture one place to the right (Ctrl+Shift+Right)\nMove Right")},
             {ID_CLIP_SETTINGS, QStringLiteral("Clip settings\nClip settings")},
             {ID_APP_HELP, QStringLiteral("Display help on Vellix")},
 
@@ -43,15 +46,15 @@ const QHash<int, QString>& StringTable()
             // Edit
             {ID_EDIT_CLEAR, QStringLiteral("Erase the selection\nErase")},
             {ID_EDIT_CLEAR_ALL, QStringLiteral("Erase everything\nErase All")},
-            {ID_EDIT_COPY, QStringLiteral("Copy the selection and put it on the Clipboard\nCopy")},
-            {ID_EDIT_CUT, QStringLiteral("Cut the selection and put it on the Clipboard\nCut")},
+            {ID_EDIT_COPY, QStringLiteral("Copy the current picture and put it on the Clipboard (Ctrl+C)\nCopy")},
+            {ID_EDIT_CUT, QStringLiteral("Cut the current picture and put it on the Clipboard (Ctrl+X)\nCut")},
             {ID_EDIT_FIND, QStringLiteral("Find the specified text\nFind")},
-            {ID_EDIT_PASTE, QStringLiteral("Insert Clipboard contents\nPaste")},
+            {ID_EDIT_PASTE, QStringLiteral("Insert the picture on the Clipboard before the current one (Ctrl+V)\nPaste")},
             {ID_EDIT_REPEAT, QStringLiteral("Repeat the last action\nRepeat")},
             {ID_EDIT_REPLACE, QStringLiteral("Replace specific text with different text\nReplace")},
             {ID_EDIT_SELECT_ALL, QStringLiteral("Select the entire document\nSelect All")},
-            {ID_EDIT_UNDO, QStringLiteral("Undo the last action\nUndo")},
-            {ID_EDIT_REDO, QStringLiteral("Redo the previously undone action\nRedo")},
+            {ID_EDIT_UNDO, QStringLiteral("Undo the last action (Ctrl+Z)\nUndo")},
+            {ID_EDIT_REDO, QStringLiteral("Redo the previously undone action (Ctrl+Y)\nRedo")},
 
             // Window and view
             {ID_WINDOW_NEW, QStringLiteral("Open another window for the active document\nNew Window")},

@@ -71,6 +71,7 @@ CTamselView::CTamselView(CTamselDoc& document, ITamselViewUi& ui, QWidget* paren
     setMouseTracking(true);
     // The right button's press opens the context menu here, not in a parent.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setAcceptDrops(true);
     MapCommands();
 }
 
@@ -113,6 +114,7 @@ void CTamselView::MapCommands()
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     // Taken so that Shift+F6 does nothing in a clip window.
     MapCommand(ID_PREV_PANE, [] {});
+    MapEditCommands();
 }
 
 void CTamselView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView)
@@ -189,13 +191,20 @@ bool CTamselView::OnPreparePrinting(QPrinter& printer)
     return m_ui.RunPrintDialog(printer, this);
 }
 
+CMDIFrameWnd* CTamselView::GetMainFrame() const
+{
+    for (QWidget* pWidget = parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
+        if (auto* pFrame = qobject_cast<CMDIFrameWnd*>(pWidget))
+            return pFrame;
+    }
+    return nullptr;
+}
+
 QPrinter& CTamselView::GetPrinter()
 {
     // The application's printer keeps what Print Setup chose.
-    for (QWidget* pWidget = parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
-        if (auto* pFrame = qobject_cast<CMDIFrameWnd*>(pWidget))
-            return pFrame->GetApp().GetPrinter();
-    }
+    if (CMDIFrameWnd* pFrame = GetMainFrame())
+        return pFrame->GetApp().GetPrinter();
     if (!m_pOwnPrinter)
         m_pOwnPrinter = std::make_unique<QPrinter>();
     return *m_pOwnPrinter;
@@ -234,16 +243,39 @@ void CTamselView::OnUpdateNotFirst(CCmdUI& cmdUI) const
     cmdUI.Enable(IsNotFirst());
 }
 
+bool CTamselView::IsEnabled(int nID) const
+{
+    CCmdUI cmdUI(nID);
+    UpdateCmdUI(cmdUI);
+    return cmdUI.IsEnabled();
+}
+
+void CTamselView::RunCommand(int nID)
+{
+    if (HasHandler(nID) && IsEnabled(nID))
+        Execute(nID);
+}
+
 void CTamselView::ChooseAndImportImages(int nIndex)
 {
     const QStringList paths = m_ui.GetOpenImageFiles(this);
     if (paths.isEmpty())
         return;
+    ImportFiles(paths, nIndex, nIndex == -1 ? QStringLiteral("Add") : QStringLiteral("Insert"));
+}
+
+void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QString& verb)
+{
+    CTamselDoc& document = GetDocument();
+    int nAdded = 0;
+    document.BeginEditGroup();
     {
         CWaitCursor wait;
         CViewImportObserver observer(m_ui, *this);
-        ImportImages(GetDocument(), paths, nIndex, observer);
+        nAdded = ImportImages(document, paths, nIndex, observer);
     }
+    document.EndEditGroup(nAdded == 1 ? QStringLiteral("%1 Picture").arg(verb)
+                                      : QStringLiteral("%1 %2 Pictures").arg(verb).arg(nAdded));
     Repaint();
 }
 
@@ -319,20 +351,8 @@ void CTamselView::OnContextMenu(QPoint point)
         QAction* pAction = menu.addAction(item.strText);
         pAction->setData(item.nID);
         pAction->setStatusTip(CommandPrompt(item.nID));
-        switch (item.nID) {
-        case ID_NEXT_IMAGE:
-            pAction->setEnabled(IsNotLast());
-            break;
-        case ID_PREV_IMAGE:
-        case ID_INSERT_IMAGE:
-            pAction->setEnabled(IsNotFirst());
-            break;
-        case ID_REMOVE_IMAGE:
-            pAction->setEnabled(HasImages());
-            break;
-        default:
-            break;
-        }
+        // Greyed by the same rules as the toolbar and the menus.
+        pAction->setEnabled(IsEnabled(item.nID));
     }
     // The view takes the chosen command itself.
     if (QAction* pChosen = m_ui.TrackPopupMenu(menu, screenPoint); pChosen && pChosen->isEnabled())

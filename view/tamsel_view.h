@@ -13,6 +13,7 @@
 
 class CCmdUI;
 class CDocument;
+class CMDIFrameWnd;
 class CTamselDoc;
 class ITamselViewUi;
 class QPrinter;
@@ -20,8 +21,9 @@ class QPrinter;
 // The clip view: the clip as a piece of film, with the current picture in the
 // middle frame and its number on a badge, strips of its neighbours at the
 // sides and perforated bands along the edges. It takes the picture commands,
-// Save and Print, steps by dragging and by the wheel, and offers a context
-// menu. It reads and changes the clip only through the document.
+// the Edit menu's, Save and Print, steps by dragging, by the wheel and by the
+// keys, imports dropped pictures and offers a context menu. It reads and
+// changes the clip only through the document.
 class CTamselView : public CView
 {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
 
     void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
+    // Imports the picture files as Add image does, e.g. those dropped on the
+    // view or on the main window.
+    void AddPictureFiles(const QStringList& paths);
+
     // Where the last drag step of any view happened; (0, 0) before the first.
     static QPoint GetDragReference() { return s_ptDragRef; }
 
@@ -43,9 +49,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void MapCommands();
+    void MapEditCommands();
 
     // Command handlers
     void OnPlayClip();
@@ -58,6 +70,12 @@ private:
     void OnInsertImage();
     void OnSaveClip();
     void OnFilePrint();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnMoveImage(int nOffset);
 
     // Update rules and the context menu's greying
     bool HasImages() const;
@@ -66,9 +84,23 @@ private:
     void OnUpdateHasImages(CCmdUI& cmdUI) const;
     void OnUpdateNotLast(CCmdUI& cmdUI) const;
     void OnUpdateNotFirst(CCmdUI& cmdUI) const;
+    void OnUpdateUndo(CCmdUI& cmdUI) const;
+    void OnUpdateRedo(CCmdUI& cmdUI) const;
+    void OnUpdatePaste(CCmdUI& cmdUI) const;
+    bool IsEnabled(int nID) const;
+    // Runs the command as its button would: not while its update rule greys it.
+    void RunCommand(int nID);
 
     // Import through the file dialog; -1 appends, else inserts at the index.
     void ChooseAndImportImages(int nIndex);
+    // Imports the files as Add image (-1) and Insert image (an index) do, as
+    // one step of the clip's history named with the verb ("Add", "Paste").
+    void ImportFiles(const QStringList& paths, int nIndex, const QString& verb);
+    // The main window holding the view; null outside one.
+    CMDIFrameWnd* GetMainFrame() const;
+    // Takes a drag that brings something to do, with the cursor and the
+    // status-bar text saying what.
+    void AcceptDrag(QDropEvent* event);
     void OnContextMenu(QPoint point);
     bool OnPreparePrinting(QPrinter& printer);
     QPrinter& GetPrinter();
@@ -93,6 +125,7 @@ private:
     QCursor m_hDragCursor;
     qreal m_artRatio = 1;
     bool m_bDragging = false;
+    bool m_bClipboardHasPicture = false;
 
     ITamselViewUi& m_ui;
     CScaledPictureCache m_pictureCache;

@@ -11,6 +11,8 @@ const CMenuResource& ViewPopupMenu()
           {ID_ADD_IMAGE, QStringLiteral("Add image")},
           {ID_INSERT_IMAGE, QStringLiteral("Insert image")},
           {ID_REMOVE_IMAGE, QStringLiteral("Remove image")},
+          {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move Left")},
+          {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move Right")},
           {},
           {ID_PREV_IMAGE, QStringLiteral("Prev image")}}},
     };

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +26,8 @@
 #include "framework/status_bar.h"
 #include "framework/win_app.h"
 #include "res/resource_ids.h"
+#include "tests/common/clip_files.h"
+#include "tests/common/drag_and_drop.h"
 #include "tests/common/recording_clip_ui.h"
 #include "tests/framework/test_view.h"
 #include "view/tamsel_view.h"
@@ -123,11 +128,15 @@ private slots:
         QTest::newRow("menu 129 with a clip window")
             << true
             << QStringList{"&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|-|Recent File|-|E&xit",
+                           "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|-|"
+                           "Move &Left\tCtrl+Shift+Left|Move &Right\tCtrl+Shift+Right",
                            "&View: &Toolbar|&Status Bar|Show HTML code",
                            "&Window: &New Window|&Cascade|&Tile|&Arrange Icons",
                            "&Help: Help|-|&About VELLIX..."}
             << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_FILE_CLOSE,    ID_FILE_SAVE,
-                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_VIEW_TOOLBAR,  ID_VIEW_STATUS_BAR,
+                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_EDIT_UNDO,     ID_EDIT_REDO,
+                          ID_EDIT_CUT,         ID_EDIT_COPY,      ID_EDIT_PASTE,    ID_MOVE_IMAGE_LEFT,
+                          ID_MOVE_IMAGE_RIGHT, ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR,
                           ID_SHOW_HTML_CODE,   ID_WINDOW_NEW,     ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
                           ID_WINDOW_ARRANGE,   ID_APP_HELP,       ID_APP_ABOUT};
     }
@@ -309,6 +318,9 @@ private slots:
         QTest::newRow("Save") << ID_FILE_SAVE << QList<QKeySequence>{QKeySequence("Ctrl+S")};
         QTest::newRow("Print") << ID_FILE_PRINT << QList<QKeySequence>{QKeySequence("Ctrl+P")};
         QTest::newRow("Undo") << ID_EDIT_UNDO << QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")};
+        QTest::newRow("Redo") << ID_EDIT_REDO << QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")};
+        QTest::newRow("Move Left") << ID_MOVE_IMAGE_LEFT << QList<QKeySequence>{QKeySequence("Ctrl+Shift+Left")};
+        QTest::newRow("Move Right") << ID_MOVE_IMAGE_RIGHT << QList<QKeySequence>{QKeySequence("Ctrl+Shift+Right")};
         QTest::newRow("Cut") << ID_EDIT_CUT << QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")};
         QTest::newRow("Copy") << ID_EDIT_COPY << QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")};
         QTest::newRow("Paste") << ID_EDIT_PASTE << QList<QKeySequence>{QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")};
@@ -334,6 +346,150 @@ private slots:
         QTest::keyClick(&program.Frame(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(program.Frame().MDIGetActive());
         QCOMPARE(program.ui.shownSettings.size(), size_t(1));
+    }
+
+    void keysOfTheFilmAndTheEditMenuGoThroughTheRoute()
+    {
+        Program program(CreateTamselView);
+        CMDIChildWnd* pFrame = program.NewClip();
+        QVERIFY(pFrame);
+        auto& document = static_cast<CTamselDoc&>(*pFrame->GetActiveDocument());
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QStringLiteral("p%1.jpg").arg(i);
+            QVERIFY(WriteJpeg(program.workDir.filePath(name), 8, 6, Qt::darkGreen));
+            QImage bitmap(8, 6, QImage::Format_RGB32);
+            bitmap.fill(Qt::darkGreen);
+            document.AddImage({bitmap, name});
+        }
+        QVERIFY(document.DoFileSave());
+        QVERIFY(!document.IsModified());
+        QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
+        QWidget* pView = pFrame->GetActiveView();
+        pView->setFocus();
+        QGuiApplication::clipboard()->clear();
+
+        // Each key as the user types it, the commands' states brought up to
+        // date in between as the event loop does.
+        const auto type = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            program.Frame().UpdateCommandUI();
+            QTest::keyClick(pView, key, modifiers);
+        };
+        type(Qt::Key_Home);
+        QCOMPARE(document.GetCurrentImage(), 0);
+        type(Qt::Key_Right);
+        QCOMPARE(document.GetCurrentImage(), 1);
+        type(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(document.GetImageFileNames(), (QStringList{"p0.jpg", "p2.jpg", "p1.jpg"}));
+        QCOMPARE(document.GetCurrentImage(), 2);
+        QVERIFY(document.IsModified());
+        type(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.GetImageFileNames(), (QStringList{"p0.jpg", "p1.jpg", "p2.jpg"}));
+        QVERIFY(!document.IsModified());
+
+        type(Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        type(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(document.GetImageFileNames(), (QStringList{"p0.jpg", "p2.jpg"}));
+        program.Frame().UpdateCommandUI();
+        QCOMPARE(program.Frame().GetCommandAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Cut Picture\tCtrl+Z"));
+        type(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(document.GetImageFileNames(), (QStringList{"p0.jpg", "p1_0001.jpg", "p2.jpg"}));
+        type(Qt::Key_Z, Qt::ControlModifier);
+        type(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.GetImageFileNames(), (QStringList{"p0.jpg", "p1.jpg", "p2.jpg"}));
+        QVERIFY(!document.IsModified());
+        type(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(document.GetImageCount(), 2);
+
+        type(Qt::Key_End);
+        type(Qt::Key_Delete);
+        QCOMPARE(document.GetImageFileNames(), QStringList{"p0.jpg"});
+        type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing left to redo
+        QCOMPARE(document.GetImageCount(), 1);
+        type(Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(document.GetImageFileNames(), (QStringList{"p0.jpg", "p2.jpg"}));
+        QVERIFY(program.ui.errors.empty());
+    }
+
+    void droppedClipFileOpensOnTheEmptyMainWindow()
+    {
+        Program program;
+        CMDIChildWnd* pFrame = program.NewClip();
+        const QString path = pFrame->GetActiveDocument()->GetPathName();
+        QVERIFY(QFile::exists(path));
+        QVERIFY(program.Frame().ExecuteCommand(ID_FILE_CLOSE));
+        QVERIFY(!program.Frame().MDIGetActive());
+
+        // Hanging over the window, the status bar says what the drop does.
+        QMimeData data;
+        data.setUrls(FileUrls({path}));
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&program.Frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::LinkAction);
+        QCOMPARE(program.Frame().GetMessageText(),
+                 QStringLiteral("Drop to open the clip %1.").arg(QFileInfo(path).fileName()));
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(&program.Frame(), &leave);
+        QCOMPARE(program.Frame().GetMessageText(), QStringLiteral("Ready"));
+
+        const DropResult result = DragAndDrop(program.Frame(), FileUrls({path}));
+        QCOMPARE(result.action, Qt::LinkAction);
+        QTRY_VERIFY(program.Frame().MDIGetActive());
+        QCOMPARE(program.Frame().MDIGetActive()->GetActiveDocument()->GetPathName(), path);
+    }
+
+    void droppedPicturesOnTheEmptyMainWindowMakeANewClip()
+    {
+        Program program(CreateTamselView);
+        QTemporaryDir sources;
+        const QString picture = sources.filePath(QStringLiteral("sea.png"));
+        QVERIFY(WriteJpeg(picture, 4, 4, Qt::blue));
+        const DropResult result = DragAndDrop(program.Frame(), FileUrls({picture}));
+        QCOMPARE(result.action, Qt::CopyAction);
+        QTRY_VERIFY(program.Frame().MDIGetActive());
+        QCOMPARE(program.ui.shownSettings.size(), size_t(1));
+        auto* pDocument = static_cast<CTamselDoc*>(program.Frame().MDIGetActive()->GetActiveDocument());
+        QTRY_COMPARE(pDocument->GetImageFileNames(), QStringList{"sea.jpg"});
+        QVERIFY(pDocument->IsModified());
+
+        // With a clip open, pictures go only to the view they are dropped on.
+        QVERIFY(!DragAndDrop(program.Frame(), FileUrls({picture})).bEnterAccepted);
+        QCoreApplication::processEvents();
+        QCOMPARE(pDocument->GetImageCount(), 1);
+        QCOMPARE(program.Frame().GetMdiArea()->subWindowList().size(), 1);
+    }
+
+    void droppedPicturesAreLeftWhenTheNewClipIsCancelled()
+    {
+        Program program(CreateTamselView);
+        program.ui.settingsDialog = [](ClipSettings&) { return false; };
+        const QString picture = program.workDir.filePath(QStringLiteral("sea.png"));
+        QVERIFY(WriteJpeg(picture, 4, 4, Qt::blue));
+        QVERIFY(DragAndDrop(program.Frame(), FileUrls({picture})).bEnterAccepted);
+        QTRY_COMPARE(program.ui.shownSettings.size(), size_t(1));
+        QCoreApplication::processEvents();
+        QVERIFY(!program.Frame().MDIGetActive());
+        QVERIFY(program.ui.errors.empty());
+    }
+
+    void droppedClipFileOnAClipOpensIt()
+    {
+        Program program(CreateTamselView);
+        CMDIChildWnd* pOther = program.NewClip();
+        const QString path = pOther->GetActiveDocument()->GetPathName();
+        QVERIFY(program.Frame().ExecuteCommand(ID_FILE_CLOSE));
+        CMDIChildWnd* pFrame = program.NewClip();
+        const QString picture = program.workDir.filePath(QStringLiteral("sea.png"));
+        QVERIFY(WriteJpeg(picture, 4, 4, Qt::blue));
+
+        // Pictures and a clip at once: the pictures go into this clip, the clip opens.
+        const DropResult result = DragAndDrop(*pFrame->GetActiveView(), FileUrls({path, picture}));
+        QCOMPARE(result.action, Qt::CopyAction);
+        QTRY_COMPARE(program.Frame().GetMdiArea()->subWindowList().size(), 2);
+        QCOMPARE(program.Frame().MDIGetActive()->GetActiveDocument()->GetPathName(), path);
+        QCOMPARE(static_cast<CTamselDoc*>(pFrame->GetActiveDocument())->GetImageFileNames(),
+                 QStringList{"sea.jpg"});
     }
 
     void clipWindowsOpenMaximisedInFront()
@@ -396,7 +552,7 @@ private slots:
         CMDIChildWnd* pFirst = program.NewClip();
         CMDIChildWnd* pSecond = program.NewClip();
         pFirst->GetActiveDocument()->SetModifiedFlag();
-        QMenu* pWindowMenu = program.Frame().menuBar()->actions().at(2)->menu();
+        QMenu* pWindowMenu = program.Frame().menuBar()->actions().at(3)->menu();
         QCOMPARE(pWindowMenu->title(), QStringLiteral("&Window"));
 
         emit pWindowMenu->aboutToShow();

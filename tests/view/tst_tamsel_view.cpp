@@ -132,13 +132,6 @@ QString BlackFilmMismatch(const QImage& shot)
     return HasBlue(shot, kBadge) ? QStringLiteral("a badge is drawn") : QString();
 }
 
-bool IsEnabled(const CTamselView& view, int nID)
-{
-    CCmdUI cmdUI(nID);
-    view.UpdateCmdUI(cmdUI);
-    return cmdUI.IsEnabled();
-}
-
 QList<int> EnabledCommands(const CTamselView& view)
 {
     QList<int> enabled;
@@ -636,11 +629,15 @@ private slots:
         QTest::addColumn<QList<int>>("enabled");
         QTest::newRow("empty clip") << 0 << -1 << QList<int>{ID_ADD_IMAGE};
         QTest::newRow("one picture") << 1 << 0 << QList<int>{ID_ADD_IMAGE, ID_REMOVE_IMAGE};
-        QTest::newRow("first of three") << 3 << 0 << QList<int>{ID_NEXT_IMAGE, ID_ADD_IMAGE, ID_REMOVE_IMAGE};
-        QTest::newRow("middle of three")
-            << 3 << 1 << QList<int>{ID_NEXT_IMAGE, ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_PREV_IMAGE};
+        QTest::newRow("first of three")
+            << 3 << 0 << QList<int>{ID_NEXT_IMAGE, ID_ADD_IMAGE, ID_REMOVE_IMAGE, ID_MOVE_IMAGE_RIGHT};
+        QTest::newRow("middle of three") << 3 << 1
+                                         << QList<int>{ID_NEXT_IMAGE,      ID_ADD_IMAGE,        ID_INSERT_IMAGE,
+                                                       ID_REMOVE_IMAGE,    ID_MOVE_IMAGE_LEFT, ID_MOVE_IMAGE_RIGHT,
+                                                       ID_PREV_IMAGE};
         QTest::newRow("last of three") << 3 << 2
-                                       << QList<int>{ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_PREV_IMAGE};
+                                       << QList<int>{ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE,
+                                                     ID_MOVE_IMAGE_LEFT, ID_PREV_IMAGE};
     }
     void contextMenuGreysWhatCannotBeDone()
     {
@@ -658,7 +655,8 @@ private slots:
         const std::vector<std::pair<int, QString>> items = {
             {ID_NEXT_IMAGE, QStringLiteral("Next image")},     {0, QString()},
             {ID_ADD_IMAGE, QStringLiteral("Add image")},       {ID_INSERT_IMAGE, QStringLiteral("Insert image")},
-            {ID_REMOVE_IMAGE, QStringLiteral("Remove image")}, {0, QString()},
+            {ID_REMOVE_IMAGE, QStringLiteral("Remove image")}, {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move Left")},
+            {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move Right")}, {0, QString()},
             {ID_PREV_IMAGE, QStringLiteral("Prev image")}};
         QCOMPARE(m_viewUi.menuItems.size(), items.size());
         for (size_t i = 0; i < items.size(); ++i) {

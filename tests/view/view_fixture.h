@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "doc/tamsel_doc.h"
+#include "framework/cmd_target.h"
 #include "view/tamsel_view.h"
 
 // Helpers for the clip view's tests.
@@ -37,6 +38,14 @@ inline void FillClip(CTamselDoc& doc, int n, int c)
         doc.SetCurrentImage(c);
     doc.SetModifiedFlag(false);
     QTEST_ASSERT(doc.GetImageCount() == n && doc.GetCurrentImage() == c);
+}
+
+// Whether the view's update rule enables the command, as menus and toolbar show it.
+inline bool IsEnabled(const CTamselView& view, int nID)
+{
+    CCmdUI cmdUI(nID);
+    view.UpdateCmdUI(cmdUI);
+    return cmdUI.IsEnabled();
 }
 
 // A view that counts its paints.
