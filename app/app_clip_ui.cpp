@@ -25,8 +25,7 @@ IDocumentUi::SaveAnswer CAppClipUi::AskSaveChanges(const QString& title)
 
 void CAppClipUi::ShowError(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    box.exec();
+    CreateErrorBox(caption, text)->exec();
 }
 
 void CAppClipUi::AddToRecentFileList(const QString& path)
@@ -48,6 +47,38 @@ bool CAppClipUi::RunClipSettingsDialog(ClipSettings& values)
 bool CAppClipUi::OpenWithShell(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace {
+
+// Lines a message box shows before the rest goes under its details.
+constexpr qsizetype kMaxShownLines = 12;
+
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kWorkDirEntry = QStringLiteral("WorkDir");
+
+}  // namespace
+
+QString CAppClipUi::GetLastWorkDir() const
+{
+    return m_app.GetProfileString(kSettingsSection, kWorkDirEntry);
+}
+
+void CAppClipUi::SetLastWorkDir(const QString& directory)
+{
+    m_app.WriteProfileString(kSettingsSection, kWorkDirEntry, directory);
+}
+
+std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text)
+{
+    auto pBox = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    const QStringList lines = text.split(u'\n');
+    if (lines.size() > kMaxShownLines) {
+        pBox->setText(lines.first(kMaxShownLines).join(u'\n')
+                      + QStringLiteral("\n... and %1 more lines under Show Details.").arg(lines.size() - kMaxShownLines));
+        pBox->setDetailedText(text);
+    }
+    return pBox;
 }
 
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent)

@@ -32,6 +32,8 @@ public:
     bool OpenWithShell(const QString& path) override;
     void ShowOpenProgress(int done, int total, const QString& path) override;
     void KeepResponding() override;
+    QString GetLastWorkDir() const override;
+    void SetLastWorkDir(const QString& directory) override;
 
 private:
     CWorkProgress& OpenProgress();
@@ -41,6 +43,10 @@ private:
     ClipSettingsDialog m_runClipSettingsDialog;
 };
 
+// An error message owned by no window. A long one (a list of the pictures an
+// open left out) shows its first lines and the whole text under its details,
+// so the box still fits the screen.
+std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text);
 // The question before a modified clip is closed: Yes, No and Cancel.
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent);
 // The answer that a button of that box gives; Cancel for any other.

@@ -82,6 +82,11 @@ void CMainFrame::SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, in
     m_imlNormal = LoadToolbarImageList(nNormalBitmap, crButtonFace);
     m_imlDisabled = LoadToolbarImageList(nDisabledBitmap, crButtonFace);
     m_imlHot = LoadToolbarImageList(nHotBitmap, crButtonFace);
+    // The strips drawn at twice the size go into the same icons: each screen
+    // takes the images that suit its pixel ratio.
+    const QList<QPixmap> normal2x = LoadToolbarImageList(nNormalBitmap, crButtonFace, 2);
+    const QList<QPixmap> disabled2x = LoadToolbarImageList(nDisabledBitmap, crButtonFace, 2);
+    const QList<QPixmap> hot2x = LoadToolbarImageList(nHotBitmap, crButtonFace, 2);
 
     qsizetype nImage = 0;
     for (int nID : MainFrameToolbar()) {
@@ -90,11 +95,16 @@ void CMainFrame::SetToolbarImageLists(int nNormalBitmap, int nDisabledBitmap, in
         QIcon icon;
         // Without its normal image a button shows none.
         if (nImage < m_imlNormal.size()) {
-            icon.addPixmap(m_imlNormal[nImage], QIcon::Normal);
-            if (nImage < m_imlDisabled.size())
-                icon.addPixmap(m_imlDisabled[nImage], QIcon::Disabled);
-            if (nImage < m_imlHot.size())
-                icon.addPixmap(m_imlHot[nImage], QIcon::Active);
+            const auto add = [&icon, nImage](const QList<QPixmap>& images, QIcon::Mode mode) {
+                if (nImage < images.size())
+                    icon.addPixmap(images[nImage], mode);
+            };
+            add(m_imlNormal, QIcon::Normal);
+            add(m_imlDisabled, QIcon::Disabled);
+            add(m_imlHot, QIcon::Active);
+            add(normal2x, QIcon::Normal);
+            add(disabled2x, QIcon::Disabled);
+            add(hot2x, QIcon::Active);
         }
         QAction* pAction = GetCommandAction(nID);
         pAction->setIcon(icon);

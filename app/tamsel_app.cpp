@@ -1,11 +1,9 @@
 #include "app/tamsel_app.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "app/about_dlg.h"
 #include "app/app_clip_ui.h"
@@ -101,8 +99,10 @@ void CTamselApp::OnFileOpen()
 
 void CTamselApp::OnHelp()
 {
-    // A missing manual or viewer shows itself; nothing is reported.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath(QApplication::applicationFilePath())));
+    const QString manual = HelpFilePath(QApplication::applicationFilePath());
+    if (!m_pClipUi->OpenWithShell(manual))
+        m_pClipUi->ShowError(LoadString(IDS_APP_TITLE),
+                             QStringLiteral("No program could be started to show the manual:\n") + manual);
 }
 
 void CTamselApp::OnAppAbout()

@@ -15,14 +15,19 @@ QImage ReplaceToolbarKeyColour(const QImage& image, const QColor& crButtonFace)
     return result;
 }
 
-QList<QPixmap> LoadToolbarImageList(int nBitmapId, const QColor& crButtonFace)
+QList<QPixmap> LoadToolbarImageList(int nBitmapId, const QColor& crButtonFace, qreal devicePixelRatio)
 {
-    const QImage strip = LoadBitmapResource(nBitmapId);
-    if (strip.isNull() || strip.height() < kToolbarImageSize)
+    const QImage strip = LoadBitmapResource(nBitmapId, devicePixelRatio);
+    const qreal scale = strip.devicePixelRatio();
+    const int size = qRound(kToolbarImageSize * scale);
+    if (strip.isNull() || strip.height() < size)
         return {};
     const QImage keyed = ReplaceToolbarKeyColour(strip, crButtonFace);
     QList<QPixmap> images;
-    for (int x = 0; x + kToolbarImageSize <= keyed.width(); x += kToolbarImageSize)
-        images << QPixmap::fromImage(keyed.copy(x, 0, kToolbarImageSize, kToolbarImageSize));
+    for (int x = 0; x + size <= keyed.width(); x += size) {
+        QPixmap image = QPixmap::fromImage(keyed.copy(x, 0, size, size));
+        image.setDevicePixelRatio(scale);
+        images << image;
+    }
     return images;
 }

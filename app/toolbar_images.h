@@ -15,5 +15,7 @@ inline constexpr int kToolbarImageSize = 24;
 QImage ReplaceToolbarKeyColour(const QImage& image, const QColor& crButtonFace);
 
 // The strip of bitmap resource nBitmapId cut into 24 x 24 images, key colour
-// replaced; empty when there is no such bitmap.
-QList<QPixmap> LoadToolbarImageList(int nBitmapId, const QColor& crButtonFace);
+// replaced; empty when there is no such bitmap. For a device pixel ratio of
+// 1.5 or more, the strip drawn at twice the size where there is one: images
+// of 48 x 48 pixels that cover 24 x 24 (their device pixel ratio is 2).
+QList<QPixmap> LoadToolbarImageList(int nBitmapId, const QColor& crButtonFace, qreal devicePixelRatio = 1);

@@ -15,11 +15,8 @@
 #include "doc/clip_lock.h"
 #include "doc/tamsel_doc.h"
 #include "import/image_import.h"
-#include "util/file_io.h"
 #include "util/path_parts.h"
-#include "xml/slide_xml_reader.h"
 #include "xml/xml_characters.h"
-#include "xml/xml_engine.h"
 
 namespace {
 
@@ -127,32 +124,15 @@ bool Open(OpenedClip& clip, const QString& path)
     if (!clip.doc.OnOpenDocument(path))
         return false;
     clip.doc.SetPathName(path, false);
-    return !clip.doc.WasContentRefused();
+    return true;
 }
 
-// The pictures the clip file names that the load left out (their copies are
-// missing or unreadable), in the file's order; a file that cannot be read
-// again counts as one.
-QStringList SkippedPictures(const CTamselDoc& doc, const QString& path)
+// The pictures the clip file names that the load left out, in the file's order.
+QStringList SkippedPictures(const CTamselDoc& doc)
 {
-    QStringList sources;
-    try {
-        sources = ParseSlideXml(ReadWholeFile(path, kMaxClipFileBytes)).imageSources;
-    } catch (const XmlError&) {
-        return {path};
-    } catch (const CFileException&) {
-        return {path};
-    }
-    // The loaded pictures are the named ones in the same order, less the skipped.
-    const QStringList loaded = doc.GetImageFileNames();
     QStringList skipped;
-    qsizetype next = 0;
-    for (const QString& source : sources) {
-        if (next < loaded.size() && loaded.at(next) == source)
-            ++next;
-        else
-            skipped << source;
-    }
+    for (const PictureLoadFailure& failure : doc.GetPictureLoadFailures())
+        skipped << failure.src;
     return skipped;
 }
 
@@ -162,7 +142,7 @@ bool OpenForEdit(OpenedClip& clip, const QString& path)
 {
     if (!Open(clip, path))
         return false;
-    const QStringList skipped = SkippedPictures(clip.doc, path);
+    const QStringList skipped = SkippedPictures(clip.doc);
     if (skipped.isEmpty() && !clip.ui.HasErrors())
         return true;
     Print(stderr, QStringLiteral("vellix-cli: %1 was not changed: saving it now would drop the pictures that could not "

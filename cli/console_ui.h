@@ -38,6 +38,9 @@ public:
     void ShowOpenProgress(int done, int total, const QString& path) override;
     // Clears the progress line, if one shows.
     void EndProgress();
+    // Every command names its clip: there is no folder to propose.
+    QString GetLastWorkDir() const override { return QString(); }
+    void SetLastWorkDir(const QString&) override {}
 
     // What the next settings dialog answers: the folder and name of the clip
     // file (for a new clip) and the options.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "doc/clip_ui.h"
 #include "doc/player_page.h"
 #include "doc/tamsel_doc.h"
@@ -35,15 +37,20 @@ QString CTamselDoc::BuildHtmlPage(const QString& clipFileName) const
 void CTamselDoc::Serialize(CArchive& ar)
 {
     // The pictures named in a clip file are looked up, and a save publishes,
-    // where the clip file lies.
+    // where the clip file lies. A clip file that is refused changes nothing.
+    const QString workDir = m_strWorkDir;
+    const QString clipName = std::exchange(m_strClipName, ar.GetFileName());
     ChangeWorkDir(DirectoryPart(ar.GetPath()));
-    m_strClipName = ar.GetFileName();
     try {
         if (ar.IsStoring())
             StoreClip(ar);
         else
             LoadClip(ar);
     } catch (const CFileException&) {
+        if (ar.IsLoading()) {
+            ChangeWorkDir(workDir);
+            m_strClipName = clipName;
+        }
         UpdateStatusText();
         throw;
     }
@@ -82,14 +89,12 @@ void CTamselDoc::LoadClip(CArchive& ar)
 {
     const QByteArray& bytes = ar.GetLoadedBytes();
     QString reason;
-    m_bContentRefused = !LoadSlideXml(bytes.constData(), bytes.size(), &reason);
-    if (!m_bContentRefused) {
-        SetModifiedFlag(false);
-        return;
-    }
-    ReportError(kLoadingError, kLoadingErrorText + u'\n' + reason);
-    m_images.clear();
-    m_nCurrentImage = -1;
+    // Refused, the file is not opened at all: a clip under its name would
+    // replace it with the next save.
+    if (!LoadSlideXml(bytes.constData(), bytes.size(), &reason))
+        throw CFileException(CFileException::Operation::Read, ar.GetPath(), reason, true);
+    SetModifiedFlag(false);
+    RememberWorkDir();
 }
 
 qint64 CTamselDoc::GetMaxFileBytes() const
@@ -99,8 +104,8 @@ qint64 CTamselDoc::GetMaxFileBytes() const
 
 void CTamselDoc::ReportOpenError(const CFileException& e) const
 {
-    // A file that is there but cannot be a clip is a clip file refused like
-    // any other; one that cannot be read at all is the platform's file error.
+    // A file that is there but is no clip is a clip file refused, with the
+    // reason; one that cannot be read at all is the platform's file error.
     if (e.IsRefusal())
         ReportError(kLoadingError, kLoadingErrorText + u'\n' + e.GetPath() + u'\n' + e.GetReason());
     else

@@ -27,4 +27,9 @@ public:
     // Called every few milliseconds while an open waits for its readers: the
     // program keeps its windows painted there.
     virtual void KeepResponding() {}
+
+    // The work directory a clip was last saved, opened or set up in, kept
+    // between runs; empty when there is none. A new clip proposes it.
+    virtual QString GetLastWorkDir() const = 0;
+    virtual void SetLastWorkDir(const QString& directory) = 0;
 };

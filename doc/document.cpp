@@ -57,7 +57,12 @@ bool CDocument::OnOpenDocument(const QString& path)
     DeleteContents();
     if (!bytes.isEmpty()) {
         CArchive ar(CArchive::Mode::Load, path, bytes);
-        Serialize(ar);
+        try {
+            Serialize(ar);
+        } catch (const CFileException& e) {
+            ReportOpenError(e);
+            return false;
+        }
     }
     SetModifiedFlag(false);
     return true;

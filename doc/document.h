@@ -33,7 +33,8 @@ public:
     virtual bool OnNewDocument();
     // Open: reads the file and runs Serialize in loading mode (not for an empty
     // file). A file that cannot be read or is refused (not a regular file,
-    // larger than GetMaxFileBytes) is reported and gives false.
+    // larger than GetMaxFileBytes, or by Serialize throwing CFileException) is
+    // reported and gives false.
     virtual bool OnOpenDocument(const QString& path);
     // Save: runs Serialize in storing mode and writes the file and its
     // companions atomically, all or none. Clears the modified flag on success;

@@ -1,6 +1,7 @@
 #include "doc/tamsel_doc.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "doc/clip_settings.h"
 #include "doc/display_bitmaps.h"
@@ -272,7 +273,14 @@ bool CTamselDoc::EditSettings()
     SetPathName(m_strWorkDir + m_strClipName);
     // Also an unchanged OK counts as a change, as it always has.
     RecordSettingsChange(before);
+    RememberWorkDir();
     return true;
+}
+
+void CTamselDoc::RememberWorkDir() const
+{
+    if (m_pClipUi)
+        m_pClipUi->SetLastWorkDir(QDir::cleanPath(m_strWorkDir));
 }
 
 QString CTamselDoc::BuildSlideXml() const
@@ -284,6 +292,11 @@ bool CTamselDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
+    // The folder the user worked in last, not whichever one the program
+    // happened to start in.
+    if (const QString last = m_pClipUi ? m_pClipUi->GetLastWorkDir() : QString();
+        !last.isEmpty() && QFileInfo(last).isDir())
+        m_strWorkDir = last;
     // The clip's first settings are no step to undo.
     m_bHistorySuspended = true;
     const bool bAccepted = EditSettings();
@@ -298,5 +311,8 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
 {
     // The next new clip proposes the folder of the clip saved last.
     QDir::setCurrent(m_strWorkDir);
-    return CDocument::OnSaveDocument(path);
+    if (!CDocument::OnSaveDocument(path))
+        return false;
+    RememberWorkDir();
+    return true;
 }

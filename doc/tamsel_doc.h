@@ -14,6 +14,7 @@
 #include "doc/clip_image.h"
 #include "doc/clip_settings.h"
 #include "doc/document.h"
+#include "doc/picture_load_failure.h"
 
 class CDisplayBitmaps;
 class IClipUi;
@@ -108,12 +109,12 @@ public:
     // The slide XML of the clip; empty when it cannot be written.
     QString BuildSlideXml() const;
     // Takes the settings of a clip file and reloads its pictures from the work
-    // directory; false, with nothing changed, when the bytes are not a clip,
-    // and then why not in pReason when given.
+    // directory, reporting those it cannot load in one message; false, with
+    // nothing changed, when the bytes are not a clip, and then why not in
+    // pReason when given.
     bool LoadSlideXml(const char* bytes, qsizetype count, QString* pReason = nullptr);
-    // True after an open whose clip file was refused (the clip then opened
-    // empty, and saving it would replace the file with an empty clip).
-    bool WasContentRefused() const { return m_bContentRefused; }
+    // The pictures the last load left out, in the clip file's order.
+    const std::vector<PictureLoadFailure>& GetPictureLoadFailures() const { return m_pictureLoadFailures; }
     // The player page for the named clip file with this clip's size.
     QString BuildHtmlPage(const QString& clipFileName) const;
     // The web page as a save publishes it beside the clip file: the pictures
@@ -149,6 +150,8 @@ public:
     struct CopyCheck;
 
 private:
+    // Keeps the work directory for the next new clip.
+    void RememberWorkDir() const;
     void ReloadImage(const QString& src, const CopyCheck& check);
     void StoreClip(CArchive& ar);
     void LoadClip(CArchive& ar);
@@ -184,7 +187,7 @@ private:
     std::map<QString, QString> m_copyFolders;  // copies outside the work directory, by name
     QString m_strClipName;
     ClipParameters m_parameters;
-    bool m_bContentRefused = false;
+    std::vector<PictureLoadFailure> m_pictureLoadFailures;
     IClipUi* m_pClipUi;
     QUndoStack m_history;
     std::unique_ptr<QUndoCommand> m_pEditGroup;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QSettings>
 
 #include "framework/doc_template.h"
 #include "framework/mdi_frame_wnd.h"
@@ -43,6 +44,19 @@ void CWinApp::LoadStdProfileSettings(int nMaxMRU)
     m_pRecentFileList = std::make_unique<CRecentFileList>(m_strRegistryKey, m_strAppName, nMaxMRU);
     MapCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_FIRST + nMaxMRU - 1, [this](int nID) { OnOpenRecentFile(nID); },
                     [this](CCmdUI& cmdUI) { OnUpdateRecentFileMenu(cmdUI); });
+}
+
+QString CWinApp::GetProfileString(const QString& section, const QString& entry) const
+{
+    if (m_strRegistryKey.isEmpty())
+        return QString();
+    return QSettings(m_strRegistryKey, m_strAppName).value(section + u'/' + entry).toString();
+}
+
+void CWinApp::WriteProfileString(const QString& section, const QString& entry, const QString& value)
+{
+    if (!m_strRegistryKey.isEmpty())
+        QSettings(m_strRegistryKey, m_strAppName).setValue(section + u'/' + entry, value);
 }
 
 void CWinApp::AddToRecentFileList(const QString& path)

@@ -35,6 +35,10 @@ public:
     // Reads the recent-file list, which holds at most nMaxMRU entries.
     void LoadStdProfileSettings(int nMaxMRU = 4);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    // A value kept in the program's settings under section/entry; empty when
+    // none was written or no settings key is set.
+    QString GetProfileString(const QString& section, const QString& entry) const;
+    void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     void AddToRecentFileList(const QString& path);
 
     void AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate);

@@ -17,6 +17,10 @@ struct PictureSizeLimits {
 QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
                          const PictureSizeLimits& limits);
 
+// Whether a reason is one of CheckPictureSize's refusals of a picture too
+// large to decode; such a reason gives the picture's size.
+bool IsSizeRefusal(const QString& reason);
+
 // The same for a picture decoded straight into this format: a pixel counts
 // its whole bytes, one for the 1-bit format too.
 QString CheckPictureSize(qint64 width, qint64 height, QImage::Format format,

@@ -120,10 +120,10 @@ void CClipSettingsDlg::CreateControls()
     m_editImageHeight = AddEdit(IDC_IMAGE_HEIGHT, QRect(221, 80, 36, 12));
     m_editPauseTime = AddEdit(IDC_PAUSE_TIME, QRect(137, 94, 36, 12));
     m_editSpeed = AddEdit(IDC_SPEED, QRect(221, 94, 36, 12));
-    // Width and height refuse anything but digits as they are typed; delay and
-    // speed are checked only on OK.
+    // The numbers refuse anything but digits as they are typed; a number too
+    // large is caught on OK.
     const QRegularExpression digitsOnly(QStringLiteral("[0-9]*"));
-    for (QLineEdit* edit : {m_editImageWidth, m_editImageHeight})
+    for (QLineEdit* edit : {m_editImageWidth, m_editImageHeight, m_editPauseTime, m_editSpeed})
         edit->setValidator(new QRegularExpressionValidator(digitsOnly, edit));
 
     m_cbEffects = new QComboBox(this);
@@ -206,9 +206,11 @@ bool CClipSettingsDlg::DoDataExchange(bool bSaveAndValidate)
     // The order decides which field a failed run stops at. The effect list
     // takes no part: OnSelChangeEffect keeps the effect number.
     const CDataExchange dx(this, bSaveAndValidate);
-    return dx.Unsigned(m_editImageWidth, m_nImageWidth) && dx.Unsigned(m_editImageHeight, m_nImageHeight)
-           && dx.Text(m_editClipName, m_strClipName) && dx.Unsigned(m_editPauseTime, m_nPauseTime)
-           && dx.XmlText(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed)
+    return dx.Unsigned(m_editImageWidth, m_nImageWidth, QStringLiteral("Width"))
+           && dx.Unsigned(m_editImageHeight, m_nImageHeight, QStringLiteral("Height"))
+           && dx.Text(m_editClipName, m_strClipName)
+           && dx.Unsigned(m_editPauseTime, m_nPauseTime, QStringLiteral("Delay"))
+           && dx.XmlText(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed, QStringLiteral("Speed"))
            && dx.Text(m_editWorkDir, m_strWorkDir);
 }
 

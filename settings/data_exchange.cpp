@@ -48,7 +48,7 @@ bool CDataExchange::XmlText(QLineEdit* pEdit, QString& value) const
     return Text(pEdit, value);
 }
 
-bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value) const
+bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value, const QString& fieldName) const
 {
     if (!m_bSaveAndValidate) {
         pEdit->setText(QString::number(value));
@@ -56,7 +56,7 @@ bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value) const
     }
     const std::optional<quint32> number = ParseUnsigned(pEdit->text());
     if (!number)
-        return Refuse(pEdit, QStringLiteral("Please enter a whole number from 0 to 4294967295."));
+        return Refuse(pEdit, QStringLiteral("%1 must be a whole number from 0 to 4294967295.").arg(fieldName));
     value = *number;
     return true;
 }

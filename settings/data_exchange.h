@@ -26,7 +26,8 @@ public:
     // Text that goes into the clip file: one with a character XML forbids is
     // refused, saying which and where.
     bool XmlText(QLineEdit* pEdit, QString& value) const;
-    bool Unsigned(QLineEdit* pEdit, quint32& value) const;
+    // The field's name is what a refusal calls the field.
+    bool Unsigned(QLineEdit* pEdit, quint32& value, const QString& fieldName) const;
 
 private:
     bool Refuse(QLineEdit* pEdit, const QString& message) const;

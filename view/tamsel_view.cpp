@@ -66,19 +66,11 @@ QString CommandPrompt(int nID)
 
 CTamselView::CTamselView(CTamselDoc& document, ITamselViewUi& ui, QWidget* parent)
     : CView(document, parent),
-      m_bmpTopBand(LoadBitmapResource(IDB_FILM_TOP)),
-      m_bmpBottomBand(LoadBitmapResource(IDB_FILM_BOTTOM)),
-      m_bmpSepTop(LoadBitmapResource(IDB_SEPARATOR_TOP)),
-      m_bmpSepBottom(LoadBitmapResource(IDB_SEPARATOR_BOTTOM)),
-      m_bmpSepBar(LoadBitmapResource(IDB_SEPARATOR_BAR)),
-      m_sizeBand(m_bmpTopBand.size()),
-      m_sizeSep(m_bmpSepBottom.size()),
       m_crBackground(255, 255, 255),
-      m_hBadgeIcon(LoadIconResource(IDI_NUMBER_BADGE, kBadgeIconSize)),
-      m_hDragCursor(LoadCursorResource(IDC_DRAG_CURSOR)),
       m_ui(ui),
       m_pictureCache(0)
 {
+    LoadArt(devicePixelRatioF());
     // Every paint covers the whole client area: nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -88,6 +80,21 @@ CTamselView::CTamselView(CTamselDoc& document, ITamselViewUi& ui, QWidget* paren
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(true);
     MapCommands();
+}
+
+void CTamselView::LoadArt(qreal devicePixelRatio)
+{
+    m_artRatio = devicePixelRatio;
+    m_bmpTopBand = LoadBitmapResource(IDB_FILM_TOP, devicePixelRatio);
+    m_bmpBottomBand = LoadBitmapResource(IDB_FILM_BOTTOM, devicePixelRatio);
+    m_bmpSepTop = LoadBitmapResource(IDB_SEPARATOR_TOP, devicePixelRatio);
+    m_bmpSepBottom = LoadBitmapResource(IDB_SEPARATOR_BOTTOM, devicePixelRatio);
+    m_bmpSepBar = LoadBitmapResource(IDB_SEPARATOR_BAR, devicePixelRatio);
+    // The layout is measured in the screen's device-independent pixels.
+    m_sizeBand = m_bmpTopBand.deviceIndependentSize().toSize();
+    m_sizeSep = m_bmpSepBottom.deviceIndependentSize().toSize();
+    m_hBadgeIcon = LoadIconResource(IDI_NUMBER_BADGE, kBadgeIconSize, devicePixelRatio);
+    m_hDragCursor = LoadCursorResource(IDC_DRAG_CURSOR, devicePixelRatio);
 }
 
 CTamselView::~CTamselView() = default;

@@ -107,6 +107,9 @@ private:
     void Repaint() { update(); }
 
     // Drawing
+    // The film art drawn for the screen's device pixel ratio.
+    void LoadArt(qreal devicePixelRatio);
+    int SeparatorBarWidth() const { return qRound(m_bmpSepBar.deviceIndependentSize().width()); }
     void DrawFilmStrip(QPainter& painter, CScaledPictureCache& cache);
     void DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge);
 
@@ -120,6 +123,7 @@ private:
     QColor m_crBackground;
     QImage m_hBadgeIcon;
     QCursor m_hDragCursor;
+    qreal m_artRatio = 1;
     bool m_bDragging = false;
     bool m_bPrinting = false;
     bool m_bClipboardHasPicture = false;

@@ -55,18 +55,25 @@ QRect PrevStripSourceOnBitmap(QSize bitmap, QSize picture, int nImageWidth)
 void CTamselView::OnDraw(QPainter& painter)
 {
     painter.save();
+    // A screen of a higher pixel ratio (or a move to one) gets art and a back
+    // buffer of its own resolution, so the film stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != m_artRatio)
+        LoadArt(ratio);
     const QSize client = size();
-    if (m_backBuffer.size() != client)
-        m_backBuffer = QImage(client, QImage::Format_RGB32);
+    if (m_backBuffer.deviceIndependentSize().toSize() != client || m_backBuffer.devicePixelRatio() != ratio) {
+        m_backBuffer = QImage(client * ratio, QImage::Format_RGB32);
+        m_backBuffer.setDevicePixelRatio(ratio);
+    }
     if (!m_backBuffer.isNull()) {
         QPainter memDC(&m_backBuffer);
         memDC.fillRect(m_backBuffer.rect(), m_crBackground);
-        const FilmStripLayout layout = LayoutFilmStrip(client, {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
+        const FilmStripLayout layout = LayoutFilmStrip(client, {m_sizeBand, m_sizeSep, SeparatorBarWidth()});
         // IDB_FILM_TOP's size serves both bands.
         for (const QPoint& at : layout.topBands)
-            memDC.drawImage(QRect(at, m_sizeBand), m_bmpTopBand, QRect(QPoint(), m_sizeBand));
+            memDC.drawImage(at, m_bmpTopBand);
         for (const QPoint& at : layout.bottomBands)
-            memDC.drawImage(QRect(at, m_sizeBand), m_bmpBottomBand, QRect(QPoint(), m_sizeBand));
+            memDC.drawImage(at, m_bmpBottomBand);
         if (m_bPrinting) {
             // The page gets the picture from its full size; the copy goes with the page.
             CScaledPictureCache pageCache(0);
@@ -83,7 +90,7 @@ void CTamselView::OnDraw(QPainter& painter)
 void CTamselView::DrawFilmStrip(QPainter& painter, CScaledPictureCache& cache)
 {
     CTamselDoc& doc = GetDocument();
-    const FilmStripLayout layout = LayoutFilmStrip(size(), {m_sizeBand, m_sizeSep, m_bmpSepBar.width()});
+    const FilmStripLayout layout = LayoutFilmStrip(size(), {m_sizeBand, m_sizeSep, SeparatorBarWidth()});
 
     painter.drawImage(layout.leftSepTop, m_bmpSepTop);
     painter.drawImage(layout.leftSepBottom, m_bmpSepBottom);

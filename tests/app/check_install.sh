@@ -11,11 +11,26 @@ cmake --install "$1" --prefix "$prefix" >/dev/null
 status=0
 for file in bin/vellix share/doc/vellix/vellix.pdf \
             share/applications/com.quorvane.vellix.desktop \
-            share/metainfo/com.quorvane.vellix.metainfo.xml \
-            share/icons/hicolor/16x16/apps/vellix.png \
-            share/icons/hicolor/32x32/apps/vellix.png; do
+            share/metainfo/com.quorvane.vellix.metainfo.xml; do
     if [ ! -s "$prefix/$file" ]; then
         echo "not installed: $file"
+        status=1
+    fi
+done
+# A PNG's width and height, from its header.
+png_size() {
+    head -c 8 "$1" | od -An -c | grep -q 'P   N   G' || return 0
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+# The icon at every size of the theme's hicolor folders, each a PNG of its size.
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vellix.png"
+    if [ ! -s "$icon" ]; then
+        echo "not installed: $icon"
+        status=1
+    elif [ "$(png_size "$icon")" != "${size}x${size}" ]; then
+        echo "not a $size x $size PNG: $icon"
         status=1
     fi
 done
@@ -27,7 +42,6 @@ grep -qx 'Icon=vellix' "$prefix/share/applications/com.quorvane.vellix.desktop"
 desktop-file-validate "$prefix/share/applications/com.quorvane.vellix.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/com.quorvane.vellix.metainfo.xml" >/dev/null
 grep -q '<release version="2.9.2.0"' "$prefix/share/metainfo/com.quorvane.vellix.metainfo.xml"
-head -c 8 "$prefix/share/icons/hicolor/32x32/apps/vellix.png" | od -An -c | grep -q 'P   N   G'
 head -c 5 "$prefix/share/doc/vellix/vellix.pdf" | grep -q '%PDF-'
 test "$(QT_QPA_PLATFORM=offscreen "$prefix/bin/vellix" --version)" = "VELLIX 2.9.2.0"
 echo "installed layout is complete"

@@ -131,6 +131,59 @@ private slots:
         QCOMPARE(catcher.urls[0].toLocalFile(), path);
     }
 
+    // A list of hundreds of pictures still gives a box that fits the screen,
+    // and nothing of the list is lost.
+    void longErrorKeepsTheRestUnderItsDetails_data()
+    {
+        QTest::addColumn<int>("nLines");
+        QTest::addColumn<bool>("details");
+        QTest::newRow("one line") << 1 << false;
+        QTest::newRow("as many as shown") << 12 << false;
+        QTest::newRow("one more") << 13 << true;
+        QTest::newRow("three hundred") << 300 << true;
+    }
+    void longErrorKeepsTheRestUnderItsDetails()
+    {
+        QFETCH(int, nLines);
+        QFETCH(bool, details);
+        QStringList lines;
+        for (int i = 1; i <= nLines; ++i)
+            lines << QStringLiteral("/pics/%1.jpg: missing").arg(i);
+        const QString text = lines.join(u'\n');
+        const auto pBox = CreateErrorBox(QStringLiteral("Adding image"), text);
+        QCOMPARE(pBox->windowTitle(), QStringLiteral("Adding image"));
+        QCOMPARE(pBox->icon(), QMessageBox::Critical);
+        QCOMPARE(pBox->detailedText(), details ? text : QString());
+        if (!details) {
+            QCOMPARE(pBox->text(), text);
+            return;
+        }
+        const QStringList shown = pBox->text().split(u'\n');
+        QCOMPARE(shown.size(), 13);
+        QCOMPARE(shown.mid(0, 12), lines.mid(0, 12));
+        QCOMPARE(shown.last(), QStringLiteral("... and %1 more lines under Show Details.").arg(nLines - 12));
+    }
+
+    // The work directory outlives the program: a later run proposes it for
+    // its first new clip.
+    void lastWorkDirIsKeptInTheSettings()
+    {
+        QTemporaryDir dir;
+        {
+            Program program;
+            program.ui.SetLastWorkDir(dir.path());
+        }
+        Program later;
+        QCOMPARE(later.ui.GetLastWorkDir(), dir.path());
+        QString proposed;
+        later.ui.SetClipSettingsDialog([&proposed](ClipSettings& values) {
+            proposed = values.workDir;
+            return false;
+        });
+        QVERIFY(later.Frame().ExecuteCommand(ID_FILE_NEW));
+        QCOMPARE(proposed, dir.path());
+    }
+
     void saveQuestionOffersYesNoCancel()
     {
         QWidget owner;

@@ -281,6 +281,33 @@ private slots:
         QVERIFY(!program.Frame().GetCommandAction(ID_FILE_NEW)->isIconVisibleInMenu());
     }
 
+    // A screen of a device pixel ratio of 2 gets the strips drawn at twice the
+    // size, not the plain ones enlarged.
+    void buttonsAtAPixelRatioOfTwoShowTheDoubleSizeStrips()
+    {
+        Program program;
+        const QColor face = program.Frame().GetToolBar()->palette().color(QPalette::Button);
+        const struct {
+            int nBitmap;
+            QIcon::Mode mode;
+        } looks[] = {{IDB_TOOLBAR_NORMAL, QIcon::Normal}, {IDB_TOOLBAR_DISABLED, QIcon::Disabled},
+                     {IDB_TOOLBAR_HOT, QIcon::Active}};
+        for (const auto& look : looks) {
+            const QList<QPixmap> plain = LoadToolbarImageList(look.nBitmap, face);
+            const QList<QPixmap> doubled = LoadToolbarImageList(look.nBitmap, face, 2);
+            QCOMPARE(doubled.size(), 12);
+            for (int i = 0; i < kToolbarCommands.size(); ++i) {
+                const QIcon icon = program.Frame().GetCommandAction(kToolbarCommands[i])->icon();
+                const QPixmap shown = icon.pixmap(QSize(24, 24), 2.0, look.mode);
+                QCOMPARE(shown.deviceIndependentSize(), QSizeF(24, 24));
+                QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB888),
+                         doubled[i].toImage().convertToFormat(QImage::Format_RGB888));
+                const QImage enlarged = plain[i].toImage().scaled(48, 48).convertToFormat(QImage::Format_RGB888);
+                QVERIFY(shown.toImage().convertToFormat(QImage::Format_RGB888) != enlarged);
+            }
+        }
+    }
+
     void acceleratorsRunTheirCommands_data()
     {
         QTest::addColumn<int>("nID");

@@ -86,6 +86,19 @@ ModalAnswers::Handler ChooseFile(const QString& path)
     };
 }
 
+// Reads a message box's text (and title, when asked) and closes it.
+ModalAnswers::Handler ReadMessage(QString& text, QString* pTitle = nullptr)
+{
+    return [&text, pTitle](QWidget* pModal) {
+        auto* pBox = qobject_cast<QMessageBox*>(pModal);
+        QVERIFY(pBox);
+        text = pBox->text();
+        if (pTitle)
+            *pTitle = pBox->windowTitle();
+        pBox->accept();
+    };
+}
+
 // Fills the Clip settings dialog and confirms it.
 ModalAnswers::Handler ConfirmSettings(const QString& workDir, const QString& clipName)
 {
@@ -197,6 +210,7 @@ private slots:
         QTest::addColumn<QString>("reason");  // a part of what the message says
         QTest::newRow("missing file") << QStringLiteral("missing.xml") << QStringLiteral("missing.xml");
         QTest::newRow("a folder") << QStringLiteral("folder.xml") << QStringLiteral("not a regular file");
+        QTest::newRow("no clip") << QStringLiteral("notes.xml") << QStringLiteral("The file is damaged or is no XML text.");
     }
 
     void startWithClipThatCannotBeOpenedEndsWithFailure()
@@ -204,15 +218,11 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
+        QVERIFY(WriteBytes(QDir(dir.path()).filePath(QStringLiteral("notes.xml")), "this is not a clip"));
         auto pApp = MakeApp(CommandLine(QDir(dir.path()).filePath(name)));
         ModalAnswers answers;
         QString strError;
-        answers.Then([&strError](QWidget* pModal) {
-            auto* pBox = qobject_cast<QMessageBox*>(pModal);
-            QVERIFY(pBox);
-            strError = pBox->text();
-            pBox->accept();
-        });
+        answers.Then(ReadMessage(strError));
         QCOMPARE(pApp->Run(), 1);
 
         // The reason was shown, and no window came up.
@@ -223,22 +233,57 @@ private slots:
         QVERIFY(Documents(*pApp).isEmpty());
     }
 
-    // A file that is no clip is reported like on Open and leaves an empty clip
-    // under its name.
-    void startWithFileThatIsNoClipReportsIt()
+    // A file that is no clip is not opened: a clip window under its name would
+    // replace it with the next save. A file of no bytes opens as a new clip.
+    void openingAFileThatIsNoClip_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");  // empty when the file opens
+        QTest::newRow("XML of another kind") << "svg" << "The file is no slide XML.";
+        QTest::newRow("a JPEG named .xml") << "jpeg" << "The file is damaged or is no XML text.";
+        QTest::newRow("zero-length") << "empty" << QString();
+    }
+    void openingAFileThatIsNoClip()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath(QStringLiteral("notes.xml"));
-        QVERIFY(WriteBytes(path, "this is not a clip"));
-        auto pApp = MakeApp(CommandLine(path));
+        if (kind == QLatin1String("jpeg"))
+            QVERIFY(WriteJpeg(path, 16, 16, Qt::red));
+        else
+            QVERIFY(WriteBytes(path, kind == QLatin1String("svg") ? "<?xml version=\"1.0\"?>\n<svg><rect/></svg>\n" : ""));
+        const QByteArray bytes = ReadBytes(path);
+        const QString earlier = WriteClip(dir.path(), QStringLiteral("earlier.xml"), 200);
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+        pApp->AddToRecentFileList(earlier);
+        const QStringList recent = pApp->GetRecentFileList()->GetEntries();
+
         ModalAnswers answers;
-        answers.Then([](QWidget* pModal) { pModal->close(); });
-        QVERIFY(pApp->InitInstance());
+        QString strError;
+        answers.Then(ReadMessage(strError));
+        CDocument* pOpened = pApp->OpenDocumentFile(path);
+        if (reason.isEmpty()) {
+            QVERIFY(answers.seen.isEmpty());
+            auto* pClip = qobject_cast<CTamselDoc*>(pOpened);
+            QVERIFY(pClip);
+            QCOMPARE(ActiveDocument(*pApp), pOpened);
+            QCOMPARE(pClip->GetImageCount(), 0);
+            QVERIFY(!pClip->IsModified());
+            QCOMPARE(pApp->GetRecentFileList()->GetEntries(), (QStringList({path}) + recent).mid(0, 4));
+            return;
+        }
+        QVERIFY(!pOpened);
         QCOMPARE(answers.seen, QStringList{QStringLiteral("Loading Error")});
-        auto* pClip = qobject_cast<CTamselDoc*>(ActiveDocument(*pApp));
-        QVERIFY(pClip);
-        QCOMPARE(pClip->GetImageCount(), 0);
-        QVERIFY(!pClip->IsModified());
+        QVERIFY2(strError.contains(path) && strError.contains(reason), qPrintable(strError));
+        QVERIFY(Documents(*pApp).isEmpty());
+        QVERIFY(!Frame(*pApp).MDIGetActive());
+        QCOMPARE(pApp->GetRecentFileList()->GetEntries(), recent);
+        // Nothing is left that a save or an exit could write over the file.
+        QVERIFY(!Frame(*pApp).ExecuteCommand(ID_FILE_SAVE));
+        QVERIFY(pApp->SaveAllModified());
+        QCOMPARE(ReadBytes(path), bytes);
     }
 
     void openMakesTheChosenFolderCurrentForTheNextNew()
@@ -487,6 +532,45 @@ private slots:
         QVERIFY(bRan);
         const QString beside = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(beside + QStringLiteral("/tst_tamsel_app.pdf"))});
+    }
+
+    // Where the desktop has no program for the file, Help and Play clip say so
+    // rather than doing nothing at all. (The test platform has none.)
+    void commandsWithoutADesktopProgramSaySo_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Help") << int(ID_APP_HELP) << "VELLIX" << "No program could be started to show the manual:\n@/tst_tamsel_app.pdf";
+        QTest::newRow("Play clip") << int(ID_PLAY_CLIP) << "Play clip" << "No web browser could be started to show the clip:\n";
+    }
+    void commandsWithoutADesktopProgramSaySo()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        QVERIFY(WriteJpeg(QDir(dir.path()).filePath(QStringLiteral("a.jpg")), 8, 6, Qt::red));
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("show.xml"));
+        {
+            RecordingClipUi ui;
+            CTamselDoc clip(&ui);
+            clip.AddImage(ClipImage{QImage(8, 6, QImage::Format_RGB32), QStringLiteral("a.jpg")});
+            QVERIFY(clip.DoSave(path));
+        }
+        auto pApp = StartEmpty();
+        QVERIFY(pApp);
+        QVERIFY(pApp->OpenDocumentFile(path));
+
+        ModalAnswers answers;
+        QString strTitle;
+        QString strText;
+        answers.Then(ReadMessage(strText, &strTitle));
+        QVERIFY(Frame(*pApp).ExecuteCommand(command));
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(strTitle, caption);
+        text.replace(QStringLiteral("@"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+        QVERIFY2(strText.startsWith(text), qPrintable(strText));
     }
 
     void aboutCommandShowsTheAboutBox()

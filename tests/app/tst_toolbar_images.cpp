@@ -59,6 +59,30 @@ private slots:
         }
     }
 
+    // Twice the size for a ratio from 1.5 on, each image covering 24 x 24.
+    void stripAtAPixelRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("1") << 1.0 << 24;
+        QTest::newRow("1.25") << 1.25 << 24;
+        QTest::newRow("1.5") << 1.5 << 48;
+        QTest::newRow("2") << 2.0 << 48;
+        QTest::newRow("3") << 3.0 << 48;
+    }
+    void stripAtAPixelRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, pixels);
+        const QList<QPixmap> images = LoadToolbarImageList(IDB_TOOLBAR_NORMAL, kFace, ratio);
+        QCOMPARE(images.size(), 12);
+        for (const QPixmap& image : images) {
+            QCOMPARE(image.size(), QSize(pixels, pixels));
+            QCOMPARE(image.deviceIndependentSize(), QSizeF(24, 24));
+            QCOMPARE(image.toImage().pixelColor(0, 0), kFace);
+        }
+    }
+
     void missingBitmapGivesAnEmptyList()
     {
         QVERIFY(LoadToolbarImageList(157, kFace).isEmpty());

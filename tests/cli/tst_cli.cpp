@@ -267,6 +267,27 @@ private slots:
         }
     }
 
+    // The pictures a clip file names that cannot be loaded are listed in one
+    // message, each with why, as the program shows them.
+    void showListsThePicturesThatCannotBeLoaded()
+    {
+        QTemporaryDir dir;
+        const QString clip = WriteClipOfThree(QDir(dir.path()));
+        QVERIFY(!clip.isEmpty());
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(QFile::remove(dir.filePath(QLatin1String(name))));
+        const CliResult shown = RunCli({QStringLiteral("show"), clip, QStringLiteral("--json")});
+        QCOMPARE(shown.nExitCode, 1);
+        const QString expected = QStringLiteral("3 pictures of the clip could not be loaded; it opened without them:\n"
+                                                "@/a.jpg: missing\n@/b.jpg: missing\n@/c.jpg: missing")
+                                     .replace(QStringLiteral("@/"), dir.path() + u'/');
+        QCOMPARE(shown.strErr.count(QStringLiteral("could not be loaded")), 1);
+        QVERIFY2(shown.strErr.contains(QStringLiteral("Adding image: ") + expected), qPrintable(shown.strErr));
+        const QJsonObject object = QJsonDocument::fromJson(shown.strOut.toUtf8()).object();
+        QCOMPARE(object.value(QStringLiteral("messages")).toArray().size(), 1);
+        QCOMPARE(object.value(QStringLiteral("messages")).toArray().first().toString(), expected);
+    }
+
     // An edit of a clip whose copy of a picture is missing or unreadable would
     // drop that picture for good: the edit is refused and nothing written.
     void editsRefuseAClipWithSkippedPictures_data()

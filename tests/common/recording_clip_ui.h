@@ -35,11 +35,15 @@ public:
         openedWithShell << path;
         return shellOpens;
     }
+    QString GetLastWorkDir() const override { return lastWorkDir; }
+    void SetLastWorkDir(const QString& directory) override { lastWorkDir = directory; }
 
     // What the test lets the dialogs answer.
     SaveAnswer saveAnswer = SaveAnswer::No;
     bool shellOpens = true;
     std::function<bool(ClipSettings&)> settingsDialog;
+    // What the clip remembers as its last work directory, and proposes.
+    QString lastWorkDir;
 
     // What the clip showed.
     QStringList askedToSave;

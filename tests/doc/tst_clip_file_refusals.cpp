@@ -42,15 +42,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("kind");  // how the reason begins
+        const QString damaged = QStringLiteral("The file is damaged or is no XML text. ");
+        const QString noClip = QStringLiteral("The file is no slide XML. ");
         QTest::newRow("document type") << QByteArrayLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE slide>\n<slide/>")
-                                       << "Line 2: A clip file has no document type declaration";
-        QTest::newRow("parse error") << QByteArrayLiteral("<slide>\n<parameters>\n</slide>") << "Line 3: ";
+                                       << "Line 2: A clip file has no document type declaration" << damaged;
+        QTest::newRow("parse error") << QByteArrayLiteral("<slide>\n<parameters>\n</slide>") << "Line 3: " << damaged;
         QTest::newRow("encoding") << QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"X-NO-SUCH\"?>\n<slide/>")
-                                  << "encoding";
+                                  << "encoding" << damaged;
         QTest::newRow("broken UTF-16") << Utf16LeWithBom(QStringLiteral("<slide>")) + QByteArray("\x00\xDC", 2)
-                                       << "Line 1: ";
+                                       << "Line 1: " << damaged;
         QTest::newRow("content missing") << QByteArrayLiteral("<slide><parameters/><images/></slide>")
-                                         << "/slide/parameters/movie_width is missing";
+                                         << "/slide/parameters/movie_width is missing" << noClip;
+        QTest::newRow("other XML") << QByteArrayLiteral("<?xml version=\"1.0\"?>\n<svg><rect/></svg>\n")
+                                   << "/slide/parameters/movie_width is missing" << noClip;
     }
     void refusedTextSaysWhy()
     {
@@ -61,21 +66,23 @@ private slots:
         QVERIFY(WriteBytes(path, bytes));
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
-        QVERIFY(doc.OnOpenDocument(path));  // opens as an empty clip, as always
-        QVERIFY(doc.WasContentRefused());
+        QVERIFY(!doc.OnOpenDocument(path));  // not opened: a save would replace it
         QCOMPARE(ui.errors.size(), size_t(1));
         QCOMPARE(ui.errors.front().strCaption, QStringLiteral("Loading Error"));
         const QStringList lines = ui.errors.front().strText.split(u'\n');
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(0), kFirstLine);
-        QVERIFY2(lines.at(1).contains(reason, Qt::CaseInsensitive), qPrintable(lines.at(1)));
+        QCOMPARE(lines.at(1), path);
+        QVERIFY2(lines.at(2).contains(reason, Qt::CaseInsensitive), qPrintable(lines.at(2)));
+        QFETCH(QString, kind);
+        QVERIFY2(lines.at(2).startsWith(kind), qPrintable(lines.at(2)));
         QCOMPARE(doc.GetImageCount(), 0);
+        QCOMPARE(ReadBytes(path), bytes);
 
-        // The next open of a good clip file clears the mark.
+        // The same document opens a good clip file afterwards.
         const QString good = dir.filePath(QStringLiteral("good.xml"));
         QVERIFY(WriteBytes(good, ClipText()));
         QVERIFY(doc.OnOpenDocument(good));
-        QVERIFY(!doc.WasContentRefused());
         QCOMPARE(doc.GetParameters().width, 320);
     }
 

@@ -258,27 +258,33 @@ private slots:
         QVERIFY(!clip.doc.IsModified());
     }
 
-    void brokenClipFileOpensEmptiedWithOneMessage()
+    // A broken clip file is not opened: a clip under its name would replace
+    // it with the next save.
+    void brokenClipFileIsNotOpenedAndSaysWhy()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("broken.xml"));
         QVERIFY(WriteBytes(path, "<slide><parameters><movie_width>5</movie_width></parameters>"));
         SavedClip clip;
-        QVERIFY(clip.doc.OnOpenDocument(path));
+        const QString workDir = clip.doc.GetWorkDir();
+        const QString clipName = clip.doc.GetClipName();
+        QVERIFY(!clip.doc.OnOpenDocument(path));
         QCOMPARE(clip.ui.errors.size(), size_t(1));
         QCOMPARE(clip.ui.errors.front().strCaption, QStringLiteral("Loading Error"));
-        // The first line as always, then why: here where the text breaks off.
+        // The first line as always, the file, then why: here where the text breaks off.
         const QStringList lines = clip.ui.errors.front().strText.split(u'\n');
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(0), QStringLiteral("Error while loading XML data."));
-        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Line 1: ")), qPrintable(lines.at(1)));
+        QCOMPARE(lines.at(1), path);
+        QVERIFY2(lines.at(2).startsWith(QStringLiteral("The file is damaged or is no XML text. Line 1: ")),
+                 qPrintable(lines.at(2)));
         QCOMPARE(clip.doc.GetImageCount(), 0);
-        QCOMPARE(clip.doc.GetCurrentImage(), -1);
         QCOMPARE(clip.doc.GetParameters().width, 130);
-        QCOMPARE(clip.doc.GetWorkDir(), dir.path() + u'/');
-        QCOMPARE(clip.doc.GetClipName(), QStringLiteral("broken.xml"));
+        QCOMPARE(clip.doc.GetWorkDir(), workDir);
+        QCOMPARE(clip.doc.GetClipName(), clipName);
+        QVERIFY(clip.doc.GetPathName().isEmpty());
+        QVERIFY(clip.ui.recentFiles.isEmpty());
         QVERIFY(!clip.doc.IsModified());
-        QCOMPARE(clip.ui.statusTexts.last(), QStringLiteral("Empty clip."));
     }
 
     void unreadableClipFileIsReported()

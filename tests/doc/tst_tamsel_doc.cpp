@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -396,6 +397,68 @@ private slots:
         CTamselDoc doc(&ui);
         QVERIFY(!doc.OnNewDocument());
         QCOMPARE(ui.shownSettings.size(), size_t(1));
+    }
+
+    // A new clip proposes the work directory used last, when it is still a
+    // folder; otherwise the current directory as before.
+    void newClipProposesTheLastWorkDir_data()
+    {
+        QTest::addColumn<QString>("last");  // "@" is a folder that exists
+        QTest::addColumn<bool>("proposed");
+        QTest::newRow("a folder") << "@" << true;
+        QTest::newRow("none yet") << "" << false;
+        QTest::newRow("gone since") << "@/gone" << false;
+    }
+    void newClipProposesTheLastWorkDir()
+    {
+        QFETCH(QString, last);
+        QFETCH(bool, proposed);
+        QTemporaryDir dir;
+        RecordingClipUi ui;
+        ui.lastWorkDir = last.replace(u'@', dir.path());
+        CTamselDoc doc(&ui);
+        QVERIFY(!doc.OnNewDocument());
+        QCOMPARE(ui.shownSettings.size(), size_t(1));
+        QCOMPARE(ui.shownSettings.front().workDir, proposed ? dir.path() : QDir::currentPath());
+    }
+
+    // Setting up, saving and opening a clip each make its folder the one a
+    // new clip proposes.
+    void workDirIsRememberedWhereTheUserWorks()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first"));
+        const QString second = dir.filePath(QStringLiteral("second"));
+        RecordingClipUi ui;
+        ui.settingsDialog = [&first](ClipSettings& values) {
+            values.workDir = first;
+            values.clipName = QStringLiteral("show");
+            return true;
+        };
+        CTamselDoc doc(&ui);
+        QVERIFY(doc.EditSettings());
+        QCOMPARE(ui.lastWorkDir, first);
+
+        QVERIFY(QDir().mkpath(second));
+        const QString saved = second + QStringLiteral("/show.xml");
+        QVERIFY(doc.DoSave(saved));
+        QCOMPARE(ui.lastWorkDir, second);
+
+        ui.lastWorkDir.clear();
+        RecordingClipUi otherUi;
+        CTamselDoc other(&otherUi);
+        QVERIFY(other.OnOpenDocument(saved));
+        QCOMPARE(otherUi.lastWorkDir, second);
+
+        // A file that is refused is no place the user worked in.
+        const QString notes = first + QStringLiteral("/notes.xml");
+        {
+            QFile file(notes);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("<not-a-clip/>") > 0);
+        }
+        QVERIFY(!other.OnOpenDocument(notes));
+        QCOMPARE(otherUi.lastWorkDir, second);
     }
 
     void saveModifiedAsksOnlyForChangedClips_data()

@@ -69,12 +69,6 @@ const QList<QPair<const char*, const char*>> kFormats = {
     {"emf", "cp " VELLIX_TEST_DATA "/imaging/emf-four-quadrants.emf out"},
 };
 
-// Whether a message is the kit's refusal of a size above the limits.
-bool IsSizeRefusal(const QString& error)
-{
-    return error.contains(QLatin1String("allowed"));
-}
-
 void PutBe16(QByteArray& b, qsizetype at, quint16 v) { qToBigEndian(v, b.data() + at); }
 void PutBe32(QByteArray& b, qsizetype at, quint32 v) { qToBigEndian(v, b.data() + at); }
 void PutLe16(QByteArray& b, qsizetype at, quint16 v) { qToLittleEndian(v, b.data() + at); }

@@ -257,8 +257,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("width refuses letters") << IDC_IMAGE_WIDTH << "12a3" << "123";
         QTest::newRow("height refuses signs") << IDC_IMAGE_HEIGHT << "-4.5" << "45";
-        QTest::newRow("delay takes anything") << IDC_PAUSE_TIME << "12a3" << "12a3";
-        QTest::newRow("speed takes anything") << IDC_SPEED << "-1.5" << "-1.5";
+        QTest::newRow("delay refuses letters") << IDC_PAUSE_TIME << "12a3" << "123";
+        QTest::newRow("speed refuses signs and points") << IDC_SPEED << "-1.5" << "15";
+        QTest::newRow("delay refuses blanks") << IDC_PAUSE_TIME << " 7 " << "7";
     }
     void typing()
     {
@@ -273,12 +274,13 @@ private slots:
     {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("empty width") << IDC_IMAGE_WIDTH << "";
-        QTest::newRow("height too large") << IDC_IMAGE_HEIGHT << "4294967296";
-        QTest::newRow("delay in words") << IDC_PAUSE_TIME << "two";
-        QTest::newRow("negative delay") << IDC_PAUSE_TIME << "-1";
-        QTest::newRow("fractional speed") << IDC_SPEED << "1.5";
-        QTest::newRow("blank speed") << IDC_SPEED << " ";
+        QTest::addColumn<QString>("field");  // what the message calls it
+        QTest::newRow("empty width") << IDC_IMAGE_WIDTH << "" << "Width";
+        QTest::newRow("height too large") << IDC_IMAGE_HEIGHT << "4294967296" << "Height";
+        QTest::newRow("empty delay") << IDC_PAUSE_TIME << "" << "Delay";
+        QTest::newRow("delay too large") << IDC_PAUSE_TIME << "99999999999" << "Delay";
+        QTest::newRow("speed too large") << IDC_SPEED << "4294967296" << "Speed";
+        QTest::newRow("empty speed") << IDC_SPEED << "" << "Speed";
     }
     void unreadableNumberKeepsTheDialogOpen()
     {
@@ -295,7 +297,8 @@ private slots:
         auto* box = dialog.findChild<QMessageBox*>();
         QVERIFY(box);
         QVERIFY(box->isVisible());
-        QVERIFY(box->text().contains(QStringLiteral("whole number")));
+        QFETCH(QString, field);
+        QCOMPARE(box->text(), field + QStringLiteral(" must be a whole number from 0 to 4294967295."));
         QCOMPARE(Edit(dialog, id)->text(), typed);
         box->close();
 
@@ -507,12 +510,12 @@ private slots:
         ShownDialog shown;
         CClipSettingsDlg& dialog = shown.dialog;
         shown.chooserAnswer = QStringLiteral("/elsewhere");
-        Retype(dialog, IDC_PAUSE_TIME, QStringLiteral("soon"));
+        Retype(dialog, IDC_PAUSE_TIME, QStringLiteral("99999999999"));
         Press(dialog, IDC_BROWSE_WORK_DIR);
         QCOMPARE(shown.chooserCalls, 0);
         QVERIFY(dialog.findChild<QMessageBox*>());
         QCOMPARE(dialog.focusWidget(), dialog.GetDlgItem(IDC_PAUSE_TIME));
-        QCOMPARE(Edit(dialog, IDC_PAUSE_TIME)->text(), QStringLiteral("soon"));
+        QCOMPARE(Edit(dialog, IDC_PAUSE_TIME)->text(), QStringLiteral("99999999999"));
         QCOMPARE(Edit(dialog, IDC_WORK_DIR)->text(), QStringLiteral("/clips/"));
     }
 

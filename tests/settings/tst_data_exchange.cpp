@@ -49,7 +49,7 @@ private slots:
         QString strValue = QStringLiteral("clip");
 
         const CDataExchange toFields(&dialog, false);
-        QVERIFY(toFields.Unsigned(&number, nValue));
+        QVERIFY(toFields.Unsigned(&number, nValue, QStringLiteral("Width")));
         QVERIFY(toFields.Text(&text, strValue));
         QCOMPARE(number.text(), QStringLiteral("4294967295"));
         QCOMPARE(text.text(), QStringLiteral("clip"));
@@ -57,7 +57,7 @@ private slots:
         number.setText(QStringLiteral(" 12 "));
         text.setText(QStringLiteral("  other "));
         const CDataExchange toMembers(&dialog, true);
-        QVERIFY(toMembers.Unsigned(&number, nValue));
+        QVERIFY(toMembers.Unsigned(&number, nValue, QStringLiteral("Width")));
         QVERIFY(toMembers.Text(&text, strValue));
         QCOMPARE(nValue, 12u);
         QCOMPARE(strValue, QStringLiteral("  other "));  // texts are taken as typed
@@ -71,7 +71,7 @@ private slots:
         number.setText(QStringLiteral("ten"));
         quint32 value = 5;
 
-        QVERIFY(!CDataExchange(&dialog, true).Unsigned(&number, value));
+        QVERIFY(!CDataExchange(&dialog, true).Unsigned(&number, value, QStringLiteral("Delay")));
         QCOMPARE(value, 5u);
         QCOMPARE(dialog.focusWidget(), &number);
         QCOMPARE(number.selectedText(), QStringLiteral("ten"));
@@ -79,8 +79,7 @@ private slots:
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowModality(), Qt::WindowModal);
-        QVERIFY(box->text().contains(QStringLiteral("whole number")));
-        QVERIFY(box->text().contains(QStringLiteral("4294967295")));
+        QCOMPARE(box->text(), QStringLiteral("Delay must be a whole number from 0 to 4294967295."));
         box->close();
     }
 };

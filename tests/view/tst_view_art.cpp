@@ -128,9 +128,16 @@ private slots:
             QCOMPARE(qAlpha(centre), 255);
             QVERIFY(qBlue(centre) > qRed(centre) + 80);
         }
-        QCOMPARE(sizes, (QList<QSize>{{32, 32}, {24, 24}, {16, 16}}));
+        // 64 and 48 for screens of twice the pixel ratio.
+        QCOMPARE(sizes, (QList<QSize>{{32, 32}, {24, 24}, {16, 16}, {64, 64}, {48, 48}}));
         QCOMPARE(LoadIconResource(IDI_NUMBER_BADGE, QSize(32, 32)).size(), QSize(32, 32));
-        QVERIFY(LoadIconResource(IDI_NUMBER_BADGE, QSize(48, 48)).isNull());
+        QVERIFY(LoadIconResource(IDI_NUMBER_BADGE, QSize(20, 20)).isNull());
+        const QImage doubled = LoadIconResource(IDI_NUMBER_BADGE, QSize(32, 32), 2);
+        QCOMPARE(doubled.size(), QSize(64, 64));
+        QCOMPARE(doubled.devicePixelRatio(), 2.0);
+        const QImage plain = LoadIconResource(IDI_NUMBER_BADGE, QSize(32, 32), 1.25);
+        QCOMPARE(plain.size(), QSize(32, 32));
+        QCOMPARE(plain.devicePixelRatio(), 1.0);
     }
 
     void dragCursorIsAnOpenHandWithItsHotSpot()
@@ -157,6 +164,55 @@ private slots:
         }
         QVERIFY(white > 150);
         QVERIFY(black > 50);
+    }
+
+    // Each bitmap is drawn again at twice the size: the same picture, with
+    // detail of its own rather than doubled pixels, picked from a ratio of 1.5.
+    void doubleSizeBitmapsAreTheSameArtFinerDrawn_data() { bitmapsHaveTheirSizesInTwentyFourBits_data(); }
+    void doubleSizeBitmapsAreTheSameArtFinerDrawn()
+    {
+        QFETCH(int, id);
+        QFETCH(QSize, size);
+        const QByteArray bytes = LoadResourceBytes(QStringLiteral("BITMAP"), id);
+        const QImage plain = LoadBitmapResource(id, 1.25);
+        QCOMPARE(plain.size(), size);
+        QCOMPARE(plain.devicePixelRatio(), 1.0);
+        const QImage doubled = LoadBitmapResource(id, 2).convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(doubled.size(), size * 2);
+        QCOMPARE(doubled.devicePixelRatio(), 2.0);
+        QCOMPARE(doubled.deviceIndependentSize(), QSizeF(size));
+        QCOMPARE(LoadBitmapResource(id, 1.5).size(), size * 2);
+
+        // Halved again it looks like the plain one, pixel for pixel, within
+        // what smoothing at the edges changes.
+        qint64 difference = 0;
+        int finer = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb block[] = {doubled.pixel(2 * x, 2 * y), doubled.pixel(2 * x + 1, 2 * y),
+                                      doubled.pixel(2 * x, 2 * y + 1), doubled.pixel(2 * x + 1, 2 * y + 1)};
+                int grey = 0;
+                for (QRgb pixel : block)
+                    grey += qGray(pixel);
+                difference += qAbs(grey / 4 - qGray(plain.pixel(x, y)));
+                finer += !(block[0] == block[1] && block[0] == block[2] && block[0] == block[3]);
+            }
+        }
+        const double meanDifference = double(difference) / (size.width() * size.height());
+        QVERIFY2(meanDifference < 12, qPrintable(QString::number(meanDifference)));
+        // Only the solid bar has no finer detail.
+        QCOMPARE(finer > 0, id != IDB_SEPARATOR_BAR);
+    }
+
+    void doubleSizeCursorKeepsItsHotSpot()
+    {
+        const QCursor cursor = LoadCursorResource(IDC_DRAG_CURSOR, 2);
+        QCOMPARE(cursor.hotSpot(), QPoint(8, 8));
+        const QPixmap hand = cursor.pixmap();
+        QCOMPARE(hand.size(), QSize(64, 64));
+        QCOMPARE(hand.devicePixelRatio(), 2.0);
+        QCOMPARE(qAlpha(hand.toImage().pixel(16, 16)), 255);
+        QCOMPARE(LoadCursorResource(IDC_DRAG_CURSOR, 1).pixmap().size(), QSize(32, 32));
     }
 
     void missingCursorFallsBackToTheArrow()

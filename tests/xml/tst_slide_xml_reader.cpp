@@ -304,21 +304,18 @@ private slots:
         QCOMPARE(doc.GetImageCount(), 2);
         QCOMPARE(doc.GetImageFileName(0), QStringLiteral("one.jpg"));
         QCOMPARE(doc.GetImageFileName(doc.GetImageCount() - 1), QStringLiteral("three.jpg"));
-        QStringList messages;
-        for (const RecordingClipUi::Message& message : ui.errors) {
-            QCOMPARE(message.strCaption, QStringLiteral("Adding image"));
-            messages << message.strText;
-        }
-        // The first line as ever, then why.
-        const QString outsideFolder = QStringLiteral("The name leads outside the clip's folder.");
-        const QStringList reasons{QStringLiteral("The file does not exist."),
-                                  QStringLiteral("The file is not a picture of a known format."),
+        // One message after the load, one line per picture left out, with why.
+        QCOMPARE(ui.errors.size(), size_t(1));
+        QCOMPARE(ui.errors.front().strCaption, QStringLiteral("Adding image"));
+        const QString outsideFolder = QStringLiteral(": refused — The name leads outside the clip's folder.");
+        const QStringList reasons{QStringLiteral(": missing"),
+                                  QStringLiteral(": not a picture — The file is not a picture of a known format."),
                                   outsideFolder, outsideFolder, outsideFolder, outsideFolder};
-        QStringList expected;
+        QStringList expected{QStringLiteral("6 pictures of the clip could not be loaded; it opened without them:")};
         for (int i = 0; i < reasons.size(); ++i)
-            expected << QStringLiteral("Incorrect or unknown file format of file: \n") + workDir + sources.at(i + 1) +
-                            u'\n' + reasons.at(i);
-        QCOMPARE(messages, expected);
+            expected << workDir + sources.at(i + 1) + reasons.at(i);
+        QCOMPARE(ui.errors.front().strText.split(u'\n'), expected);
+        QCOMPARE(doc.GetPictureLoadFailures().size(), size_t(6));
     }
 
     // Reading the copies reduced and on every core changes nothing the user

@@ -54,6 +54,11 @@ bool SaveBitmap(const QString& path, const QImage& image)
     return SaveImage(path, image, "bmp", -1);  // -1: the writer's default
 }
 
+bool SavePng(const QString& path, const QImage& image)
+{
+    return SaveImage(path, image, "png", -1);
+}
+
 bool SaveJpeg(const QString& path, const QImage& image, int quality)
 {
     return SaveImage(path, image, "jpeg", quality);

@@ -17,5 +17,6 @@ int PrepareResourceFolder(int argc, char* argv[], std::initializer_list<const ch
 // as it was, and says on stderr what failed.
 bool SaveBytes(const QString& path, const QByteArray& bytes);
 bool SaveBitmap(const QString& path, const QImage& image);
+bool SavePng(const QString& path, const QImage& image);
 // Baseline JPEG at the given quality (0 to 100).
 bool SaveJpeg(const QString& path, const QImage& image, int quality);

@@ -262,13 +262,14 @@ QRgb OnKey(QRgb rgb)
 
 }  // namespace
 
-QImage DrawButtonStrip(ButtonLook look)
+QImage DrawButtonStrip(ButtonLook look, int nScale)
 {
-    QImage pictures(kButtonCount * kButtonSize, kButtonSize, QImage::Format_ARGB32);
+    QImage pictures(kButtonCount * kButtonSize * nScale, kButtonSize * nScale, QImage::Format_ARGB32);
     pictures.fill(Qt::transparent);
     {
         QPainter p(&pictures);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(nScale, nScale);
         for (int nButton = 0; nButton < kButtonCount; ++nButton) {
             p.save();
             p.translate(nButton * kButtonSize, 0);

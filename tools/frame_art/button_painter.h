@@ -15,5 +15,6 @@ enum class ButtonLook {
 };
 
 // A 24-bit strip of 288 x 24 on the key colour RGB(192, 192, 192); no pixel of
-// a picture has exactly the key colour.
-QImage DrawButtonStrip(ButtonLook look);
+// a picture has exactly the key colour. nScale 2 draws the same pictures with
+// twice the pixels each way, for screens of a device pixel ratio of 2.
+QImage DrawButtonStrip(ButtonLook look, int nScale = 1);

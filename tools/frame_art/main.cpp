@@ -1,8 +1,10 @@
 // Draws the main frame's pictures into the resource folder given on the
 // command line: the toolbar's button strips bitmaps/158.bmp (normal),
-// 159.bmp (disabled) and 160.bmp (hot), 24-bit, and the icons icons/128.ico
-// (application) and icons/129.ico (clip window), 32 x 32 and 16 x 16 in 16
-// colours.
+// 159.bmp (disabled) and 160.bmp (hot), 24-bit, each also at twice the size
+// as 158@2x.bmp and so on; the icons icons/128.ico (application) and
+// icons/129.ico (clip window), 32 x 32 and 16 x 16 in 16 colours; and the
+// application icon for the desktop's icon theme at every size of its hicolor
+// folders, icons/hicolor/<size>.png.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,19 +14,52 @@
 #include "tools/art_files/art_files.h"
 #include "tools/art_files/icon_files.h"
 
+namespace {
+
+// The sizes of the hicolor theme's application icons.
+constexpr int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+bool SaveStrips(const QDir& res)
+{
+    const struct {
+        int id;
+        ButtonLook look;
+    } strips[] = {{158, ButtonLook::Normal}, {159, ButtonLook::Disabled}, {160, ButtonLook::Hot}};
+    for (const auto& strip : strips) {
+        for (int nScale : {1, 2}) {
+            const QString name = QStringLiteral("bitmaps/%1%2.bmp")
+                                     .arg(strip.id)
+                                     .arg(nScale == 1 ? QString() : QStringLiteral("@%1x").arg(nScale));
+            if (!SaveBitmap(res.filePath(name), DrawButtonStrip(strip.look, nScale)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool SaveThemeIcons(const QDir& res)
+{
+    for (int nSize : kThemeIconSizes) {
+        if (!SavePng(res.filePath(QStringLiteral("icons/hicolor/%1.png").arg(nSize)), DrawApplicationIcon(nSize)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     QDir res;
-    if (const int status = PrepareResourceFolder(argc, argv, {"bitmaps", "icons"}, res); status != 0)
+    if (const int status = PrepareResourceFolder(argc, argv, {"bitmaps", "icons/hicolor"}, res); status != 0)
         return status;
     const bool bWritten =
-        SaveBitmap(res.filePath(QStringLiteral("bitmaps/158.bmp")), DrawButtonStrip(ButtonLook::Normal))
-        && SaveBitmap(res.filePath(QStringLiteral("bitmaps/159.bmp")), DrawButtonStrip(ButtonLook::Disabled))
-        && SaveBitmap(res.filePath(QStringLiteral("bitmaps/160.bmp")), DrawButtonStrip(ButtonLook::Hot))
+        SaveStrips(res)
         && SaveBytes(res.filePath(QStringLiteral("icons/128.ico")),
                      WriteSixteenColourIcon({DrawApplicationIcon(32), DrawApplicationIcon(16)}))
         && SaveBytes(res.filePath(QStringLiteral("icons/129.ico")),
-                     WriteSixteenColourIcon({DrawClipIcon(32), DrawClipIcon(16)}));
+                     WriteSixteenColourIcon({DrawClipIcon(32), DrawClipIcon(16)}))
+        && SaveThemeIcons(res);
     return bWritten ? 0 : 1;
 }

@@ -12,9 +12,9 @@ constexpr QSize kBandSize{274, 47};
 constexpr QSize kSeparatorSize{28, 16};
 constexpr int kStemWidth = 14;
 
-QImage Blank(QSize size, QColor colour)
+QImage Blank(QSize size, int nScale, QColor colour)
 {
-    QImage image(size, QImage::Format_RGB888);
+    QImage image(size * nScale, QImage::Format_RGB888);
     image.fill(colour);
     return image;
 }
@@ -32,10 +32,11 @@ QPainterPath Capsule(QPointF from, QPointF to, qreal width)
 
 }  // namespace
 
-QImage DrawFilmBand()
+QImage DrawFilmBand(int nScale)
 {
-    QImage band = Blank(kBandSize, Qt::black);
+    QImage band = Blank(kBandSize, nScale, Qt::black);
     QPainter painter(&band);
+    painter.scale(nScale, nScale);
     // Ticks every 4 pixels, every fifth one longer, like a ruler.
     for (int x = 2, n = 0; x < kBandSize.width(); x += 4, ++n)
         painter.fillRect(x, 1, 1, n % 5 == 0 ? 4 : 2, QColor(200, 200, 200));
@@ -49,10 +50,11 @@ QImage DrawFilmBand()
     return band;
 }
 
-QImage DrawSeparatorEnd()
+QImage DrawSeparatorEnd(int nScale)
 {
-    QImage end = Blank(kSeparatorSize, Qt::black);
+    QImage end = Blank(kSeparatorSize, nScale, Qt::black);
     QPainter painter(&end);
+    painter.scale(nScale, nScale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
@@ -65,9 +67,9 @@ QImage DrawSeparatorEnd()
     return end;
 }
 
-QImage DrawSeparatorBar()
+QImage DrawSeparatorBar(int nScale)
 {
-    return Blank(QSize(kStemWidth, 23), Qt::black);
+    return Blank(QSize(kStemWidth, 23), nScale, Qt::black);
 }
 
 QImage DrawBadgeBall(int size)
@@ -94,9 +96,9 @@ QImage DrawBadgeBall(int size)
     return ball;
 }
 
-QImage DrawOpenHand()
+QImage DrawOpenHand(int nScale)
 {
-    QImage hand(32, 32, QImage::Format_ARGB32);
+    QImage hand(32 * nScale, 32 * nScale, QImage::Format_ARGB32);
     hand.fill(Qt::transparent);
     QPainterPath outline;
     outline.addRoundedRect(QRectF(6, 13, 19, 16), 5, 5);  // palm
@@ -107,6 +109,7 @@ QImage DrawOpenHand()
     }
     outline = outline.united(Capsule(QPointF(3, 13), QPointF(9, 23), 4.5));  // thumb
     QPainter painter(&hand);
+    painter.scale(nScale, nScale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1.2));
     painter.setBrush(Qt::white);

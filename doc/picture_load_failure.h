@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+// A picture that a clip file names but an open could not load, and why.
+struct PictureLoadFailure {
+    enum class Kind {
+        Missing,        // no file of that name in the work directory
+        NotReadable,    // there, but not a regular file or not readable
+        TooLarge,       // refused for its size; the detail gives the size
+        NotAPicture,    // read, but no picture the kit can decode
+        OutsideFolder,  // the name would reach outside the work directory
+    };
+
+    QString src;   // as the clip file names it
+    QString path;  // where it was looked for
+    Kind kind = Kind::NotAPicture;
+    QString detail;  // the reader's own sentence; empty when the kind says it all
+};
+
+// Why the picture at the path could not be loaded, from the file as it is now
+// and the picture kit's reason.
+PictureLoadFailure::Kind ClassifyPictureFailure(const QString& path, const QString& reason);
+
+// One message for every picture left out: the first line as it has always
+// been for a single picture, a count for several, then one line per picture.
+QString PictureLoadFailuresMessage(const std::vector<PictureLoadFailure>& failures);
