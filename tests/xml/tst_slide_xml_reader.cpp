@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "doc/picture_load_failure.h"
 #include "doc/tamsel_doc.h"
 #include "imaging/picture.h"
 #include "tests/common/clip_files.h"
@@ -353,19 +354,22 @@ private slots:
 
         // What a full-size read of each copy says.
         QStringList expectedNames;
-        QStringList expectedMessages;
+        std::vector<PictureLoadFailure> expectedFailures;
         QList<QSize> expectedSizes;
         for (const QString& src : sources) {
             CPicture picture;
-            if (picture.Load(workDir + src, kFormatJpeg)) {
+            const QString path = workDir + src;
+            if (picture.Load(path, kFormatJpeg)) {
                 expectedNames << src;
                 expectedSizes << QSize(picture.GetWidth(), picture.GetHeight());
             } else {
-                expectedMessages << QStringLiteral("Incorrect or unknown file format of file: \n") + workDir + src +
-                                        u'\n' + picture.GetLastError();
+                const auto kind = ClassifyPictureFailure(path, picture.GetLastError());
+                expectedFailures.push_back(
+                    {src, path, kind, kind == PictureLoadFailure::Kind::Missing ? QString() : picture.GetLastError()});
             }
         }
-        QCOMPARE(expectedMessages.size(), 3);
+        QCOMPARE(expectedFailures.size(), size_t(3));
+        const QStringList expectedMessages{PictureLoadFailuresMessage(expectedFailures)};
 
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
