@@ -371,6 +371,14 @@ private slots:
         // Each key as the user types it, the commands' states brought up to
         // date in between as the event loop does.
         const auto type = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            // On a slow machine a paste shows its progress dialog, and the
+            // offscreen platform does not give the activation back when it
+            // closes, as a desktop does.
+            if (!program.Frame().isActiveWindow()) {
+                program.Frame().activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
+            }
+            pView->setFocus();
             program.Frame().UpdateCommandUI();
             QTest::keyClick(pView, key, modifiers);
         };

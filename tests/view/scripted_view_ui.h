@@ -22,7 +22,7 @@ public:
     struct Error {
         QString strCaption;
         QString strText;
-        bool bWaitCursor;  // shown while the wait cursor was up
+        bool bWaitCursor;  // shown while the wait (or busy) cursor was up
     };
 
     QStringList GetOpenImageFiles(QWidget*) override
@@ -33,7 +33,10 @@ public:
     void ShowError(QWidget*, const QString& caption, const QString& text) override
     {
         const QCursor* pCursor = QGuiApplication::overrideCursor();
-        errors.push_back({caption, text, pCursor && pCursor->shape() == Qt::WaitCursor});
+        // A long import turns the wait cursor into the busy one when its
+        // progress dialog shows.
+        errors.push_back({caption, text,
+                          pCursor && (pCursor->shape() == Qt::WaitCursor || pCursor->shape() == Qt::BusyCursor)});
     }
     bool RunPrintDialog(QPrinter& printer, QWidget*) override
     {
