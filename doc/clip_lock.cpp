@@ -1,9 +1,29 @@
 #include "doc/clip_lock.h"
 
+#include <algorithm>
+
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QThread>
 
 namespace {
+
+// A holder killed between making its lock file and writing into it leaves the
+// file empty. A live one writes at once, so a lock that is still empty a
+// moment after it was made names nobody and was abandoned.
+bool IsAbandonedEmptyLock(const QString& path)
+{
+    constexpr qint64 kWriteMs = 200;
+    QFileInfo info(path);
+    if (!info.exists() || info.size() != 0)
+        return false;
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age < kWriteMs)
+        QThread::msleep(ulong(kWriteMs - std::max<qint64>(age, 0)));
+    info.refresh();
+    return info.exists() && info.size() == 0;
+}
 
 // Who holds the lock file, as far as it tells.
 QString DescribeHolder(const QLockFile& lockFile)
@@ -37,7 +57,12 @@ ClipLock::ClipLock(const QString& clipPath) : m_strClipPath(clipPath), m_lockFil
 
 bool ClipLock::Lock(std::chrono::milliseconds wait)
 {
-    return m_lockFile.tryLock(wait);
+    if (m_lockFile.tryLock(wait))
+        return true;
+    if (m_lockFile.error() != QLockFile::LockFailedError || !IsAbandonedEmptyLock(ClipLockPath(m_strClipPath)))
+        return false;
+    m_lockFile.removeStaleLockFile();
+    return m_lockFile.tryLock(std::chrono::milliseconds::zero());
 }
 
 QString ClipLock::ErrorMessage() const

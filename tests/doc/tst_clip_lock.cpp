@@ -79,6 +79,19 @@ private slots:
         QVERIFY(lock.Lock(0ms));
     }
 
+    // Killed between making the lock file and writing its holder into it, an
+    // edit leaves an empty lock that must not bar the clip for ever.
+    void emptyLockOfAKilledEditIsTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QVERIFY(WriteBytes(ClipLockPath(clip), QByteArray()));
+        ClipLock lock(clip);
+        QVERIFY(lock.Lock(0ms));
+        QVERIFY(QFileInfo(ClipLockPath(clip)).size() > 0);  // now it names this process
+        QCOMPARE(ClipLockHolder(clip), std::optional<QString>(ThisProcess()));
+    }
+
     // A long save keeps its lock: only an ended holder makes it stale.
     void oldLockOfARunningProcessHolds()
     {
