@@ -12,11 +12,11 @@
 
 #include "cli/console_ui.h"
 #include "cli/ctrl_c_stop.h"
-#include "doc/clip_lock.h"
-#include "doc/tamsel_doc.h"
-#include "import/image_import.h"
-#include "util/path_parts.h"
-#include "xml/xml_characters.h"
+#include "core/clip/clip_lock.h"
+#include "core/clip/tamsel_doc.h"
+#include "core/import/image_import.h"
+#include "core/util/path_parts.h"
+#include "core/xml/xml_characters.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "cli/ctrl_c_stop.h"
 
-#include "util/path_parts.h"
+#include "core/util/path_parts.h"
 
 CConsoleUi::CConsoleUi() : m_bTerminal(isatty(fileno(stderr)) != 0) {}
 

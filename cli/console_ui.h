@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-#include "doc/clip_settings.h"
-#include "doc/clip_ui.h"
-#include "import/image_import.h"
+#include "core/clip/clip_settings.h"
+#include "core/clip/clip_ui.h"
+#include "core/import/image_import.h"
 
 // Parameters given on the command line; what is not given stays as it was.
 struct SettingsOptions {

@@ -3,4 +3,4 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh tools/setup.sh
-exec build/app/vellix "$@"
+exec build/gui/app/vellix "$@"

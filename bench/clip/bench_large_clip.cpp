@@ -32,12 +32,12 @@
 #include <QTemporaryDir>
 
 #include "bench/common/photo_ppm.h"
-#include "doc/tamsel_doc.h"
-#include "import/image_import.h"
-#include "res/resource_ids.h"
-#include "util/ordered_work.h"
-#include "view/qt_view_ui.h"
-#include "view/tamsel_view.h"
+#include "core/clip/tamsel_doc.h"
+#include "core/import/image_import.h"
+#include "core/res/resource_ids.h"
+#include "core/util/ordered_work.h"
+#include "gui/view/qt_view_ui.h"
+#include "gui/view/tamsel_view.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 #include "bench/common/photo_ppm.h"
-#include "imaging/picture.h"
+#include "core/imaging/picture.h"
 
 namespace {
 

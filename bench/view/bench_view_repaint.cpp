@@ -18,10 +18,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "doc/tamsel_doc.h"
-#include "res/resource_ids.h"
-#include "view/qt_view_ui.h"
-#include "view/tamsel_view.h"
+#include "core/clip/tamsel_doc.h"
+#include "core/res/resource_ids.h"
+#include "gui/view/qt_view_ui.h"
+#include "gui/view/tamsel_view.h"
 
 namespace {
 

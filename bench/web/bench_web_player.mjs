@@ -42,7 +42,7 @@ const effects = values.effects ? values.effects.split(',').map(Number) : Array.f
 
 // The page as a save writes it: the template with style, script and data.
 async function buildPage(data, title) {
-  const read = (name) => fs.readFile(path.join(source, 'player/web', name), 'utf8');
+  const read = (name) => fs.readFile(path.join(source, 'core/player/web', name), 'utf8');
   const parts = {
     '@@TITLE@@': title,
     '@@STYLE@@': await read('player.css'),

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "doc/clip_settings.h"
-#include "doc/clip_ui.h"
+#include "core/clip/clip_settings.h"
+#include "core/clip/clip_ui.h"
 
 // An IClipUi that records what the clip shows and answers dialogs from the test.
 class RecordingClipUi : public IClipUi

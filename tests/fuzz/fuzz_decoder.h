@@ -5,8 +5,8 @@
 
 #include <QByteArrayView>
 
-#include "imaging/decode_result.h"
-#include "imaging/picture_limits.h"
+#include "core/imaging/decode_result.h"
+#include "core/imaging/picture_limits.h"
 
 // What every fuzz target shares: smaller limits than the program's, so that
 // each input decodes in a moment, and the one promise every decoder keeps

@@ -1,6 +1,6 @@
 // libFuzzer target for our PCX decoder and its DCX container.
+#include "core/imaging/pcx_decoder.h"
 #include "fuzz_decoder.h"
-#include "imaging/pcx_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

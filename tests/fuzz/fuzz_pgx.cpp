@@ -1,6 +1,6 @@
 // libFuzzer target for our PGX decoder.
+#include "core/imaging/pgx_decoder.h"
 #include "fuzz_decoder.h"
-#include "imaging/pgx_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

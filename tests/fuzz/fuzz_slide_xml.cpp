@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "xml/slide_xml_reader.h"
-#include "xml/xml_engine.h"
+#include "core/xml/slide_xml_reader.h"
+#include "core/xml/xml_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include "doc/tamsel_doc.h"
+#include "core/clip/tamsel_doc.h"
 #include "tests/common/recording_clip_ui.h"
 
 namespace {

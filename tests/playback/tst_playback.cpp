@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "doc/tamsel_doc.h"
+#include "core/clip/tamsel_doc.h"
 #include "tests/common/recording_clip_ui.h"
 #include "tests/playback/effect_model.h"
 #include "tests/playback/playback_package.h"

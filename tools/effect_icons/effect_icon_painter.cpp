@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "doc/effect_catalogue.h"
+#include "core/clip/effect_catalogue.h"
 
 namespace {
 

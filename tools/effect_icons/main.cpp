@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "core/clip/effect_catalogue.h"
 #include "effect_icon_painter.h"
-#include "doc/effect_catalogue.h"
 #include "tools/art_files/art_files.h"
 
 int main(int argc, char* argv[])

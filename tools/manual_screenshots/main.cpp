@@ -14,15 +14,15 @@
 #include <QRadialGradient>
 #include <QTimer>
 
-#include "app/html_code_dlg.h"
-#include "app/main_frame.h"
-#include "app/tamsel_app.h"
-#include "doc/tamsel_doc.h"
-#include "framework/mdi_child_wnd.h"
-#include "res/resource_ids.h"
-#include "settings/clip_settings_dlg.h"
-#include "import/image_import.h"
-#include "view/tamsel_view.h"
+#include "core/clip/tamsel_doc.h"
+#include "core/import/image_import.h"
+#include "core/res/resource_ids.h"
+#include "gui/app/html_code_dlg.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/tamsel_app.h"
+#include "gui/framework/mdi_child_wnd.h"
+#include "gui/settings/clip_settings_dlg.h"
+#include "gui/view/tamsel_view.h"
 
 namespace {
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "core/framework/document_ui.h"
+
+struct ClipSettings;
+
+// What a clip needs from the user interface beyond the document base.
+class IClipUi : public IDocumentUi
+{
+public:
+    // Shows the text in the main window's status bar at once.
+    virtual void SetStatusText(const QString& text) = 0;
+
+    // Runs the Clip settings dialog on the values; true on OK (the values then
+    // hold what the user entered), false on Cancel.
+    virtual bool RunClipSettingsDialog(ClipSettings& values) = 0;
+
+    // Opens the file with the desktop's program for it; false when no program
+    // could be started.
+    virtual bool OpenWithShell(const QString& path) = 0;
+
+    // The pictures of a clip being opened: done of total read, the last one
+    // at path. A long open shows it; done == total ends it.
+    virtual void ShowOpenProgress(int /*done*/, int /*total*/, const QString& /*path*/) {}
+    // Called every few milliseconds while an open waits for its readers: the
+    // program keeps its windows painted there.
+    virtual void KeepResponding() {}
+
+    // The work directory a clip was last saved, opened or set up in, kept
+    // between runs; empty when there is none. A new clip proposes it.
+    virtual QString GetLastWorkDir() const = 0;
+    virtual void SetLastWorkDir(const QString& directory) = 0;
+};

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QUndoStack>
+
+#include "core/clip/clip_image.h"
+#include "core/clip/clip_parameters.h"
+#include "core/clip/clip_settings.h"
+#include "core/clip/picture_load_failure.h"
+#include "core/framework/document.h"
+
+class CDisplayBitmaps;
+class IClipUi;
+
+// The clip document: one clip's settings, its pictures in playing order and the
+// current position. It owns the pictures' bitmaps and reaches the user only
+// through IClipUi.
+class CTamselDoc : public CDocument
+{
+    Q_OBJECT
+
+public:
+    explicit CTamselDoc(IClipUi* pUi = nullptr);
+    ~CTamselDoc() override;
+
+    // Pictures
+    void AddImage(const ClipImage& image);
+    // Inserts before the picture at the index (-1 on an empty clip appends);
+    // false when nothing was inserted.
+    bool InsertImage(int index, const ClipImage& image);
+    bool RemoveImage(int index);
+    // Moves the picture at index to newIndex, the pictures between closing up;
+    // the current picture stays current. False, with nothing changed, when
+    // either index is outside the list or they are the same.
+    bool MoveImage(int index, int newIndex);
+    // The picture as the view draws it: at the display size when one is set
+    // (held while near the current picture), else decoded at full size and
+    // not kept. Null when the index is outside the list or the picture's copy
+    // cannot be read.
+    QImage GetImageBitmap(int index) const;
+    // Whether GetImageBitmap answers at once, without waiting for a decode;
+    // when not, the decode is under way.
+    bool IsImageBitmapReady(int index) const;
+    // The picture at full size for a printed page; nothing is kept.
+    QImage GetFullSizeBitmap(int index) const;
+    // The picture's own size; empty when not known (not yet read).
+    QSize GetImageSize(int index) const;
+    // The size of the frame the view stretches pictures into; empty (the
+    // start) when nothing shows the clip, and then no bitmap is held.
+    void SetDisplaySize(QSize size);
+    QSize GetDisplaySize() const;
+    // Whether the picture's bitmap is held now.
+    bool IsImageBitmapHeld(int index) const;
+    int GetHeldBitmapCount() const;
+    bool HasImageFile(const QString& fileName) const;
+    int GetImageCount() const { return static_cast<int>(m_images.size()); }
+    // The name of the picture's JPEG copy; empty outside the list.
+    QString GetImageFileName(int index) const;
+    // Every copy's name, in playing order.
+    QStringList GetImageFileNames() const;
+    // The index of the current picture; -1 when the clip is empty.
+    int GetCurrentImage() const { return m_nCurrentImage; }
+
+    // Where the clip file, the pictures' copies and the published package
+    // live, with a trailing separator once a save, an open or the settings
+    // set it.
+    QString GetWorkDir() const { return m_strWorkDir; }
+    void SetWorkDir(const QString& directory);
+    QString GetClipName() const { return m_strClipName; }
+
+    const ClipParameters& GetParameters() const { return m_parameters; }
+    // Marks the clip modified when anything changes.
+    void SetParameters(const ClipParameters& parameters);
+
+    // Stepping; SetCurrentImage is false, with nothing changed, outside the list.
+    bool SetCurrentImage(int index);
+    bool NextImage();
+    bool PrevImage();
+    void FirstImage();
+    void LastImage();
+
+    // Every change of the pictures and the settings is a step of the history,
+    // for Undo and Redo. Saving leaves it; the modified flag follows it, so
+    // undoing back to the saved state clears the flag.
+    QUndoStack& GetHistory() { return m_history; }
+    // The changes made until EndEditGroup undo as one step named text (no
+    // step when nothing changed). Groups may nest; the outermost names the step.
+    void BeginEditGroup();
+    void EndEditGroup(const QString& text);
+
+    void UpdateStatusText();
+    QString GetStatusText() const;
+
+    bool EditSettings();
+    // Shows the clip as it is now, saved or not, in the desktop's browser: a
+    // preview web page in the user's cache that names the pictures in the
+    // work directory. The clip file and the published package stay untouched.
+    void PlayClip();
+    // Where PlayClip writes this clip's preview.
+    QString GetPreviewPath() const;
+
+    // The slide XML of the clip; empty when it cannot be written.
+    QString BuildSlideXml() const;
+    // Takes the settings of a clip file and reloads its pictures from the work
+    // directory, reporting those it cannot load in one message; false, with
+    // nothing changed, when the bytes are not a clip, and then why not in
+    // pReason when given.
+    bool LoadSlideXml(const char* bytes, qsizetype count, QString* pReason = nullptr);
+    // The pictures the last load left out, in the clip file's order.
+    const std::vector<PictureLoadFailure>& GetPictureLoadFailures() const { return m_pictureLoadFailures; }
+    // The player page for the named clip file with this clip's size.
+    QString BuildHtmlPage(const QString& clipFileName) const;
+    // The web page as a save publishes it beside the clip file: the pictures
+    // named relative to it. Empty when the program carries no web player.
+    QString BuildWebPage() const;
+    // The code that embeds the published web page into another page.
+    QString BuildWebEmbedCode() const;
+
+    void Serialize(CArchive& ar) override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const QString& path) override;
+    bool OnSaveDocument(const QString& path) override;
+
+    // The link a new clip starts with: it asks the user for the real one.
+    static const QString& DefaultLinkUrl();
+
+protected:
+    IClipUi* GetClipUi() const { return m_pClipUi; }
+    qint64 GetMaxFileBytes() const override;
+    void ReportOpenError(const CFileException& e) const override;
+
+private:
+    bool IsValidIndex(int index) const { return index >= 0 && index < GetImageCount(); }
+    bool StepTo(int index);
+    // Keeps the current picture and its neighbours held and decodes those
+    // one step further ahead in the background.
+    void UpdateNearImages();
+    QString CopyPathOf(const QString& fileName) const;
+    // A new work directory moves no file: the copies already written stay
+    // where they are and are read from there.
+    void ChangeWorkDir(const QString& directory);
+public:
+    struct CopyCheck;
+
+private:
+    // Keeps the work directory for the next new clip.
+    void RememberWorkDir() const;
+    void ReloadImage(const QString& src, const CopyCheck& check);
+    void StoreClip(CArchive& ar);
+    void LoadClip(CArchive& ar);
+
+    // What the settings dialog changes, and the path and title that follow it.
+    struct SettingsState {
+        ClipSettings settings;
+        QString pathName;
+        QString title;
+    };
+    SettingsState GetSettingsState() const;
+
+    // The changes themselves, as doing, undoing and redoing a step make them.
+    void PutImage(int index, const ClipImage& image, int current);
+    void TakeImage(int index, int current);
+    void PlaceImage(int index, int newIndex, int current);
+    void ApplySettingsState(const SettingsState& state);
+    // A picture of the history brought back: its copy in the work directory,
+    // which removing it left there.
+    ClipImage ReadImageCopy(const QString& fileName) const;
+
+    // Records a change just made as a step (or as part of the open group);
+    // while recording is suspended only marks the clip modified.
+    void RecordStep(const QString& text, std::function<void()> redo, std::function<void()> undo);
+    void RecordInsert(const QString& text, int index, const QString& fileName, int currentBefore);
+    void RecordSettingsChange(const SettingsState& before);
+    void ConnectHistory();
+
+    std::vector<ClipImage> m_images;
+    std::unique_ptr<CDisplayBitmaps> m_pBitmaps;
+    qint32 m_nCurrentImage = -1;
+    QString m_strWorkDir;
+    std::map<QString, QString> m_copyFolders;  // copies outside the work directory, by name
+    QString m_strClipName;
+    ClipParameters m_parameters;
+    std::vector<PictureLoadFailure> m_pictureLoadFailures;
+    IClipUi* m_pClipUi;
+    QUndoStack m_history;
+    std::unique_ptr<QUndoCommand> m_pEditGroup;
+    int m_nEditGroupDepth = 0;
+    // While a clip file is read and while a new clip gets its first settings:
+    // no steps to undo.
+    bool m_bHistorySuspended = false;
+};

@@ -1,0 +1,104 @@
+#include <functional>
+
+#include "core/clip/clip_ui.h"
+#include "core/clip/tamsel_doc.h"
+#include "core/imaging/picture.h"
+#include "core/util/ordered_work.h"
+#include "core/util/path_parts.h"
+#include "core/xml/slide_xml_reader.h"
+#include "core/xml/xml_engine.h"
+
+// What reading a picture's copy found: whether it is a picture, why not, and its size.
+struct CTamselDoc::CopyCheck {
+    bool bBareName = false;
+    bool bLoaded = false;
+    bool bHasBitmap = false;
+    QString strError;
+    QSize size;
+};
+
+namespace {
+
+CTamselDoc::CopyCheck CheckCopy(const QString& path, const QString& src)
+{
+    CTamselDoc::CopyCheck check;
+    // A src with a directory part would read outside the work directory.
+    check.bBareName = IsBareFileName(src);
+    if (!check.bBareName)
+        return check;
+    CPicture picture;
+    // The smallest scale still reads every byte of the copy, which is all a
+    // check needs; the view decodes what it shows when it shows it.
+    picture.SetJpegDecodeSize(QSize(1, 1));
+    check.bLoaded = picture.Load(path, kFormatJpeg);
+    check.bHasBitmap = check.bLoaded && !picture.MakeBitmap().isNull();
+    check.strError = picture.GetLastError();
+    check.size = picture.GetFullSize();
+    return check;
+}
+
+// The reader's reason, led by what it means for the user: a text that does
+// not parse is damaged (or no XML at all), one that parses but lacks what a
+// clip holds is some other XML.
+QString RefusalReason(const XmlError& e)
+{
+    return e.GetLine() > 0 ? QStringLiteral("The file is damaged or is no XML text. ") + e.GetReason()
+                           : QStringLiteral("The file is no slide XML. ") + e.GetReason();
+}
+
+}  // namespace
+
+bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count, QString* pReason)
+{
+    SlideXmlContent content;
+    try {
+        content = ParseSlideXml(QByteArray::fromRawData(bytes, count));
+    } catch (const XmlError& e) {
+        if (pReason)
+            *pReason = RefusalReason(e);
+        return false;
+    }
+    m_parameters = content.parameters;
+    m_pictureLoadFailures.clear();
+    // The copies are read on every core; the pictures go into the clip, and
+    // their failures into the list, in the file's order.
+    const QStringList& sources = content.imageSources;
+    const int total = int(sources.size());
+    const std::function<CopyCheck(int)> work = [this, &sources](int i) {
+        return CheckCopy(m_strWorkDir + sources.at(i), sources.at(i));
+    };
+    const std::function<bool(int, CopyCheck&&)> take = [&](int i, CopyCheck&& check) {
+        ReloadImage(sources.at(i), check);
+        if (m_pClipUi)
+            m_pClipUi->ShowOpenProgress(i + 1, total, m_strWorkDir + sources.at(i));
+        return true;
+    };
+    RunInOrder<CopyCheck>(total, 0, work, take, [this] {
+        if (m_pClipUi)
+            m_pClipUi->KeepResponding();
+    });
+    // One message for them all: a clip on a drive that is gone may name
+    // hundreds of pictures.
+    if (!m_pictureLoadFailures.empty())
+        ReportError(QStringLiteral("Adding image"), PictureLoadFailuresMessage(m_pictureLoadFailures));
+    return true;
+}
+
+void CTamselDoc::ReloadImage(const QString& src, const CopyCheck& check)
+{
+    const QString path = m_strWorkDir + src;
+    if (!check.bBareName) {
+        m_pictureLoadFailures.push_back({src, path, PictureLoadFailure::Kind::OutsideFolder,
+                                         QStringLiteral("The name leads outside the clip's folder.")});
+        return;
+    }
+    if (!check.bLoaded) {
+        const PictureLoadFailure::Kind kind = ClassifyPictureFailure(path, check.strError);
+        m_pictureLoadFailures.push_back(
+            {src, path, kind, kind == PictureLoadFailure::Kind::Missing ? QString() : check.strError});
+        return;
+    }
+    if (!check.bHasBitmap)
+        return;
+    AddImage(ClipImage{QImage(), src, check.size});
+}

@@ -1,0 +1,56 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "core/clip/clip_ui.h"
+#include "core/clip/tamsel_doc.h"
+#include "core/publish/web_page.h"
+#include "core/util/file_io.h"
+#include "core/util/path_parts.h"
+
+QString CTamselDoc::BuildWebPage() const
+{
+    QStringList urls;
+    for (const QString& name : GetImageFileNames())
+        urls << RelativeFileUrl(name);
+    return ::BuildWebPage(m_parameters, urls, m_strClipName);
+}
+
+QString CTamselDoc::BuildWebEmbedCode() const
+{
+    return ::BuildWebEmbedCode(m_parameters, m_strClipName);
+}
+
+QString CTamselDoc::GetPreviewPath() const
+{
+    // One preview per clip file: clips of the same name in other folders, or
+    // untitled ones, do not overwrite each other's.
+    const QByteArray key = (m_strWorkDir + m_strClipName).toUtf8();
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/preview/");
+    return folder + m_strClipName + u'-' + tag + kWebPageSuffix;
+}
+
+void CTamselDoc::PlayClip()
+{
+    const QString caption = QStringLiteral("Play clip");
+    QStringList urls;
+    for (const QString& name : GetImageFileNames())
+        urls << QUrl::fromLocalFile(CopyPathOf(name)).toString(QUrl::FullyEncoded);
+    const QString page = ::BuildWebPage(m_parameters, urls, m_strClipName);
+    if (page.isEmpty()) {
+        ReportError(caption, QStringLiteral("This build carries no web player."));
+        return;
+    }
+    const QString path = GetPreviewPath();
+    try {
+        QDir().mkpath(DirectoryPart(path));
+        WriteFileAtomically(path, page.toUtf8());
+    } catch (const CFileException& e) {
+        ReportError(caption, e.GetErrorMessage());
+        return;
+    }
+    if (m_pClipUi && !m_pClipUi->OpenWithShell(path))
+        ReportError(caption, QStringLiteral("No web browser could be started to show the clip:\n") + path);
+}

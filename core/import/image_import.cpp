@@ -1,0 +1,150 @@
+#include "core/import/image_import.h"
+
+#include <functional>
+
+#include <QFileInfo>
+
+#include "core/clip/tamsel_doc.h"
+#include "core/imaging/picture.h"
+#include "core/util/file_io.h"
+#include "core/util/ordered_work.h"
+#include "core/util/path_parts.h"
+#include "core/xml/xml_characters.h"
+
+namespace {
+
+// File names on Linux file systems are limited to 255 bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+const QString kAddingImage = QStringLiteral("Adding image");
+
+// The longest start of text whose UTF-8 form fits in maxBytes, never cutting a
+// character (or a surrogate pair) in two.
+QString ShortenToBytes(const QString& text, qsizetype maxBytes)
+{
+    if (text.toUtf8().size() <= maxBytes)
+        return text;
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype length = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const qsizetype size = text.mid(end, length).toUtf8().size();
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        end += length;
+    }
+    return text.left(end);
+}
+
+QString CandidateName(const QString& baseName, const QString& extension, int counter)
+{
+    const QString suffix = counter == 0 ? QStringLiteral(".%1").arg(extension)
+                                        : QStringLiteral("_%1.%2").arg(counter, 4, 10, QLatin1Char('0')).arg(extension);
+    // The name is stored in the clip file, which cannot hold every character
+    // a file name can.
+    const QString storable = ReplaceForbiddenXmlCharacters(baseName, u'_');
+    return ShortenToBytes(storable, kMaxFileNameBytes - suffix.toUtf8().size()) + suffix;
+}
+
+// What a worker makes of one file: the JPEG copy's bytes, or why not.
+struct PreparedPicture {
+    bool bDecoded = false;
+    bool bEncoded = false;
+    QString strError;
+    QByteArray jpeg;
+    QSize size;
+};
+
+PreparedPicture Prepare(const QString& path)
+{
+    PreparedPicture prepared;
+    CPicture picture;
+    if (!picture.Load(path, kFormatByContent) || (!picture.IsGrayScale() && !picture.IncreaseBpp(24))) {
+        prepared.strError = picture.GetLastError();
+        return prepared;
+    }
+    prepared.bDecoded = true;
+    prepared.size = picture.GetFullSize();
+    picture.SetJpegQuality(90);
+    prepared.bEncoded = picture.EncodeJpeg(prepared.jpeg);
+    prepared.strError = picture.GetLastError();
+    return prepared;
+}
+
+// Names, writes and hands over one prepared picture, in the order of the
+// selection, so that names and messages come as one worker would make them.
+bool AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& prepared, int targetIndex,
+                 IImportObserver& observer)
+{
+    if (!prepared.bDecoded) {
+        // Refused by the picture object: the first line as ever, then the reason.
+        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path +
+                                             u'\n' + prepared.strError);
+        return false;
+    }
+    const QString fileName = FileNamePart(path);
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString baseName = dot < 0 ? fileName : fileName.left(dot);
+    ClipImage entry;
+    entry.size = prepared.size;
+    const QString copyPath = MakeImageFileName(doc, baseName, QStringLiteral("jpg"), entry.szFileName);
+    QString writeError = prepared.strError;
+    if (prepared.bEncoded) {
+        try {
+            WriteFileAtomically(copyPath, prepared.jpeg);
+        } catch (const CFileException& e) {
+            writeError = e.GetReason();
+        }
+    }
+    // A clip must never refer to a copy that does not exist.
+    if (!prepared.bEncoded || !writeError.isEmpty()) {
+        observer.ShowError(kAddingImage, QStringLiteral("Cannot write the copy of the picture\n%1\nas\n%2:\n%3")
+                                             .arg(path, copyPath, writeError));
+        return false;
+    }
+    // The view decodes the copy at the size it shows when it needs it.
+    if (targetIndex == -1)
+        doc.AddImage(entry);
+    else
+        doc.InsertImage(targetIndex, entry);
+    return true;
+}
+
+}  // namespace
+
+QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const QString& extension,
+                          QString& fileName)
+{
+    const QString workDir = WithTrailingSeparator(doc.GetWorkDir());
+    // Files already in the work directory count as taken too: they may be the
+    // pictures of another clip that shares it, or of a removed picture.
+    for (int counter = 0;; ++counter) {
+        fileName = CandidateName(baseName, extension, counter);
+        if (!doc.HasImageFile(fileName) && !QFileInfo::exists(workDir + fileName))
+            return workDir + fileName;
+    }
+}
+
+int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer,
+                 int nWorkers)
+{
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute << QFileInfo(path).absoluteFilePath();
+    const int total = int(absolute.size());
+    int added = 0;
+    const std::function<PreparedPicture(int)> work = [&absolute](int i) { return Prepare(absolute.at(i)); };
+    const std::function<bool(int, PreparedPicture&&)> take = [&](int i, PreparedPicture&& prepared) {
+        if (AddPrepared(doc, absolute.at(i), prepared, targetIndex, observer))
+            ++added;
+        const bool bGoOn = observer.FileDone(i + 1, total);
+        if (bGoOn && i + 1 < total)
+            observer.WorkingOn(i + 1, total, absolute.at(i + 1));
+        return bGoOn;
+    };
+    if (total > 0)
+        observer.WorkingOn(0, total, absolute.front());
+    RunInOrder<PreparedPicture>(total, nWorkers, work, take, [&observer] { observer.Waiting(); });
+    return added;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "core/clip/clip_parameters.h"
+
+// The web page: one self-contained HTML5 file that plays a clip in any
+// current browser without a plug-in. Markup, style and script are inline; the
+// only requests it makes are for the pictures, at the URLs it is given.
+
+// What a clip file's web page is called: the clip file's name with this after it.
+inline const QString kWebPageSuffix = QStringLiteral(".web.html");
+
+// The page for the parameters and the pictures' URLs in playing order; the
+// title names the clip. Empty when the program carries no web player.
+QString BuildWebPage(const ClipParameters& parameters, const QStringList& pictureUrls, const QString& title);
+
+// A file name as a relative URL of one path segment: every byte of its UTF-8
+// form but letters, digits and "-._~" percent-encoded, so "#", "?", "%" and
+// blanks reach the server as part of the name.
+QString RelativeFileUrl(const QString& fileName);
+
+// The code that puts a published web page into another page: an iframe of
+// the clip's size, without a border.
+QString BuildWebEmbedCode(const ClipParameters& parameters, const QString& clipFileName);

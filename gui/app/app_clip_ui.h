@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QMessageBox>
+
+#include "core/clip/clip_ui.h"
+#include "gui/framework/work_progress.h"
+
+class CWinApp;
+
+// How the program shows a clip to the user: the status text in the main
+// window, message boxes, the recent-file list of the application, the Clip
+// settings dialog and the desktop's programs for files.
+class CAppClipUi : public IClipUi
+{
+public:
+    // Runs the Clip settings dialog on the values; true on OK.
+    using ClipSettingsDialog = std::function<bool(ClipSettings& values)>;
+
+    explicit CAppClipUi(CWinApp& app);
+
+    // Until the application gives the dialog, it counts as cancelled.
+    void SetClipSettingsDialog(ClipSettingsDialog dialog);
+
+    SaveAnswer AskSaveChanges(const QString& title) override;
+    void ShowError(const QString& caption, const QString& text) override;
+    void AddToRecentFileList(const QString& path) override;
+    void SetStatusText(const QString& text) override;
+    bool RunClipSettingsDialog(ClipSettings& values) override;
+    bool OpenWithShell(const QString& path) override;
+    void ShowOpenProgress(int done, int total, const QString& path) override;
+    void KeepResponding() override;
+    QString GetLastWorkDir() const override;
+    void SetLastWorkDir(const QString& directory) override;
+
+private:
+    CWorkProgress& OpenProgress();
+
+    CWinApp& m_app;
+    std::unique_ptr<CWorkProgress> m_pOpenProgress;  // while a clip's pictures are read
+    ClipSettingsDialog m_runClipSettingsDialog;
+};
+
+// An error message owned by no window. A long one (a list of the pictures an
+// open left out) shows its first lines and the whole text under its details,
+// so the box still fits the screen.
+std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text);
+// The question before a modified clip is closed: Yes, No and Cancel.
+std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent);
+// The answer that a button of that box gives; Cancel for any other.
+IDocumentUi::SaveAnswer SaveAnswerFor(QMessageBox::StandardButton button);

@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QIcon>
+
+#include "core/res/resource_ids.h"
+#include "core/util/resource_loader.h"
+#include "gui/app/command_line.h"
+#include "gui/app/tamsel_app.h"
+#include "gui/view/tamsel_view.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.vellix"));
+    // Also for the Clip settings dialog, which comes before the main window.
+    QApplication::setWindowIcon(QIcon(ResourcePath(QStringLiteral("ICON"), IDR_MAINFRAME)));
+
+    CCommandLineInfo cmdInfo = ParseCommandLine(QApplication::arguments());
+    switch (cmdInfo.nShellCommand) {
+    case CCommandLineInfo::Shell::ShowVersion:
+    case CCommandLineInfo::Shell::ShowHelp:
+        std::fputs(qPrintable(cmdInfo.strMessage), stdout);
+        return EXIT_SUCCESS;
+    case CCommandLineInfo::Shell::Error:
+        std::fprintf(stderr, "vellix: %s\n", qPrintable(cmdInfo.strMessage));
+        return EXIT_FAILURE;
+    default:
+        break;
+    }
+
+    CTamselApp app(std::move(cmdInfo), CreateTamselView);
+    return app.Run();
+}

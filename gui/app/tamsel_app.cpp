@@ -1,0 +1,122 @@
+#include "gui/app/tamsel_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "core/clip/clip_lock.h"
+#include "core/res/resource_ids.h"
+#include "core/res/string_table.h"
+#include "gui/app/about_dlg.h"
+#include "gui/app/app_clip_ui.h"
+#include "gui/app/clip_template.h"
+#include "gui/app/main_frame.h"
+#include "gui/framework/doc_template.h"
+#include "gui/settings/clip_settings_dlg.h"
+
+CTamselApp::CTamselApp(CCommandLineInfo cmdInfo, ViewFactory createView)
+    : m_cmdInfo(std::move(cmdInfo)), m_createView(std::move(createView)), m_pClipUi(std::make_unique<CAppClipUi>(*this))
+{
+    // At start-up the main window is still hidden: the dialog then stands on
+    // its own in the middle of the screen rather than over an unseen window.
+    m_pClipUi->SetClipSettingsDialog([this](ClipSettings& values) {
+        QWidget* pMainWnd = GetMainWnd();
+        return RunClipSettingsDialog(values, pMainWnd && pMainWnd->isVisible() ? pMainWnd : nullptr);
+    });
+    MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    MapCommand(ID_APP_HELP, [this] { OnHelp(); });
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
+
+// The documents, which reach the user through the clip UI, go before it.
+CTamselApp::~CTamselApp()
+{
+    SetMainWnd(nullptr);
+    CloseAllDocuments();
+}
+
+bool CTamselApp::InitInstance()
+{
+    SetRegistryKey(QStringLiteral("Quorvane"));
+    LoadStdProfileSettings(4);
+    AddDocTemplate(CreateClipTemplate(*m_pClipUi, m_createView));
+    SetMainWnd(std::make_unique<CMainFrame>(*this));
+    // Still hidden: without a file, the Clip settings dialog of New is the
+    // first window on the screen.
+    if (!ProcessShellCommand())
+        return false;
+    GetMainWnd()->show();
+    return true;
+}
+
+CDocument* CTamselApp::OpenDocumentFile(const QString& path)
+{
+    const bool bOpenAlready = !path.isEmpty() && GetDocTemplate() && GetDocTemplate()->FindDocument(path);
+    CDocument* pDocument = CWinApp::OpenDocumentFile(path);
+    // Only a check: the program keeps clips open for hours, so holding their
+    // lock would shut vellix-cli out of them all that time.
+    if (pDocument && !bOpenAlready && !path.isEmpty()) {
+        if (const auto holder = ClipLockHolder(path))
+            m_pClipUi->ShowError(LoadString(IDS_APP_TITLE),
+                                 QStringLiteral("The clip %1 is being edited by another process (%2).\n"
+                                                "Saving it here may undo that process's changes.")
+                                     .arg(path, *holder));
+    }
+    return pDocument;
+}
+
+bool CTamselApp::ProcessShellCommand()
+{
+    switch (m_cmdInfo.nShellCommand) {
+    case CCommandLineInfo::Shell::FileNew:
+        // A cancelled New leaves the empty main window, not a failure.
+        OnFileNew();
+        return true;
+    case CCommandLineInfo::Shell::FileOpen:
+        return OpenDocumentFile(m_cmdInfo.strFileName) != nullptr;
+    default:
+        // The terminal answers are given before the application is made.
+        return false;
+    }
+}
+
+void CTamselApp::OnFileOpen()
+{
+    QFileDialog dialog(GetMainWnd(), QString(), QDir::currentPath(), QStringLiteral("XML Files (*.xml)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QFileInfo chosen(dialog.selectedFiles().first());
+    // The folder of the dialog becomes the current directory, which the next
+    // New proposes as work directory. The clip is opened by its full path,
+    // so a folder that cannot be made current never opens another file.
+    QDir::setCurrent(chosen.absolutePath());
+    OpenDocumentFile(chosen.absoluteFilePath());
+}
+
+void CTamselApp::OnHelp()
+{
+    const QString manual = HelpFilePath(QApplication::applicationFilePath());
+    if (!m_pClipUi->OpenWithShell(manual))
+        m_pClipUi->ShowError(LoadString(IDS_APP_TITLE),
+                             QStringLiteral("No program could be started to show the manual:\n") + manual);
+}
+
+void CTamselApp::OnAppAbout()
+{
+    CAboutDlg dlg(GetMainWnd());
+    dlg.exec();
+}
+
+QString HelpFilePath(const QString& executablePath)
+{
+    const QFileInfo executable(executablePath);
+    const QString name = executable.completeBaseName() + QStringLiteral(".pdf");
+    const QDir bin(executable.path());
+    const QString beside = bin.filePath(name);
+    const QString installed = QDir::cleanPath(bin.filePath(QStringLiteral("../share/doc/vellix/") + name));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}

@@ -1,0 +1,50 @@
+#include "gui/view/qt_view_ui.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+#include "gui/view/image_file_filter.h"
+
+QStringList CQtViewUi::GetOpenImageFiles(QWidget* pOwner)
+{
+    QFileDialog dialog(pOwner ? pOwner->window() : nullptr);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList nameFilters = QtNameFilters(ImageFileFilter());
+    dialog.setNameFilters(nameFilters);
+    // The list shows each display text as it is, without Qt's pattern part.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.selectNameFilter(nameFilters.value(0));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+void CQtViewUi::ShowError(QWidget* pOwner, const QString& caption, const QString& text)
+{
+    // The box is answered with the normal pointer, even inside a wait.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox::critical(pOwner, caption, text, QMessageBox::Ok);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool CQtViewUi::RunPrintDialog(QPrinter& printer, QWidget* pOwner)
+{
+    QPrintDialog dialog(&printer, pOwner ? pOwner->window() : nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QAction* CQtViewUi::TrackPopupMenu(QMenu& menu, QPoint screenPoint)
+{
+    const int width = menu.sizeHint().width();
+    return menu.exec(QPoint(screenPoint.x() - width, screenPoint.y()));
+}
+
+ITamselViewUi& QtViewUi()
+{
+    static CQtViewUi ui;
+    return ui;
+}

@@ -1,0 +1,243 @@
+// The clip view's editing: the Edit menu's commands, the keys of the film and
+// the pictures and clips dropped on it.
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/clip/tamsel_doc.h"
+#include "core/res/resource_ids.h"
+#include "gui/framework/cmd_target.h"
+#include "gui/framework/mdi_frame_wnd.h"
+#include "gui/framework/win_app.h"
+#include "gui/view/dropped_files.h"
+#include "gui/view/tamsel_view.h"
+#include "gui/view/view_ui.h"
+
+namespace {
+
+// A picture pasted as image data is imported from a file of this name, so
+// its copy is named like any import: Pasted.jpg, Pasted_0001.jpg, ...
+const QString kPastedFileName = QStringLiteral("Pasted.png");
+
+// The keys of the film: each runs a toolbar command.
+int KeyCommand(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        return ID_PREV_IMAGE;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        return ID_NEXT_IMAGE;
+    case Qt::Key_Home:
+        return ID_FIRST_IMAGE;
+    case Qt::Key_End:
+        return ID_LAST_IMAGE;
+    case Qt::Key_Delete:
+        return ID_REMOVE_IMAGE;
+    case Qt::Key_Insert:
+        return ID_INSERT_IMAGE;
+    default:
+        return 0;
+    }
+}
+
+// What a paste can import: picture files copied in a file manager, else
+// picture data.
+bool ClipboardHasPicture()
+{
+    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
+    return pData && (!SortDroppedFiles(*pData).pictureFiles.isEmpty() || pData->hasImage());
+}
+
+}  // namespace
+
+void CTamselView::MapEditCommands()
+{
+    const auto hasImages = [this](CCmdUI& cmdUI) { OnUpdateHasImages(cmdUI); };
+    MapCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& cmdUI) { OnUpdateUndo(cmdUI); });
+    MapCommand(ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& cmdUI) { OnUpdateRedo(cmdUI); });
+    MapCommand(ID_EDIT_COPY, [this] { OnEditCopy(); }, hasImages);
+    MapCommand(ID_EDIT_CUT, [this] { OnEditCut(); }, hasImages);
+    MapCommand(ID_EDIT_PASTE, [this] { OnEditPaste(); }, [this](CCmdUI& cmdUI) { OnUpdatePaste(cmdUI); });
+    MapCommand(ID_MOVE_IMAGE_LEFT, [this] { OnMoveImage(-1); }, [this](CCmdUI& cmdUI) { OnUpdateNotFirst(cmdUI); });
+    MapCommand(ID_MOVE_IMAGE_RIGHT, [this] { OnMoveImage(+1); }, [this](CCmdUI& cmdUI) { OnUpdateNotLast(cmdUI); });
+
+    // Asking the clipboard's owner at every update of the menus would cost a
+    // round trip to the display server each time.
+    m_bClipboardHasPicture = ClipboardHasPicture();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { m_bClipboardHasPicture = ClipboardHasPicture(); });
+}
+
+void CTamselView::OnEditUndo()
+{
+    GetDocument().GetHistory().undo();
+    Repaint();
+}
+
+void CTamselView::OnEditRedo()
+{
+    GetDocument().GetHistory().redo();
+    Repaint();
+}
+
+void CTamselView::OnUpdateUndo(CCmdUI& cmdUI) const
+{
+    const QUndoStack& history = GetDocument().GetHistory();
+    cmdUI.Enable(history.canUndo());
+    if (history.canUndo())
+        cmdUI.SetText(QStringLiteral("&Undo %1\tCtrl+Z").arg(history.undoText()));
+}
+
+void CTamselView::OnUpdateRedo(CCmdUI& cmdUI) const
+{
+    const QUndoStack& history = GetDocument().GetHistory();
+    cmdUI.Enable(history.canRedo());
+    if (history.canRedo())
+        cmdUI.SetText(QStringLiteral("&Redo %1\tCtrl+Y").arg(history.redoText()));
+}
+
+void CTamselView::OnEditCopy()
+{
+    const CTamselDoc& document = GetDocument();
+    const int c = document.GetCurrentImage();
+    auto* pData = new QMimeData;
+    // The picture itself, not the reduced one the view shows.
+    const QImage bitmap = document.GetFullSizeBitmap(c);
+    if (!bitmap.isNull())
+        pData->setImageData(bitmap);
+    // The copy itself too, for file managers and for pasting at full quality.
+    const QString copyPath = document.GetWorkDir() + document.GetImageFileName(c);
+    if (QFileInfo(copyPath).isFile()) {
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(copyPath).absoluteFilePath());
+        pData->setUrls({url});
+        pData->setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url.toEncoded());
+    }
+    QGuiApplication::clipboard()->setMimeData(pData);
+}
+
+void CTamselView::OnEditCut()
+{
+    OnEditCopy();
+    CTamselDoc& document = GetDocument();
+    document.BeginEditGroup();
+    document.RemoveImage(document.GetCurrentImage());
+    document.EndEditGroup(QStringLiteral("Cut Picture"));
+    Repaint();
+}
+
+void CTamselView::OnUpdatePaste(CCmdUI& cmdUI) const
+{
+    cmdUI.Enable(m_bClipboardHasPicture);
+}
+
+void CTamselView::OnEditPaste()
+{
+    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
+    QStringList paths = pData ? SortDroppedFiles(*pData).pictureFiles : QStringList();
+    QTemporaryDir pastedDir;
+    if (paths.isEmpty() && pData && pData->hasImage()) {
+        const QString path = pastedDir.filePath(kPastedFileName);
+        if (!pastedDir.isValid() || !qvariant_cast<QImage>(pData->imageData()).save(path, "PNG", 100)) {
+            m_ui.ShowError(this, QStringLiteral("Paste"),
+                           QStringLiteral("The picture on the clipboard cannot be stored for the import in\n%1")
+                               .arg(pastedDir.path()));
+            return;
+        }
+        paths << path;
+    }
+    if (paths.isEmpty()) {
+        m_ui.ShowError(this, QStringLiteral("Paste"), QStringLiteral("The clipboard holds no picture."));
+        return;
+    }
+    // Before the current picture, as Insert image; into an empty clip at the end.
+    ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"));
+}
+
+void CTamselView::AddPictureFiles(const QStringList& paths)
+{
+    ImportFiles(paths, -1, QStringLiteral("Add"));
+}
+
+void CTamselView::OnMoveImage(int nOffset)
+{
+    CTamselDoc& document = GetDocument();
+    const int c = document.GetCurrentImage();
+    document.MoveImage(c, c + nOffset);
+    Repaint();
+}
+
+// Keys
+
+void CTamselView::keyPressEvent(QKeyEvent* event)
+{
+    const int nID = KeyCommand(event->key());
+    if (nID == 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        CView::keyPressEvent(event);
+        return;
+    }
+    RunCommand(nID);
+    event->accept();
+}
+
+// Drop
+
+void CTamselView::AcceptDrag(QDropEvent* event)
+{
+    const DroppedFiles files = SortDroppedFiles(*event->mimeData());
+    const bool bOpens = !files.clipFiles.isEmpty() && GetMainFrame();
+    if (files.pictureFiles.isEmpty() && !bOpens) {
+        event->ignore();
+        return;
+    }
+    // Pictures are copied into the clip; a clip file is opened where it is.
+    event->setDropAction(DropActionFor(files, event->possibleActions()));
+    event->accept();
+    if (CMDIFrameWnd* pFrame = GetMainFrame())
+        pFrame->SetMessageText(DropPrompt(files, false));
+}
+
+void CTamselView::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptDrag(event);
+}
+
+void CTamselView::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptDrag(event);
+}
+
+void CTamselView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    GetDocument().UpdateStatusText();
+    CView::dragLeaveEvent(event);
+}
+
+void CTamselView::dropEvent(QDropEvent* event)
+{
+    AcceptDrag(event);
+    if (!event->isAccepted())
+        return;
+    const DroppedFiles files = SortDroppedFiles(*event->mimeData());
+    GetDocument().UpdateStatusText();
+    // After the drop has ended: the source waits for its end, and the
+    // import's messages and the opening may take a while.
+    QTimer::singleShot(0, this, [this, files] {
+        if (!files.pictureFiles.isEmpty())
+            AddPictureFiles(files.pictureFiles);
+        if (CMDIFrameWnd* pFrame = GetMainFrame()) {
+            for (const QString& path : files.clipFiles)
+                pFrame->GetApp().OpenDocumentFile(path);
+        }
+    });
+}

@@ -1,0 +1,186 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "core/clip/tamsel_doc.h"
+#include "core/publish/web_page.h"
+#include "tests/common/clip_files.h"
+#include "tests/common/recording_clip_ui.h"
+
+namespace {
+
+// The clip data a web page carries, parsed; an empty object when there is none.
+QJsonObject ClipData(const QString& page)
+{
+    static const QRegularExpression element(
+        QStringLiteral("<script type=\"application/json\" id=\"vellix-clip\">(.*?)</script>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = element.match(page);
+    return match.hasMatch() ? QJsonDocument::fromJson(match.captured(1).toUtf8()).object() : QJsonObject();
+}
+
+QStringList Pictures(const QJsonObject& data)
+{
+    QStringList pictures;
+    for (const QJsonValue& value : data.value(QStringLiteral("pictures")).toArray())
+        pictures << value.toString();
+    return pictures;
+}
+
+QStringList Listing(const QString& dir)
+{
+    QStringList names;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class TestWebPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageCarriesTheClipInline()
+    {
+        ClipParameters parameters;
+        parameters.width = 640;
+        parameters.height = -1;
+        parameters.effect = 40;
+        parameters.pauseTime = 0;
+        parameters.speed = -3;
+        parameters.linkUrl = QStringLiteral("http://example.org/?a=1&b=</script><!--");
+        const QString page = BuildWebPage(parameters, {QStringLiteral("a%20b.jpg"), QStringLiteral("c.jpg")},
+                                          QStringLiteral("<Tom & Jerry>.xml"));
+        QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        QVERIFY(!page.contains(QStringLiteral("@@")));
+        QVERIFY(page.contains(QStringLiteral("&lt;Tom &amp; Jerry&gt;.xml")));
+        // Nothing in the data can end its element early.
+        QCOMPARE(page.count(QStringLiteral("</script>")), 2);
+        QVERIFY(!page.contains(QStringLiteral("</script><!--")));
+
+        const QJsonObject data = ClipData(page);
+        QCOMPARE(data.value(QStringLiteral("width")).toInt(), 640);
+        QCOMPARE(data.value(QStringLiteral("height")).toInt(), -1);
+        QCOMPARE(data.value(QStringLiteral("effect")).toInt(), 40);
+        QCOMPARE(data.value(QStringLiteral("pause")).toInt(), 0);
+        QCOMPARE(data.value(QStringLiteral("speed")).toInt(), -3);
+        QCOMPARE(data.value(QStringLiteral("background")).toString(), QStringLiteral("EEEEEE"));
+        QCOMPARE(data.value(QStringLiteral("linkUrl")).toString(), parameters.linkUrl);
+        QCOMPARE(data.value(QStringLiteral("linkAlt")).toString(), QStringLiteral("Click to see..."));
+        QCOMPARE(Pictures(data), (QStringList{QStringLiteral("a%20b.jpg"), QStringLiteral("c.jpg")}));
+    }
+
+    void namesBecomeOnePathSegment_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("plain") << "Beach_01-a.jpg" << "Beach_01-a.jpg";
+        QTest::newRow("blank") << "my photo.jpg" << "my%20photo.jpg";
+        QTest::newRow("hash") << "photo #1.jpg" << "photo%20%231.jpg";
+        QTest::newRow("query") << "what?.jpg" << "what%3F.jpg";
+        QTest::newRow("percent") << "50%.jpg" << "50%25.jpg";
+        QTest::newRow("ampersand and plus") << "a&b+c.jpg" << "a%26b%2Bc.jpg";
+        QTest::newRow("non-ASCII") << "Grüße.jpg" << "Gr%C3%BC%C3%9Fe.jpg";
+    }
+    void namesBecomeOnePathSegment()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, url);
+        QCOMPARE(RelativeFileUrl(name), url);
+        // Resolved against a page's address, the URL names the file beside it.
+        const QUrl page(QStringLiteral("http://127.0.0.1/shows/show.xml.web.html"));
+        QCOMPARE(page.resolved(QUrl(url, QUrl::StrictMode)).path(), QStringLiteral("/shows/") + name);
+    }
+
+    void embedCodeShowsThePublishedPage()
+    {
+        ClipParameters parameters;
+        parameters.width = 320;
+        parameters.height = 240;
+        QCOMPARE(BuildWebEmbedCode(parameters, QStringLiteral("my \"show\" #1.xml")),
+                 QStringLiteral("<iframe src=\"my%20%22show%22%20%231.xml.web.html\" width=\"320\" height=\"240\" "
+                                "title=\"my &quot;show&quot; #1.xml\" style=\"border:0\"></iframe>"));
+    }
+
+    void saveWritesTheWebPageBesideTheClip()
+    {
+        QTemporaryDir dir;
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);
+        doc.SetWorkDir(dir.path());
+        for (const QString& name : {QStringLiteral("photo #1.jpg"), QStringLiteral("Grüße.jpg")}) {
+            QVERIFY(WriteBytes(dir.filePath(name), "jpeg"));
+            doc.AddImage(ClipImage{QImage(), name});
+        }
+        const QString path = dir.filePath(QStringLiteral("my show.xml"));
+        QVERIFY(doc.DoSave(path));
+        QVERIFY(ui.errors.empty());
+
+        const QString page = QString::fromUtf8(ReadBytes(path + QStringLiteral(".web.html")));
+        QCOMPARE(page, doc.BuildWebPage());
+        QCOMPARE(Pictures(ClipData(page)),
+                 (QStringList{QStringLiteral("photo%20%231.jpg"), QStringLiteral("Gr%C3%BC%C3%9Fe.jpg")}));
+        QVERIFY(page.contains(QStringLiteral("<title>my show.xml</title>")));
+    }
+
+    void playClipShowsAnUntitledClipAsItIs()
+    {
+        QTemporaryDir work;
+        RecordingClipUi ui;
+        CTamselDoc doc(&ui);  // never saved
+        doc.SetWorkDir(work.path());
+        QVERIFY(WriteBytes(work.filePath(QStringLiteral("a b.jpg")), "jpeg"));
+        doc.AddImage(ClipImage{QImage(), QStringLiteral("a b.jpg")});
+        const QStringList before = Listing(work.path());
+
+        doc.PlayClip();
+        QVERIFY2(ui.errors.empty(), ui.errors.empty() ? "" : qPrintable(ui.errors.front().strText));
+        QCOMPARE(ui.openedWithShell, QStringList{doc.GetPreviewPath()});
+        QVERIFY(doc.GetPreviewPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+        QCOMPARE(Listing(work.path()), before);  // nothing written where the clip lives
+
+        const QStringList pictures = Pictures(ClipData(QString::fromUtf8(ReadBytes(doc.GetPreviewPath()))));
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(QUrl(pictures.front()).toLocalFile(), work.filePath(QStringLiteral("a b.jpg")));
+    }
+
+    void previewsOfClipsOfOneNameStayApart()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        CTamselDoc a;
+        CTamselDoc b;
+        QVERIFY(a.DoSave(first.filePath(QStringLiteral("show.xml"))));
+        QVERIFY(b.DoSave(second.filePath(QStringLiteral("show.xml"))));
+        QVERIFY(a.GetPreviewPath() != b.GetPreviewPath());
+        QVERIFY(a.GetPreviewPath().endsWith(QStringLiteral(".web.html")));
+    }
+
+    void playClipSaysSoWhenNoBrowserStarts()
+    {
+        QTemporaryDir work;
+        RecordingClipUi ui;
+        ui.shellOpens = false;
+        CTamselDoc doc(&ui);
+        doc.SetWorkDir(work.path());
+        doc.PlayClip();
+        QCOMPARE(ui.openedWithShell.size(), 1);
+        QCOMPARE(ui.errors.size(), size_t(1));
+        QCOMPARE(ui.errors.front().strCaption, QStringLiteral("Play clip"));
+        QVERIFY(ui.errors.front().strText.startsWith(QStringLiteral("No web browser could be started")));
+    }
+};
+
+QTEST_MAIN(TestWebPage)
+#include "tst_web_page.moc"
