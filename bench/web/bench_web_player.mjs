@@ -40,16 +40,18 @@ const SIZE_GOAL_BYTES = 24 * 1024;
 const { values } = parseArgs({ options: { effects: { type: 'string' } } });
 const effects = values.effects ? values.effects.split(',').map(Number) : Array.from({ length: 28 }, (_, i) => i);
 
-// The page as a save writes it: the template with style, script and data.
+// The page as a save writes it: the template with style, scripts and data.
 async function buildPage(data, title) {
   const read = (name) => fs.readFile(path.join(source, 'core/player/web', name), 'utf8');
   const parts = {
     '@@TITLE@@': title,
     '@@STYLE@@': await read('player.css'),
-    '@@SCRIPT@@': await read('player.js'),
+    '@@SCENE_SCRIPT@@': await read('scene.js'),
+    '@@PLAYER_SCRIPT@@': await read('player.js'),
     '@@CLIP_DATA@@': data === null ? '' : JSON.stringify(data).replace(/</g, '\\u003c'),
   };
-  return (await read('page.html')).replace(/@@(TITLE|STYLE|SCRIPT|CLIP_DATA)@@/g, (token) => parts[token]);
+  return (await read('page.html')).replace(/@@(TITLE|STYLE|SCENE_SCRIPT|PLAYER_SCRIPT|CLIP_DATA)@@/g,
+                                           (token) => parts[token]);
 }
 
 async function makePictures(folder) {

@@ -16,7 +16,7 @@ namespace {
 const QString kBackgroundRgb = QStringLiteral("EEEEEE");
 const QString kLinkCaption = QStringLiteral("Click to see...");
 
-// The web player's page template, style and script, compiled in under ":/web".
+// The web player's page template, style and scripts, compiled in under ":/web".
 QString LoadWebPlayerPart(const QString& name)
 {
     QFile file(QStringLiteral(":/web/") + name);
@@ -72,13 +72,15 @@ QString BuildWebPage(const ClipParameters& parameters, const QStringList& pictur
 {
     QString page = LoadWebPlayerPart(QStringLiteral("page.html"));
     const QString style = LoadWebPlayerPart(QStringLiteral("player.css"));
-    const QString script = LoadWebPlayerPart(QStringLiteral("player.js"));
-    if (page.isEmpty() || style.isEmpty() || script.isEmpty())
+    const QString sceneScript = LoadWebPlayerPart(QStringLiteral("scene.js"));
+    const QString playerScript = LoadWebPlayerPart(QStringLiteral("player.js"));
+    if (page.isEmpty() || style.isEmpty() || sceneScript.isEmpty() || playerScript.isEmpty())
         return {};
     return FillTemplate(page, {
                                   {QStringLiteral("@@TITLE@@"), title.toHtmlEscaped()},
                                   {QStringLiteral("@@STYLE@@"), style},
-                                  {QStringLiteral("@@SCRIPT@@"), script},
+                                  {QStringLiteral("@@SCENE_SCRIPT@@"), sceneScript},
+                                  {QStringLiteral("@@PLAYER_SCRIPT@@"), playerScript},
                                   {QStringLiteral("@@CLIP_DATA@@"), ClipDataJson(parameters, pictureUrls)},
                               });
 }

@@ -65,8 +65,9 @@ private slots:
         QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
         QVERIFY(!page.contains(QStringLiteral("@@")));
         QVERIFY(page.contains(QStringLiteral("&lt;Tom &amp; Jerry&gt;.xml")));
-        // Nothing in the data can end its element early.
-        QCOMPARE(page.count(QStringLiteral("</script>")), 2);
+        // Nothing in the data can end its element early: the clip data, the
+        // scene script and the player script close once each.
+        QCOMPARE(page.count(QStringLiteral("</script>")), 3);
         QVERIFY(!page.contains(QStringLiteral("</script><!--")));
 
         const QJsonObject data = ClipData(page);
