@@ -1,12 +1,43 @@
 # vellix_add_numbered_resources(<target> <resource name> TYPE <type>
-#                               FILES <dir>/<id>.<ext>...)
-# Compiles each file into the target under ":/<type>/<id>", the path the
-# resource loader (util/resource_loader.h) looks a resource up by.
+#                               FOLDER <dir> [DOUBLE_SIZE]
+#                               FILES <id> <file name> [<id> <file name>...])
+# Compiles each file of the folder into the target under ":/<type>/<id>", the
+# path the resource loader (core/util/resource_loader.h) looks a resource up
+# by: the files are named for what they show, the program knows them by
+# number. With DOUBLE_SIZE each file's copy drawn at twice the size,
+# "<name>@2x.<ext>" beside it, goes in too, under ":/<type>/<id>@2x".
 function(vellix_add_numbered_resources target name)
-  cmake_parse_arguments(ARG "" "TYPE" "FILES" ${ARGN})
-  foreach(file ${ARG_FILES})
-    get_filename_component(id ${file} NAME_WE)
-    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS "${ARG_TYPE}/${id}")
+  cmake_parse_arguments(ARG "DOUBLE_SIZE" "TYPE;FOLDER" "FILES" ${ARGN})
+  list(LENGTH ARG_FILES count)
+  math(EXPR odd "${count} % 2")
+  if(count EQUAL 0 OR odd)
+    message(FATAL_ERROR "vellix_add_numbered_resources(${name}): FILES takes pairs of a number and a file name")
+  endif()
+  set(paths)
+  math(EXPR last "${count} - 2")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR next "${i} + 1")
+    list(GET ARG_FILES ${i} id)
+    list(GET ARG_FILES ${next} file)
+    if(NOT id MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "vellix_add_numbered_resources(${name}): \"${id}\" before ${file} is not a number")
+    endif()
+    set(aliases "${ARG_TYPE}/${id}")
+    set(names ${file})
+    if(ARG_DOUBLE_SIZE)
+      get_filename_component(stem ${file} NAME_WLE)
+      get_filename_component(extension ${file} LAST_EXT)
+      list(APPEND aliases "${ARG_TYPE}/${id}@2x")
+      list(APPEND names ${stem}@2x${extension})
+    endif()
+    foreach(alias member IN ZIP_LISTS aliases names)
+      set(path ${ARG_FOLDER}/${member})
+      if(NOT EXISTS ${path})
+        message(FATAL_ERROR "vellix_add_numbered_resources(${name}): no file ${path}")
+      endif()
+      set_source_files_properties(${path} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+      list(APPEND paths ${path})
+    endforeach()
   endforeach()
-  qt_add_resources(${target} ${name} PREFIX "/" FILES ${ARG_FILES})
+  qt_add_resources(${target} ${name} PREFIX "/" FILES ${paths})
 endfunction()

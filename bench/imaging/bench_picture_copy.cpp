@@ -58,12 +58,12 @@ double OwnSeconds(const QString& input, const QString& output)
     for (int i = 0; i < kRounds; ++i) {
         const double before = CpuSeconds(RUSAGE_SELF);
         CPicture picture;
-        if (!picture.Load(input, kFormatByContent))
+        if (!picture.Load(input, PictureFormat::Unknown))
             return -1;
         if (!picture.IsGrayScale())
             picture.IncreaseBpp(24);
         picture.SetJpegQuality(90);
-        if (!picture.Save(output, kFormatJpeg))
+        if (!picture.Save(output, PictureFormat::Jpeg))
             return -1;
         best = std::min(best, CpuSeconds(RUSAGE_SELF) - before);
     }

@@ -17,7 +17,7 @@ CDisplayBitmaps::Decoded CDisplayBitmaps::Decode(const QString& path, QSize atLe
 {
     CPicture picture;
     picture.SetJpegDecodeSize(atLeast);
-    if (!picture.Load(path, kFormatJpeg))
+    if (!picture.Load(path, PictureFormat::Jpeg))
         return {};
     return {picture.MakeBitmap(), picture.GetFullSize()};
 }

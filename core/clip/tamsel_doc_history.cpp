@@ -140,7 +140,7 @@ ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const
     CPicture picture;
     // Read reduced, as an open checks a copy: the view decodes what it shows.
     picture.SetJpegDecodeSize(QSize(1, 1));
-    if (!picture.Load(path, kFormatJpeg)) {
+    if (!picture.Load(path, PictureFormat::Jpeg)) {
         // The picture comes back all the same, as an empty frame: the clip
         // keeps the order the user asked for.
         ReportError(LoadString(IDS_APP_TITLE),

@@ -30,7 +30,7 @@ CTamselDoc::CopyCheck CheckCopy(const QString& path, const QString& src)
     // The smallest scale still reads every byte of the copy, which is all a
     // check needs; the view decodes what it shows when it shows it.
     picture.SetJpegDecodeSize(QSize(1, 1));
-    check.bLoaded = picture.Load(path, kFormatJpeg);
+    check.bLoaded = picture.Load(path, PictureFormat::Jpeg);
     check.bHasBitmap = check.bLoaded && !picture.MakeBitmap().isNull();
     check.strError = picture.GetLastError();
     check.size = picture.GetFullSize();

@@ -81,14 +81,10 @@ CPicture::CPicture() : m_pData(std::make_unique<Data>()) {}
 
 CPicture::~CPicture() = default;
 
-bool CPicture::Load(const QString& path, int formatId)
+bool CPicture::Load(const QString& path, PictureFormat format)
 {
     Release();
     m_pData->strError.clear();
-    if (formatId != kFormatByContent && formatId != kFormatJpeg) {
-        m_pData->strError = QStringLiteral("Unknown format id %1.").arg(formatId);
-        return false;
-    }
     const PictureSizeLimits limits = GetSizeLimits();
     QByteArray bytes;
     {
@@ -118,29 +114,20 @@ bool CPicture::Load(const QString& path, int formatId)
         }
     }
 
-    DecodeResult result;
-    if (formatId == kFormatJpeg) {
-        result = DecodePicture(bytes, PictureFormat::Jpeg, limits, m_pData->jpegDecodeSize);
-        if (result.image.isNull() && DetectPictureFormat(bytes) != PictureFormat::Jpeg)
-            result = DecodePicture(bytes, DetectPictureFormat(bytes), limits, m_pData->jpegDecodeSize);
-    } else {
-        result = DecodePicture(bytes, DetectPictureFormat(bytes), limits, m_pData->jpegDecodeSize);
-    }
+    const PictureFormat detected = DetectPictureFormat(bytes);
+    const bool bFormatGiven = format != PictureFormat::Unknown;
+    DecodeResult result = DecodePicture(bytes, bFormatGiven ? format : detected, limits, m_pData->jpegDecodeSize);
+    if (result.image.isNull() && bFormatGiven && detected != format)
+        result = DecodePicture(bytes, detected, limits, m_pData->jpegDecodeSize);
     return TakeResult(std::move(result));
 }
 
-bool CPicture::Decode(const QByteArray& bytes, int formatId)
+bool CPicture::Decode(const QByteArray& bytes, PictureFormat format)
 {
     Release();
     m_pData->strError.clear();
-    DecodeResult result;
-    if (formatId == kFormatJpeg)
-        result = DecodePicture(bytes, PictureFormat::Jpeg, GetSizeLimits(), m_pData->jpegDecodeSize);
-    else if (formatId == kFormatByContent)
-        result = DecodePicture(bytes, DetectPictureFormat(bytes), GetSizeLimits(), m_pData->jpegDecodeSize);
-    else
-        result = DecodeFailure(QStringLiteral("Unknown format id %1.").arg(formatId));
-    return TakeResult(std::move(result));
+    const PictureFormat decodeAs = format == PictureFormat::Unknown ? DetectPictureFormat(bytes) : format;
+    return TakeResult(DecodePicture(bytes, decodeAs, GetSizeLimits(), m_pData->jpegDecodeSize));
 }
 
 bool CPicture::TakeResult(DecodeResult result)
@@ -216,10 +203,10 @@ void CPicture::SetJpegQuality(int quality)
     m_pData->nJpegQuality = qBound(0, quality, 100);
 }
 
-bool CPicture::Save(const QString& path, int formatId)
+bool CPicture::Save(const QString& path, PictureFormat format)
 {
     m_pData->strError.clear();
-    if (formatId != kFormatJpeg) {
+    if (format != PictureFormat::Jpeg) {
         m_pData->strError = QStringLiteral("Pictures are only written as JPEG.");
         return false;
     }

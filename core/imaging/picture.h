@@ -8,11 +8,8 @@
 #include <QString>
 
 #include "core/imaging/decode_result.h"
+#include "core/imaging/picture_format.h"
 #include "core/imaging/picture_limits.h"
-
-// Format ids: only their meaning binds.
-inline constexpr int kFormatByContent = 0;  // recognise the format from the content
-inline constexpr int kFormatJpeg = 3;       // a file: JPEG first, then by content; bytes: JPEG only
 
 // One decoded picture. Each caller makes one, uses it and lets it go at once;
 // nothing outlives the operation that made it. Failures raise nothing: the
@@ -25,11 +22,14 @@ public:
     CPicture(const CPicture&) = delete;
     CPicture& operator=(const CPicture&) = delete;
 
-    // From a file; the file is closed again afterwards.
-    bool Load(const QString& path, int formatId);
-    // From the program's own resource bytes: kFormatJpeg decodes JPEG only,
-    // kFormatByContent recognises any format.
-    bool Decode(const QByteArray& bytes, int formatId);
+    // From a file; the file is closed again afterwards. With
+    // PictureFormat::Unknown the format is recognised from the content (the
+    // file name's extension plays no part); with a format the file is read as
+    // that format first and, when that fails, recognised from its content.
+    bool Load(const QString& path, PictureFormat format);
+    // From the program's own resource bytes: as the given format only, or
+    // recognised from the content with PictureFormat::Unknown.
+    bool Decode(const QByteArray& bytes, PictureFormat format);
 
     bool IsValid() const;
     int GetWidth() const;
@@ -53,8 +53,9 @@ public:
 
     void SetJpegQuality(int quality);
     // Writes or replaces the file: grayscale as one-component JPEG, anything
-    // else as three-component JPEG. False on failure, with GetLastError().
-    bool Save(const QString& path, int formatId);
+    // else as three-component JPEG. Pictures are written as JPEG only, so any
+    // other format fails. False on failure, with GetLastError().
+    bool Save(const QString& path, PictureFormat format);
     // The bytes Save writes as JPEG, for a caller that writes them itself
     // later. False on failure, with GetLastError().
     bool EncodeJpeg(QByteArray& jpeg);

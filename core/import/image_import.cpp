@@ -60,7 +60,7 @@ PreparedPicture Prepare(const QString& path)
 {
     PreparedPicture prepared;
     CPicture picture;
-    if (!picture.Load(path, kFormatByContent) || (!picture.IsGrayScale() && !picture.IncreaseBpp(24))) {
+    if (!picture.Load(path, PictureFormat::Unknown) || (!picture.IsGrayScale() && !picture.IncreaseBpp(24))) {
         prepared.strError = picture.GetLastError();
         return prepared;
     }

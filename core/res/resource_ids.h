@@ -48,30 +48,19 @@ inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
 inline constexpr int ID_FILE_CLOSE = 57602;
 inline constexpr int ID_FILE_SAVE = 57603;
-inline constexpr int ID_FILE_SAVE_AS = 57604;
-inline constexpr int ID_FILE_PAGE_SETUP = 57605;
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;
-inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 inline constexpr int ID_FILE_MRU_FIRST = 57616;    // recent files: 57616 to 57631
 inline constexpr int ID_FILE_MRU_LAST = 57631;
-inline constexpr int ID_EDIT_CLEAR = 57632;
-inline constexpr int ID_EDIT_CLEAR_ALL = 57633;
 inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
-inline constexpr int ID_EDIT_FIND = 57636;
 inline constexpr int ID_EDIT_PASTE = 57637;
-inline constexpr int ID_EDIT_REPEAT = 57640;
-inline constexpr int ID_EDIT_REPLACE = 57641;
-inline constexpr int ID_EDIT_SELECT_ALL = 57642;
 inline constexpr int ID_EDIT_UNDO = 57643;
 inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_WINDOW_NEW = 57648;
 inline constexpr int ID_WINDOW_ARRANGE = 57649;
 inline constexpr int ID_WINDOW_CASCADE = 57650;
 inline constexpr int ID_WINDOW_TILE_HORZ = 57651;
-inline constexpr int ID_WINDOW_TILE_VERT = 57652;
-inline constexpr int ID_WINDOW_SPLIT = 57653;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_NEXT_PANE = 57680;
@@ -80,26 +69,12 @@ inline constexpr int ID_VIEW_TOOLBAR = 59392;      // also the toolbar's window 
 inline constexpr int ID_VIEW_STATUS_BAR = 59393;   // also the status bar's window id
 
 // Status bar indicators
-inline constexpr int ID_INDICATOR_EXT = 59136;
 inline constexpr int ID_INDICATOR_CAPS = 59137;
 inline constexpr int ID_INDICATOR_NUM = 59138;
 inline constexpr int ID_INDICATOR_SCRL = 59139;
-inline constexpr int ID_INDICATOR_OVR = 59140;
-inline constexpr int ID_INDICATOR_REC = 59141;
-inline constexpr int ID_INDICATOR_STATUS_INFO = 59142;
 
-// Prompts of the window-system commands
-inline constexpr int AFX_IDS_SCSIZE = 61184;
-inline constexpr int AFX_IDS_SCMOVE = 61185;
-inline constexpr int AFX_IDS_SCMINIMIZE = 61186;
-inline constexpr int AFX_IDS_SCMAXIMIZE = 61187;
-inline constexpr int AFX_IDS_SCNEXTWINDOW = 61188;
-inline constexpr int AFX_IDS_SCPREVWINDOW = 61189;
-inline constexpr int AFX_IDS_SCCLOSE = 61190;
-inline constexpr int AFX_IDS_SCRESTORE = 61202;
-inline constexpr int AFX_IDS_SCTASKLIST = 61203;
+// Prompt of the Window menu's entries for the open clip windows
 inline constexpr int AFX_IDS_MDICHILD = 61215;
-inline constexpr int AFX_IDS_PREVIEW_CLOSE = 61445;
 
 // Standard dialog buttons
 inline constexpr int IDOK = 1;

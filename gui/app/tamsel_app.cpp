@@ -38,7 +38,7 @@ CTamselApp::~CTamselApp()
 
 bool CTamselApp::InitInstance()
 {
-    SetRegistryKey(QStringLiteral("Quorvane"));
+    SetSettingsOrganization(QStringLiteral("Quorvane"));
     LoadStdProfileSettings(4);
     AddDocTemplate(CreateClipTemplate(*m_pClipUi, m_createView));
     SetMainWnd(std::make_unique<CMainFrame>(*this));

@@ -32,31 +32,31 @@ int CWinApp::Run()
     return QApplication::exec();
 }
 
-void CWinApp::SetRegistryKey(const QString& key)
+void CWinApp::SetSettingsOrganization(const QString& organization)
 {
-    m_strRegistryKey = key;
-    QApplication::setOrganizationName(key);
+    m_strOrganization = organization;
+    QApplication::setOrganizationName(organization);
     QApplication::setApplicationName(m_strAppName);
 }
 
 void CWinApp::LoadStdProfileSettings(int nMaxMRU)
 {
-    m_pRecentFileList = std::make_unique<CRecentFileList>(m_strRegistryKey, m_strAppName, nMaxMRU);
+    m_pRecentFileList = std::make_unique<CRecentFileList>(m_strOrganization, m_strAppName, nMaxMRU);
     MapCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_FIRST + nMaxMRU - 1, [this](int nID) { OnOpenRecentFile(nID); },
                     [this](CCmdUI& cmdUI) { OnUpdateRecentFileMenu(cmdUI); });
 }
 
 QString CWinApp::GetProfileString(const QString& section, const QString& entry) const
 {
-    if (m_strRegistryKey.isEmpty())
+    if (m_strOrganization.isEmpty())
         return QString();
-    return QSettings(m_strRegistryKey, m_strAppName).value(section + u'/' + entry).toString();
+    return QSettings(m_strOrganization, m_strAppName).value(section + u'/' + entry).toString();
 }
 
 void CWinApp::WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
-    if (!m_strRegistryKey.isEmpty())
-        QSettings(m_strRegistryKey, m_strAppName).setValue(section + u'/' + entry, value);
+    if (!m_strOrganization.isEmpty())
+        QSettings(m_strOrganization, m_strAppName).setValue(section + u'/' + entry, value);
 }
 
 void CWinApp::AddToRecentFileList(const QString& path)

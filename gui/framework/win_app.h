@@ -13,10 +13,10 @@ class CMultiDocTemplate;
 class CRecentFileList;
 class QPrinter;
 
-// The application: its settings key, recent-file list, document templates and
-// main window, and the commands the framework carries out itself (New, Print
-// Setup, Exit, the recent files). It is last on every command route. The Qt
-// application object must exist before it.
+// The application: where its settings are kept, its recent-file list,
+// document templates and main window, and the commands the framework carries
+// out itself (New, Print Setup, Exit, the recent files). It is last on every
+// command route. The Qt application object must exist before it.
 class CWinApp : public CCmdTarget
 {
 public:
@@ -28,15 +28,15 @@ public:
     // InitInstance, then the event loop until the main window has closed.
     int Run();
 
-    // The application name, string IDS_APP_TITLE: the settings key's second part.
+    // The application name, string IDS_APP_TITLE: the settings' second part.
     const QString& GetAppName() const { return m_strAppName; }
-    // The settings go under the organisation key, then the application name.
-    void SetRegistryKey(const QString& key);
+    // The settings are kept under this organisation, then the application name.
+    void SetSettingsOrganization(const QString& organization);
     // Reads the recent-file list, which holds at most nMaxMRU entries.
     void LoadStdProfileSettings(int nMaxMRU = 4);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     // A value kept in the program's settings under section/entry; empty when
-    // none was written or no settings key is set.
+    // none was written or no organisation is set.
     QString GetProfileString(const QString& section, const QString& entry) const;
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     void AddToRecentFileList(const QString& path);
@@ -64,7 +64,7 @@ protected:
 
 private:
     QString m_strAppName;
-    QString m_strRegistryKey;
+    QString m_strOrganization;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<QPrinter> m_pPrinter;
     std::vector<std::unique_ptr<CMultiDocTemplate>> m_templates;

@@ -33,7 +33,7 @@ QImage LoadEffectBitmap(int effect)
 {
     CPicture picture;
     const QByteArray jpeg = LoadResourceBytes(QString::fromLatin1(kEffectIconType), GetEffectIconId(effect));
-    if (!picture.Decode(jpeg, kFormatJpeg))
+    if (!picture.Decode(jpeg, PictureFormat::Jpeg))
         return {};
     return picture.MakeBitmap();
 }

@@ -13,7 +13,7 @@ QStringList CQtViewUi::GetOpenImageFiles(QWidget* pOwner)
     QFileDialog dialog(pOwner ? pOwner->window() : nullptr);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList nameFilters = QtNameFilters(ImageFileFilter());
+    const QStringList& nameFilters = ImageNameFilters();
     dialog.setNameFilters(nameFilters);
     // The list shows each display text as it is, without Qt's pattern part.
     dialog.setOption(QFileDialog::HideNameFilterDetails);

@@ -43,14 +43,14 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments();
     CPicture picture;
     if (arguments.size() == 3 && arguments[1] == QLatin1String("load"))
-        return Report(picture, picture.Load(arguments[2], kFormatByContent));
+        return Report(picture, picture.Load(arguments[2], PictureFormat::Unknown));
     if (arguments.size() == 4 && arguments[1] == QLatin1String("import")) {
-        if (!picture.Load(arguments[2], kFormatByContent))
+        if (!picture.Load(arguments[2], PictureFormat::Unknown))
             return Report(picture, false);
         if (!picture.IsGrayScale() && !picture.IncreaseBpp(24))
             return Report(picture, false);
         picture.SetJpegQuality(90);
-        if (!picture.Save(arguments[3], kFormatJpeg))
+        if (!picture.Save(arguments[3], PictureFormat::Jpeg))
             return Report(picture, false);
         const QImage bitmap = picture.MakeBitmap();
         const int result = Report(picture, !bitmap.isNull());

@@ -274,7 +274,7 @@ void TestPictureFormats::loadsMadeByTools()
     }
 
     CPicture picture;
-    QVERIFY2(picture.Load(m_dir.filePath(file), kFormatByContent), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Load(m_dir.filePath(file), PictureFormat::Unknown), qPrintable(picture.GetLastError()));
     QCOMPARE(picture.GetWidth(), width);
     QCOMPARE(picture.GetHeight(), height);
     VerifySamples(picture.MakeBitmap(), samples, tolerance);
@@ -303,10 +303,10 @@ void TestPictureFormats::loadsCommittedFixtures()
     QFETCH(int, height);
     QFETCH(Samples, samples);
 
-    // Id 3 tries JPEG first and must then fall back on the content.
-    for (int formatId : {kFormatByContent, kFormatJpeg}) {
+    // Given JPEG, a load tries JPEG first and must then fall back on the content.
+    for (PictureFormat format : {PictureFormat::Unknown, PictureFormat::Jpeg}) {
         CPicture picture;
-        QVERIFY2(picture.Load(QStringLiteral(VELLIX_TEST_DATA "/imaging/") + file, formatId),
+        QVERIFY2(picture.Load(QStringLiteral(VELLIX_TEST_DATA "/imaging/") + file, format),
                  qPrintable(picture.GetLastError()));
         QCOMPARE(picture.GetWidth(), width);
         QCOMPARE(picture.GetHeight(), height);
@@ -345,7 +345,7 @@ void TestPictureFormats::appliesExifOrientation()
     QVERIFY(WriteFileBytes(path, WithExifOrientation(ReadFileBytes(m_dir.filePath("plain.jpg")), orientation)));
 
     CPicture picture;
-    QVERIFY2(picture.Load(path, kFormatByContent), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Load(path, PictureFormat::Unknown), qPrintable(picture.GetLastError()));
     QCOMPARE(QSize(picture.GetWidth(), picture.GetHeight()), size);
     VerifySamples(picture.MakeBitmap(), samples, 40);
 }

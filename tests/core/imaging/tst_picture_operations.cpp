@@ -7,7 +7,7 @@
 
 // What callers do with a loaded picture: the grayscale test, the increase to
 // 24 bits, the JPEG copy at a set quality, the display bitmap, releasing it,
-// and which format ids read what.
+// and which format the bytes are read as.
 class TestPictureOperations : public QObject
 {
     Q_OBJECT
@@ -32,8 +32,10 @@ private slots:
     void bitmapKeepsDepthAndColourTable();
     void bitmapBelongsToTheCaller();
     void releaseAndFailedLoadLeaveNoPicture();
-    void formatIdsDecideWhatBytesAreRead_data();
-    void formatIdsDecideWhatBytesAreRead();
+    void loadFallsBackOnTheContent_data();
+    void loadFallsBackOnTheContent();
+    void decodeReadsTheGivenFormatOnly_data();
+    void decodeReadsTheGivenFormatOnly();
 
 private:
     QString Make(const QStringList& command, const QString& file);
@@ -125,11 +127,11 @@ void TestPictureOperations::grayscaleTestSeesTheColourTable()
     const QString path = Make({"sh", "-c", script}, file);
     QVERIFY(!path.isEmpty());
     CPicture picture;
-    QVERIFY2(picture.Load(path, kFormatByContent), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Load(path, PictureFormat::Unknown), qPrintable(picture.GetLastError()));
     QCOMPARE(picture.IsGrayScale(), grayscale);
 
     const QString copy = m_dir.filePath("copy.jpg");
-    QVERIFY2(picture.Save(copy, kFormatJpeg), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Save(copy, PictureFormat::Jpeg), qPrintable(picture.GetLastError()));
     QCOMPARE(JpegComponentCount(ReadFileBytes(copy)), grayscale ? 1 : 3);
 }
 
@@ -149,9 +151,9 @@ void TestPictureOperations::transparentGreyEntryIsWhiteInTheCopy()
     const QString path = Make({"sh", "-c", script}, file);
     QVERIFY(!path.isEmpty());
     CPicture picture;
-    QVERIFY2(picture.Load(path, kFormatByContent), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Load(path, PictureFormat::Unknown), qPrintable(picture.GetLastError()));
     const QString copy = m_dir.filePath("copy.jpg");
-    QVERIFY2(picture.Save(copy, kFormatJpeg), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Save(copy, PictureFormat::Jpeg), qPrintable(picture.GetLastError()));
     const QImage written(copy);
     QCOMPARE(written.format(), QImage::Format_Grayscale8);
     // Pixel i has index i; JPEG blurs a lone white pixel among dark ones.
@@ -179,7 +181,7 @@ void TestPictureOperations::increaseTo24BitsKeepsTheLook()
     const QString path = Make({"sh", "-c", script}, file);
     QVERIFY(!path.isEmpty());
     CPicture picture;
-    QVERIFY2(picture.Load(path, kFormatByContent), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Load(path, PictureFormat::Unknown), qPrintable(picture.GetLastError()));
     const QImage before = picture.MakeBitmap();
     QVERIFY(before.depth() < 24);
 
@@ -198,7 +200,7 @@ void TestPictureOperations::increaseTo24BitsKeepsTheLook()
 void TestPictureOperations::increaseLeaves24BitsAsTheyAre()
 {
     CPicture picture;
-    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), kFormatByContent));
+    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), PictureFormat::Unknown));
     const QImage before = picture.MakeBitmap();
     QCOMPARE(before.format(), QImage::Format_RGB888);
     QVERIFY(picture.IncreaseBpp(24));
@@ -209,7 +211,7 @@ void TestPictureOperations::increaseRefusesOtherDepths()
 {
     CPicture picture;
     QVERIFY(!picture.IncreaseBpp(24));  // no picture yet
-    QVERIFY(picture.Load(m_dir.filePath("greys.pgm"), kFormatByContent));
+    QVERIFY(picture.Load(m_dir.filePath("greys.pgm"), PictureFormat::Unknown));
     for (int bits : {1, 4, 8, 16, 32}) {
         QVERIFY(!picture.IncreaseBpp(bits));
         QCOMPARE(picture.MakeBitmap().format(), QImage::Format_Grayscale8);
@@ -231,10 +233,10 @@ void TestPictureOperations::jpegCopyIsBaseline420AtTheSetQuality()
     QFETCH(int, quality);
 
     CPicture picture;
-    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), kFormatByContent));
+    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), PictureFormat::Unknown));
     picture.SetJpegQuality(quality);
     const QString copy = m_dir.filePath("copy.jpg");
-    QVERIFY2(picture.Save(copy, kFormatJpeg), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Save(copy, PictureFormat::Jpeg), qPrintable(picture.GetLastError()));
     const QByteArray ours = ReadFileBytes(copy);
 
     const QString referencePath = Make({"cjpeg", "-quality", QString::number(quality), "-outfile", "reference.jpg",
@@ -255,9 +257,9 @@ void TestPictureOperations::jpegCopyIsBaseline420AtTheSetQuality()
 void TestPictureOperations::jpegCopyKeepsTheLook()
 {
     CPicture picture;
-    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), kFormatByContent));
+    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), PictureFormat::Unknown));
     const QString copy = m_dir.filePath("look.jpg");
-    QVERIFY(picture.Save(copy, kFormatJpeg));
+    QVERIFY(picture.Save(copy, PictureFormat::Jpeg));
 
     // Read back by libjpeg-turbo's own djpeg, not by us.
     const QString decoded = m_dir.filePath("look.ppm");
@@ -278,10 +280,10 @@ void TestPictureOperations::jpegCopyReplacesAnExistingFile()
     const QString copy = m_dir.filePath("existing.jpg");
     QVERIFY(WriteFileBytes(copy, QByteArray(100000, 'x')));
     CPicture picture;
-    QVERIFY(picture.Load(m_dir.filePath("greys.pgm"), kFormatByContent));
-    QVERIFY(picture.Save(copy, kFormatJpeg));
+    QVERIFY(picture.Load(m_dir.filePath("greys.pgm"), PictureFormat::Unknown));
+    QVERIFY(picture.Save(copy, PictureFormat::Jpeg));
     CPicture reread;
-    QVERIFY(reread.Load(copy, kFormatJpeg));
+    QVERIFY(reread.Load(copy, PictureFormat::Jpeg));
     QCOMPARE(reread.GetWidth(), 16);
     QVERIFY(QFileInfo(copy).size() < 100000);
 }
@@ -290,24 +292,25 @@ void TestPictureOperations::failedSaveLeavesNoFile_data()
 {
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("formatId");
+    QTest::addColumn<PictureFormat>("format");
 
-    QTest::newRow("no picture") << false << "empty.jpg" << kFormatJpeg;
-    QTest::newRow("folder that does not exist") << true << "missing/copy.jpg" << kFormatJpeg;
-    QTest::newRow("format other than JPEG") << true << "copy.png" << kFormatByContent;
+    QTest::newRow("no picture") << false << "empty.jpg" << PictureFormat::Jpeg;
+    QTest::newRow("folder that does not exist") << true << "missing/copy.jpg" << PictureFormat::Jpeg;
+    QTest::newRow("format other than JPEG") << true << "copy.png" << PictureFormat::Png;
+    QTest::newRow("no format") << true << "unwritten.jpg" << PictureFormat::Unknown;
 }
 
 void TestPictureOperations::failedSaveLeavesNoFile()
 {
     QFETCH(bool, loaded);
     QFETCH(QString, name);
-    QFETCH(int, formatId);
+    QFETCH(PictureFormat, format);
 
     CPicture picture;
     if (loaded)
-        QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), kFormatByContent));
+        QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), PictureFormat::Unknown));
     const QString path = m_dir.filePath(name);
-    QVERIFY(!picture.Save(path, formatId));
+    QVERIFY(!picture.Save(path, format));
     QVERIFY(!picture.GetLastError().isEmpty());
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(picture.IsValid(), loaded);
@@ -336,7 +339,7 @@ void TestPictureOperations::bitmapKeepsDepthAndColourTable()
     const QString path = Make({"sh", "-c", script}, file);
     QVERIFY(!path.isEmpty());
     CPicture picture;
-    QVERIFY2(picture.Load(path, kFormatByContent), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Load(path, PictureFormat::Unknown), qPrintable(picture.GetLastError()));
     const QImage bitmap = picture.MakeBitmap();
     QCOMPARE(bitmap.depth(), depth);
     QCOMPARE(bitmap.colorCount(), colours);
@@ -348,7 +351,7 @@ void TestPictureOperations::bitmapBelongsToTheCaller()
     QImage bitmap;
     {
         CPicture picture;
-        QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), kFormatByContent));
+        QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), PictureFormat::Unknown));
         bitmap = picture.MakeBitmap();
         // Drawing on the caller's bitmap leaves the picture as it was.
         QImage scribbled = picture.MakeBitmap();
@@ -362,46 +365,75 @@ void TestPictureOperations::bitmapBelongsToTheCaller()
 void TestPictureOperations::releaseAndFailedLoadLeaveNoPicture()
 {
     CPicture picture;
-    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), kFormatByContent));
+    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), PictureFormat::Unknown));
     picture.Release();
     QVERIFY(!picture.IsValid());
     QVERIFY(picture.MakeBitmap().isNull());
     QCOMPARE(picture.GetWidth(), 0);
 
-    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), kFormatByContent));
-    QVERIFY(!picture.Load(m_dir.filePath("no such file.png"), kFormatByContent));
+    QVERIFY(picture.Load(m_dir.filePath("pattern.ppm"), PictureFormat::Unknown));
+    QVERIFY(!picture.Load(m_dir.filePath("no such file.png"), PictureFormat::Unknown));
     QVERIFY(!picture.IsValid());
     QVERIFY(!picture.GetLastError().isEmpty());
-    QVERIFY(!picture.Load(m_dir.path(), kFormatByContent));  // a folder
+    QVERIFY(!picture.Load(m_dir.path(), PictureFormat::Unknown));  // a folder
     QVERIFY(!picture.GetLastError().isEmpty());
 }
 
-void TestPictureOperations::formatIdsDecideWhatBytesAreRead_data()
+// A file is read as the given format first and, when that fails, as its
+// content says, whatever its name.
+void TestPictureOperations::loadFallsBackOnTheContent_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("formatId");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<PictureFormat>("format");
 
-    // Resource bytes with id 3 are JPEG only; id 0 reads any format.
-    QTest::newRow("jpeg as jpeg") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << kFormatJpeg << true;
-    QTest::newRow("png as jpeg") << "pnmtopng pattern.ppm > a.png" << "a.png" << kFormatJpeg << false;
-    QTest::newRow("png by content") << "pnmtopng pattern.ppm > a.png" << "a.png" << kFormatByContent << true;
-    QTest::newRow("jpeg by content") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << kFormatByContent << true;
-    QTest::newRow("unknown id") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << 7 << false;
+    QTest::newRow("jpeg given as jpeg") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Jpeg;
+    QTest::newRow("png given as jpeg") << "pnmtopng pattern.ppm > a.jpg" << "a.jpg" << PictureFormat::Jpeg;
+    QTest::newRow("jpeg given as gif") << "cjpeg -outfile a.gif pattern.ppm" << "a.gif" << PictureFormat::Gif;
+    QTest::newRow("png by content") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Unknown;
 }
 
-void TestPictureOperations::formatIdsDecideWhatBytesAreRead()
+void TestPictureOperations::loadFallsBackOnTheContent()
 {
     QFETCH(QString, script);
     QFETCH(QString, file);
-    QFETCH(int, formatId);
+    QFETCH(PictureFormat, format);
+
+    const QString path = Make({"sh", "-c", script}, file);
+    QVERIFY(!path.isEmpty());
+    CPicture picture;
+    QVERIFY2(picture.Load(path, format), qPrintable(picture.GetLastError()));
+    QCOMPARE(picture.GetWidth(), kWidth);
+}
+
+// Resource bytes are read as the given format only; without one, as their
+// content says.
+void TestPictureOperations::decodeReadsTheGivenFormatOnly_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("jpeg as jpeg") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Jpeg << true;
+    QTest::newRow("png as jpeg") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Jpeg << false;
+    QTest::newRow("png as png") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Png << true;
+    QTest::newRow("jpeg as png") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Png << false;
+    QTest::newRow("png by content") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Unknown << true;
+    QTest::newRow("jpeg by content") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Unknown << true;
+}
+
+void TestPictureOperations::decodeReadsTheGivenFormatOnly()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, file);
+    QFETCH(PictureFormat, format);
     QFETCH(bool, valid);
 
     const QString path = Make({"sh", "-c", script}, file);
     QVERIFY(!path.isEmpty());
     CPicture picture;
-    QCOMPARE(picture.Decode(ReadFileBytes(path), formatId), valid);
+    QCOMPARE(picture.Decode(ReadFileBytes(path), format), valid);
     QCOMPARE(picture.IsValid(), valid);
     QCOMPARE(picture.GetLastError().isEmpty(), valid);
     if (valid)

@@ -113,7 +113,7 @@ void TestPictureRefusals::initTestCase()
         m_files.insert(QString::fromLatin1(name), ReadFileBytes(m_dir.filePath("out")));
         QVERIFY2(!m_files.value(name).isEmpty(), name);
         CPicture picture;
-        QVERIFY2(picture.Decode(m_files.value(name), kFormatByContent), qPrintable(picture.GetLastError()));
+        QVERIFY2(picture.Decode(m_files.value(name), PictureFormat::Unknown), qPrintable(picture.GetLastError()));
     }
 }
 
@@ -145,12 +145,12 @@ void TestPictureRefusals::refusesWhatIsNoPicture()
 
     const QString path = m_dir.filePath(name);
     QVERIFY(WriteFileBytes(path, bytes));
-    for (int formatId : {kFormatByContent, kFormatJpeg}) {
+    for (PictureFormat format : {PictureFormat::Unknown, PictureFormat::Jpeg}) {
         CPicture picture;
-        QVERIFY(!picture.Load(path, formatId));
+        QVERIFY(!picture.Load(path, format));
         QVERIFY(!picture.IsValid());
         QVERIFY(!picture.GetLastError().isEmpty());
-        QVERIFY(!picture.Decode(bytes, formatId));
+        QVERIFY(!picture.Decode(bytes, format));
         QVERIFY(!picture.GetLastError().isEmpty());
     }
 }
@@ -168,7 +168,7 @@ void TestPictureRefusals::refusesFilesCutInTheirPixels()
 {
     QFETCH(QByteArray, bytes);
     CPicture picture;
-    QVERIFY2(!picture.Decode(bytes, kFormatByContent),
+    QVERIFY2(!picture.Decode(bytes, PictureFormat::Unknown),
              qPrintable(QStringLiteral("a %1 × %2 picture").arg(picture.GetWidth()).arg(picture.GetHeight())));
     QVERIFY(!picture.GetLastError().isEmpty());
 }
@@ -191,7 +191,7 @@ void TestPictureRefusals::survivesEveryCut()
         // A copy of exactly that length, so reading past it is caught.
         const QByteArray cut(bytes.constData(), length);
         CPicture picture;
-        const bool valid = picture.Decode(cut, kFormatByContent);
+        const bool valid = picture.Decode(cut, PictureFormat::Unknown);
         QVERIFY2(valid != !picture.GetLastError().isEmpty(), qPrintable(QString::number(length)));
     }
 }
@@ -278,7 +278,7 @@ void TestPictureRefusals::refusesHugeDeclaredSizes()
 {
     QFETCH(QByteArray, bytes);
     CPicture picture;
-    QVERIFY(!picture.Decode(bytes, kFormatByContent));
+    QVERIFY(!picture.Decode(bytes, PictureFormat::Unknown));
     QVERIFY2(IsSizeRefusal(picture.GetLastError()), qPrintable(picture.GetLastError()));
 }
 
@@ -294,7 +294,7 @@ void TestPictureRefusals::followsTheSizeSetting()
 {
     QFETCH(QByteArray, bytes);
     CPicture picture;
-    QVERIFY(picture.Decode(bytes, kFormatByContent));
+    QVERIFY(picture.Decode(bytes, PictureFormat::Unknown));
     const int width = picture.GetWidth(), height = picture.GetHeight();
 
     const QList<PictureSizeLimits> tooSmall = {{width - 1, height, qint64(1) << 30},
@@ -304,12 +304,12 @@ void TestPictureRefusals::followsTheSizeSetting()
     const QString size = QStringLiteral("%1 × %2").arg(width).arg(height);
     for (const PictureSizeLimits& limits : tooSmall) {
         CPicture::SetSizeLimits(limits);
-        QVERIFY(!picture.Decode(bytes, kFormatByContent));
+        QVERIFY(!picture.Decode(bytes, PictureFormat::Unknown));
         QVERIFY2(IsSizeRefusal(picture.GetLastError()), qPrintable(picture.GetLastError()));
         QVERIFY2(picture.GetLastError().contains(size), qPrintable(picture.GetLastError()));
     }
     CPicture::SetSizeLimits({width, height, qint64(1) << 30});
-    QVERIFY2(picture.Decode(bytes, kFormatByContent), qPrintable(picture.GetLastError()));
+    QVERIFY2(picture.Decode(bytes, PictureFormat::Unknown), qPrintable(picture.GetLastError()));
 }
 
 void TestPictureRefusals::loadRefusalsSayWhy_data()
@@ -344,7 +344,7 @@ void TestPictureRefusals::loadRefusalsSayWhy()
         QVERIFY(WriteFileBytes(path, QByteArray("P6\n100000 100000\n255\n") + QByteArray(64, '\x7f')));
     }
     CPicture picture;
-    QVERIFY(!picture.Load(path, kFormatByContent));
+    QVERIFY(!picture.Load(path, PictureFormat::Unknown));
     QVERIFY2(picture.GetLastError().contains(reason, Qt::CaseInsensitive), qPrintable(picture.GetLastError()));
 }
 

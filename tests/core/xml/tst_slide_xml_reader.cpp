@@ -359,7 +359,7 @@ private slots:
         for (const QString& src : sources) {
             CPicture picture;
             const QString path = workDir + src;
-            if (picture.Load(path, kFormatJpeg)) {
+            if (picture.Load(path, PictureFormat::Jpeg)) {
                 expectedNames << src;
                 expectedSizes << QSize(picture.GetWidth(), picture.GetHeight());
             } else {

@@ -27,7 +27,7 @@ struct Program {
 
     Program()
     {
-        app.SetRegistryKey(QStringLiteral("Quorvane"));
+        app.SetSettingsOrganization(QStringLiteral("Quorvane"));
         app.LoadStdProfileSettings(4);
         app.AddDocTemplate(CreateClipTemplate(ui, [](CDocument& document) { return new CTestView(document); }));
         app.SetMainWnd(std::make_unique<CMainFrame>(app));

@@ -50,7 +50,7 @@ struct Program {
 
     explicit Program(ViewFactory createView = TestViewFactory())
     {
-        app.SetRegistryKey(QStringLiteral("Quorvane"));
+        app.SetSettingsOrganization(QStringLiteral("Quorvane"));
         app.LoadStdProfileSettings(4);
         app.MapCommand(ID_FILE_OPEN, [] {});
         app.AddDocTemplate(CreateClipTemplate(ui, std::move(createView)));

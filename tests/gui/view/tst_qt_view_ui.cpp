@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(chosen, (QStringList{dir.filePath("b.png"), dir.filePath("a.gif")}));
         QCOMPARE(mode, QFileDialog::ExistingFiles);
         QCOMPARE(acceptMode, QFileDialog::AcceptOpen);
-        QCOMPARE(nameFilters, QtNameFilters(ImageFileFilter()));
+        QCOMPARE(nameFilters, ImageNameFilters());
         // The list shows the display texts alone; the first one is chosen.
         QVERIFY(bHidesPatterns);
         QCOMPARE(selectedFilter, QStringLiteral("All Picture Files (*.*)"));
