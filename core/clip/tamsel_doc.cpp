@@ -306,13 +306,3 @@ bool CTamselDoc::OnNewDocument()
     DoSave(GetPathName());  // publishes the empty clip; a failure was reported
     return true;
 }
-
-bool CTamselDoc::OnSaveDocument(const QString& path)
-{
-    // The next new clip proposes the folder of the clip saved last.
-    QDir::setCurrent(m_strWorkDir);
-    if (!CDocument::OnSaveDocument(path))
-        return false;
-    RememberWorkDir();
-    return true;
-}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "core/clip/clip_settings.h"
 #include "core/clip/picture_load_failure.h"
 #include "core/framework/document.h"
+#include "core/publish/save_error.h"
 
 class CDisplayBitmaps;
 class IClipUi;
@@ -123,9 +125,13 @@ public:
     // The code that embeds the published web page into another page.
     QString BuildWebEmbedCode() const;
 
+    // Reads a clip file being opened; a save does not come here.
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
+    // Publishes the clip at the path: its folder becomes the work directory
+    // and its name the clip's name, and the package is written there, every
+    // file or none. A failure is reported, and the clip stays modified.
     bool OnSaveDocument(const QString& path) override;
 
     // The link a new clip starts with: it asks the user for the real one.
@@ -153,7 +159,9 @@ private:
     // Keeps the work directory for the next new clip.
     void RememberWorkDir() const;
     void ReloadImage(const QString& src, const CopyCheck& check);
-    void StoreClip(CArchive& ar);
+    // Builds the clip's package and writes it into the work directory, all
+    // files or none; why not when it cannot.
+    std::optional<SaveError> WritePackage() const;
     void LoadClip(CArchive& ar);
 
     // What the settings dialog changes, and the path and title that follow it.
