@@ -258,8 +258,9 @@ bool CTamselDoc::EditSettings()
     if (!m_pClipUi || !m_pClipUi->RunClipSettingsDialog(values))
         return false;
 
-    // An empty field means the current directory, never the file-system root.
-    const QString workDir = values.workDir.isEmpty() ? QDir::currentPath() : values.workDir;
+    // An empty field means the folder the user worked in last (the home
+    // folder before there is one), never the file-system root.
+    const QString workDir = values.workDir.isEmpty() ? RememberedWorkDirOr(QDir::homePath()) : values.workDir;
     QDir().mkdir(workDir);  // only the last component; a failure shows at the save
 
     const SettingsState before = GetSettingsState();
@@ -283,6 +284,12 @@ void CTamselDoc::RememberWorkDir() const
         m_pClipUi->SetLastWorkDir(QDir::cleanPath(m_strWorkDir));
 }
 
+QString CTamselDoc::RememberedWorkDirOr(const QString& fallback) const
+{
+    const QString last = m_pClipUi ? m_pClipUi->GetLastWorkDir() : QString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : fallback;
+}
+
 QString CTamselDoc::BuildSlideXml() const
 {
     return WriteSlideXml(m_parameters, GetImageFileNames());
@@ -294,9 +301,7 @@ bool CTamselDoc::OnNewDocument()
         return false;
     // The folder the user worked in last, not whichever one the program
     // happened to start in.
-    if (const QString last = m_pClipUi ? m_pClipUi->GetLastWorkDir() : QString();
-        !last.isEmpty() && QFileInfo(last).isDir())
-        m_strWorkDir = last;
+    m_strWorkDir = RememberedWorkDirOr(m_strWorkDir);
     // The clip's first settings are no step to undo.
     m_bHistorySuspended = true;
     const bool bAccepted = EditSettings();

@@ -158,6 +158,8 @@ public:
 private:
     // Keeps the work directory for the next new clip.
     void RememberWorkDir() const;
+    // The work directory kept last, while it is still a folder; else fallback.
+    QString RememberedWorkDirOr(const QString& fallback) const;
     void ReloadImage(const QString& src, const CopyCheck& check);
     // Builds the clip's package and writes it into the work directory, all
     // files or none; why not when it cannot.

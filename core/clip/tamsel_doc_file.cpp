@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include <QDir>
-
 #include "core/clip/clip_ui.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/framework/archive.h"
@@ -28,8 +26,6 @@ QString CTamselDoc::BuildHtmlPage(const QString& clipFileName) const
 
 bool CTamselDoc::OnSaveDocument(const QString& path)
 {
-    // The next new clip proposes the folder of the clip saved last.
-    QDir::setCurrent(m_strWorkDir);
     // A save publishes where the path says: its folder becomes the work
     // directory and its name the clip's name, also when the save fails.
     ChangeWorkDir(DirectoryPart(path));

@@ -313,7 +313,10 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("clips/xml.swf"))));
         QVERIFY(!clip.doc.IsModified());
         // The next new clip proposes the folder of the clip saved last.
-        QCOMPARE(CTamselDoc().GetWorkDir(), QDir(dir.filePath(QStringLiteral("clips"))).canonicalPath());
+        CTamselDoc next(&clip.ui);
+        clip.ui.settingsDialog = nullptr;
+        QVERIFY(!next.OnNewDocument());
+        QCOMPARE(clip.ui.shownSettings.back().workDir, dir.filePath(QStringLiteral("clips")));
     }
 
 private:

@@ -28,17 +28,6 @@ struct ClipWithDialog {
     int button = IDOK;
 };
 
-// The current directory for one test, given back afterwards.
-class CurrentDirectory
-{
-public:
-    explicit CurrentDirectory(const QString& path) : m_strPrevious(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentDirectory() { QDir::setCurrent(m_strPrevious); }
-
-private:
-    QString m_strPrevious;
-};
-
 // Changes the clip's parameters the way the program does: as one value.
 template <typename Change>
 void ChangeParameters(CTamselDoc& doc, Change change)
@@ -73,20 +62,21 @@ private slots:
 
     void workDirectoryTyped_data()
     {
-        QTest::addColumn<QString>("typed");  // below a fresh current directory; empty stays empty
+        QTest::addColumn<QString>("typed");  // below a fresh folder; empty stays empty
         QTest::addColumn<QString>("workDir");
         QTest::newRow("no trailing separator") << "clips" << "clips/";
         QTest::newRow("trailing separator") << "clips/" << "clips/";
-        QTest::newRow("empty is the current directory") << "" << "";
+        QTest::newRow("empty is the folder worked in last") << "" << "last/";
     }
     void workDirectoryTyped()
     {
         QFETCH(QString, typed);
         QFETCH(QString, workDir);
         QTemporaryDir root;
-        const CurrentDirectory current(root.path());
-        const QString base = QDir::currentPath() + u'/';
+        const QString base = root.path() + u'/';
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("last")));
         ClipWithDialog clip;
+        clip.ui.lastWorkDir = base + QStringLiteral("last");
         clip.act = [&](CClipSettingsDlg& dialog) {
             Retype(dialog, IDC_WORK_DIR, typed.isEmpty() ? QString() : base + typed);
         };
