@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/clip/clip_settings.h"
+#include "core/clip/clip_settings_rules.h"
 #include "core/clip/clip_ui.h"
 #include "core/clip/display_bitmaps.h"
 #include "core/util/path_parts.h"
@@ -13,8 +14,6 @@ namespace {
 
 // Numbers of untitled clips are never given back, also not by opened clips.
 int s_nUntitledCounter = 1;
-
-const QString kClipExtension = QStringLiteral(".xml");
 
 }  // namespace
 
@@ -257,25 +256,35 @@ bool CTamselDoc::EditSettings()
     ClipSettings values{m_strWorkDir, m_strClipName, m_parameters};
     if (!m_pClipUi || !m_pClipUi->RunClipSettingsDialog(values))
         return false;
+    // The dialog reads its fields by the same rules, so only a dialog that
+    // let something through comes here.
+    if (const std::optional<SettingsRefusal> refusal = ApplySettings(values)) {
+        ReportError(QStringLiteral("Clip settings"), refusal->reason);
+        return false;
+    }
+    return true;
+}
 
+std::optional<SettingsRefusal> CTamselDoc::ApplySettings(const ClipSettings& settings)
+{
+    if (std::optional<SettingsRefusal> refusal = ValidateClipSettings(settings, m_parameters))
+        return refusal;
     // An empty field means the folder the user worked in last (the home
     // folder before there is one), never the file-system root.
-    const QString workDir = values.workDir.isEmpty() ? RememberedWorkDirOr(QDir::homePath()) : values.workDir;
+    const QString workDir = settings.workDir.isEmpty() ? RememberedWorkDirOr(QDir::homePath()) : settings.workDir;
     QDir().mkdir(workDir);  // only the last component; a failure shows at the save
 
     const SettingsState before = GetSettingsState();
-    m_strClipName = values.clipName.right(kClipExtension.size()) == kClipExtension
-                        ? values.clipName
-                        : values.clipName + kClipExtension;
-    m_parameters = values.parameters;
+    m_strClipName = ClipFileName(settings.clipName);
+    m_parameters = settings.parameters;
     ChangeWorkDir(WithTrailingSeparator(workDir));
 
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);
-    // Also an unchanged OK counts as a change, as it always has.
+    // Settings applied unchanged are a step too, and mark the clip modified.
     RecordSettingsChange(before);
     RememberWorkDir();
-    return true;
+    return std::nullopt;
 }
 
 void CTamselDoc::RememberWorkDir() const

@@ -14,6 +14,7 @@
 #include "core/clip/clip_image.h"
 #include "core/clip/clip_parameters.h"
 #include "core/clip/clip_settings.h"
+#include "core/clip/clip_settings_rules.h"
 #include "core/clip/picture_load_failure.h"
 #include "core/framework/document.h"
 #include "core/publish/save_error.h"
@@ -100,7 +101,17 @@ public:
     void UpdateStatusText();
     QString GetStatusText() const;
 
+    // Asks the user for the clip's settings (the Clip settings dialog) and
+    // applies them; false when the user cancels.
     bool EditSettings();
+    // Applies settings entered for the clip: the clip name gets ".xml"
+    // (ClipFileName), an empty work directory means the one kept last (the
+    // home folder when none is), the work directory's last component is
+    // created, and the title and path name follow. The change is a step of
+    // the history and marks the clip modified, also when nothing changed;
+    // the work directory is kept for the next new clip. Settings that
+    // ValidateClipSettings refuses change nothing, and the refusal says why.
+    [[nodiscard]] std::optional<SettingsRefusal> ApplySettings(const ClipSettings& settings);
     // Shows the clip as it is now, saved or not, in the desktop's browser: a
     // preview web page in the user's cache that names the pictures in the
     // work directory. The clip file and the published package stay untouched.
