@@ -209,6 +209,20 @@ bool ApplySettings(OpenedClip& clip, const ClipSettings& settings)
     return false;
 }
 
+// Runs one edit of a clip file: takes its lock, opens it for the edit and
+// hands it to edit, which returns the exit status; the lock is let go after
+// the clip, so only once the edit has saved it.
+int EditClip(const QString& path, const std::function<int(OpenedClip&)>& edit)
+{
+    ClipLock lock(path);
+    if (!LockForEdit(lock))
+        return kExitFailure;
+    OpenedClip clip;
+    if (!OpenForEdit(clip, path))
+        return kExitFailure;
+    return edit(clip);
+}
+
 int CommandNew(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
@@ -239,17 +253,13 @@ int CommandSet(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
     const SettingsOptions options = ParseSettingsOptions(args.mid(1));
-    ClipLock lock(path);
-    if (!LockForEdit(lock))
-        return kExitFailure;
-    OpenedClip clip;
-    if (!OpenForEdit(clip, path))
-        return kExitFailure;
-    const CTamselDoc& doc = clip.doc;
-    const ClipSettings settings{doc.GetWorkDir(), doc.GetClipName(), WithOptions(doc.GetParameters(), options)};
-    if (!ApplySettings(clip, settings))
-        return kExitFailure;
-    return SaveAndFinish(clip);
+    return EditClip(path, [&options](OpenedClip& clip) {
+        const CTamselDoc& doc = clip.doc;
+        const ClipSettings settings{doc.GetWorkDir(), doc.GetClipName(), WithOptions(doc.GetParameters(), options)};
+        if (!ApplySettings(clip, settings))
+            return kExitFailure;
+        return SaveAndFinish(clip);
+    });
 }
 
 int Import(const QStringList& args, bool bInsert)
@@ -260,30 +270,27 @@ int Import(const QStringList& args, bool bInsert)
         throw UsageError(bInsert ? QStringLiteral("insert needs INDEX and at least one FILE")
                                  : QStringLiteral("add needs at least one FILE"));
     const int index = bInsert ? ParseIndex(args.at(1)) : -1;
-    ClipLock lock(path);
-    if (!LockForEdit(lock))
-        return kExitFailure;
-    OpenedClip clip;
-    if (!OpenForEdit(clip, path))
-        return kExitFailure;
-    if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
-        Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
-        return kExitFailure;
-    }
     const QStringList files = args.mid(firstFile);
-    bool bStopped = false;
-    {
-        CCtrlCStop stop;
-        ImportImages(clip.doc, files, index, clip.ui);
-        clip.ui.EndProgress();
-        bStopped = CCtrlCStop::IsRequested();
-    }
-    if (!bStopped)
-        return SaveAndFinish(clip);
-    // The pictures added before the stop are saved: each has its copy.
-    Print(stderr, QStringLiteral("vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it\n"));
-    clip.doc.DoFileSave();
-    return kExitFailure;
+    return EditClip(path, [&](OpenedClip& clip) {
+        if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
+            Print(stderr,
+                  QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+            return kExitFailure;
+        }
+        bool bStopped = false;
+        {
+            CCtrlCStop stop;
+            ImportImages(clip.doc, files, index, clip.ui);
+            clip.ui.EndProgress();
+            bStopped = CCtrlCStop::IsRequested();
+        }
+        if (!bStopped)
+            return SaveAndFinish(clip);
+        // The pictures added before the stop are saved: each has its copy.
+        Print(stderr, QStringLiteral("vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it\n"));
+        clip.doc.DoFileSave();
+        return kExitFailure;
+    });
 }
 
 int CommandAdd(const QStringList& args)
@@ -302,17 +309,14 @@ int CommandRemove(const QStringList& args)
     if (args.size() != 2)
         throw UsageError(QStringLiteral("remove needs CLIP.xml and INDEX"));
     const int index = ParseIndex(args.at(1));
-    ClipLock lock(path);
-    if (!LockForEdit(lock))
-        return kExitFailure;
-    OpenedClip clip;
-    if (!OpenForEdit(clip, path))
-        return kExitFailure;
-    if (!clip.doc.RemoveImage(index)) {
-        Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
-        return kExitFailure;
-    }
-    return SaveAndFinish(clip);
+    return EditClip(path, [index](OpenedClip& clip) {
+        if (!clip.doc.RemoveImage(index)) {
+            Print(stderr,
+                  QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+            return kExitFailure;
+        }
+        return SaveAndFinish(clip);
+    });
 }
 
 QJsonObject ClipAsJson(const CTamselDoc& doc, const QStringList& messages)
