@@ -131,7 +131,7 @@ private slots:
             Retype(dialog, IDC_IMAGE_HEIGHT, QStringLiteral("2"));
             Retype(dialog, IDC_PAUSE_TIME, QStringLiteral("3"));
             Retype(dialog, IDC_SPEED, QStringLiteral("4"));
-            dialog.m_cbEffects->setCurrentIndex(5);
+            dialog.GetEffectList()->setCurrentIndex(5);
         };
         const QString name = clip.doc.GetClipName();
         QVERIFY(!clip.doc.EditSettings());
@@ -178,10 +178,10 @@ private slots:
         QString selected;
         bool pictureShown = false;
         clip.act = [&](CClipSettingsDlg& dialog) {
-            selected = dialog.m_cbEffects->currentText();
-            pictureShown = SamePixels(dialog.m_picEffect->pixmap().toImage(), CClipSettingsDlg::s_effectBitmaps[11]);
-            QTest::keyClick(dialog.m_cbEffects, Qt::Key_Down);
-            QTest::keyClick(dialog.m_cbEffects, Qt::Key_Down);
+            selected = dialog.GetEffectList()->currentText();
+            pictureShown = SamePixels(dialog.GetEffectPicture()->pixmap().toImage(), CClipSettingsDlg::GetEffectBitmaps()[11]);
+            QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
+            QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
         };
         QVERIFY(clip.doc.EditSettings());
         QCOMPARE(selected, QStringLiteral("fade"));
@@ -196,7 +196,7 @@ private slots:
         clip.doc.SetWorkDir(root.path());
         ChangeParameters(clip.doc, [](ClipParameters& parameters) { parameters.effect = 40; });
         int selectedIndex = 0;
-        clip.act = [&](CClipSettingsDlg& dialog) { selectedIndex = dialog.m_cbEffects->currentIndex(); };
+        clip.act = [&](CClipSettingsDlg& dialog) { selectedIndex = dialog.GetEffectList()->currentIndex(); };
         QVERIFY(clip.doc.EditSettings());
         QCOMPARE(selectedIndex, -1);
         QCOMPARE(clip.doc.GetParameters().effect, 40);
