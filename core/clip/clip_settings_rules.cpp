@@ -34,11 +34,10 @@ std::optional<SettingsRefusal> ValidateClipSettings(const ClipSettings& entered,
 {
     const qint32 effect = entered.parameters.effect;
     if (!IsEffectNumber(effect) && effect != current.effect)
-        return SettingsRefusal{SettingsRefusal::Field::Effect,
-                               QStringLiteral("No effect has the number %1: the effects are numbered 0 to %2.")
+        return SettingsRefusal{QStringLiteral("No effect has the number %1: the effects are numbered 0 to %2.")
                                    .arg(effect)
                                    .arg(kEffectCount - 1)};
     if (const QString reason = LinkRefusalReason(entered.parameters.linkUrl); !reason.isEmpty())
-        return SettingsRefusal{SettingsRefusal::Field::Link, reason};
+        return SettingsRefusal{QStringLiteral("The link cannot be saved in the clip file. ") + reason};
     return std::nullopt;
 }

@@ -31,10 +31,8 @@ QString LinkRefusalReason(const QString& link);
 // ends in exactly that, case and all.
 QString ClipFileName(const QString& enteredName);
 
-// What keeps entered settings out of a clip: the field and why.
+// Why entered settings cannot go into a clip, for the user.
 struct SettingsRefusal {
-    enum class Field { Effect, Link };
-    Field field;
     QString reason;
 };
 

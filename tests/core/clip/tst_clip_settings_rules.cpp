@@ -10,7 +10,6 @@
 // follow, without either of them.
 
 Q_DECLARE_METATYPE(std::optional<quint32>)
-Q_DECLARE_METATYPE(std::optional<SettingsRefusal::Field>)
 
 class TestClipSettingsRules : public QObject
 {
@@ -58,35 +57,35 @@ private slots:
         QTest::addColumn<qint32>("effect");
         QTest::addColumn<qint32>("currentEffect");
         QTest::addColumn<QString>("link");
-        QTest::addColumn<std::optional<SettingsRefusal::Field>>("refused");
-        QTest::addColumn<QString>("reason");  // a part of it
-        const std::optional<SettingsRefusal::Field> none;
-        const auto effect = std::optional<SettingsRefusal::Field>(SettingsRefusal::Field::Effect);
-        const auto link = std::optional<SettingsRefusal::Field>(SettingsRefusal::Field::Link);
+        QTest::addColumn<QString>("refusal");  // empty: accepted
         const QString url = QStringLiteral("http://example.com/a?b=1&c=<2>");
-        QTest::newRow("first effect") << 0 << 11 << url << none << "";
-        QTest::newRow("last effect") << 27 << 11 << url << none << "";
+        QTest::newRow("first effect") << 0 << 11 << url << "";
+        QTest::newRow("last effect") << 27 << 11 << url << "";
         QTest::newRow("past the last effect")
-            << 28 << 11 << url << effect << "No effect has the number 28: the effects are numbered 0 to 27.";
-        QTest::newRow("negative effect") << -1 << 11 << url << effect << "number -1";
-        QTest::newRow("unknown effect the clip has already") << 40 << 40 << url << none << "";
-        QTest::newRow("other unknown effect than the clip's") << 41 << 40 << url << effect << "number 41";
-        QTest::newRow("empty link") << 11 << 11 << "" << none << "";
-        QTest::newRow("blanks and line breaks in the link") << 11 << 11 << "a \t\r\nb" << none << "";
+            << 28 << 11 << url << "No effect has the number 28: the effects are numbered 0 to 27.";
+        QTest::newRow("negative effect")
+            << -1 << 11 << url << "No effect has the number -1: the effects are numbered 0 to 27.";
+        QTest::newRow("unknown effect the clip has already") << 40 << 40 << url << "";
+        QTest::newRow("other unknown effect than the clip's")
+            << 41 << 40 << url << "No effect has the number 41: the effects are numbered 0 to 27.";
+        QTest::newRow("empty link") << 11 << 11 << "" << "";
+        QTest::newRow("blanks and line breaks in the link") << 11 << 11 << "a \t\r\nb" << "";
         QTest::newRow("control character in the link")
-            << 11 << 11 << QStringLiteral("http://x/a\x01") << link << "control character U+0001 at position 11";
+            << 11 << 11 << QStringLiteral("http://x/a\x01")
+            << "The link cannot be saved in the clip file. It holds the control character U+0001 at position 11, "
+               "which a clip file (XML) cannot store.";
         QTest::newRow("non-character in the link")
-            << 11 << 11 << QStringLiteral("http://x/") + QChar(0xFFFF) << link << "non-character U+FFFF";
+            << 11 << 11 << QStringLiteral("http://x/") + QChar(0xFFFF)
+            << "The link cannot be saved in the clip file. It holds the non-character U+FFFF at position 10, "
+               "which a clip file (XML) cannot store.";
         QTest::newRow("the effect is named first")
-            << 28 << 11 << QStringLiteral("\x02") << effect << "number 28";
+            << 28 << 11 << QStringLiteral("\x02") << "No effect has the number 28: the effects are numbered 0 to 27.";
     }
     void settings()
     {
         QFETCH(qint32, effect);
         QFETCH(qint32, currentEffect);
         QFETCH(QString, link);
-        QFETCH(std::optional<SettingsRefusal::Field>, refused);
-        QFETCH(QString, reason);
         ClipSettings entered;
         entered.parameters.effect = effect;
         entered.parameters.linkUrl = link;
@@ -94,11 +93,7 @@ private slots:
         current.effect = currentEffect;
 
         const std::optional<SettingsRefusal> refusal = ValidateClipSettings(entered, current);
-        QCOMPARE(refusal.has_value(), refused.has_value());
-        if (refusal) {
-            QCOMPARE(refusal->field, *refused);
-            QVERIFY2(refusal->reason.contains(reason), qPrintable(refusal->reason));
-        }
+        QTEST(refusal ? refusal->reason : QString(), "refusal");
     }
 
     // Width, height, delay, speed, folder and name take any value they can hold.
