@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +14,12 @@
 #include "cli/console_ui.h"
 #include "cli/ctrl_c_stop.h"
 #include "core/clip/clip_lock.h"
+#include "core/clip/clip_settings.h"
+#include "core/clip/clip_settings_rules.h"
+#include "core/clip/effect_catalogue.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/import/image_import.h"
 #include "core/util/path_parts.h"
-#include "core/xml/xml_characters.h"
 
 namespace {
 
@@ -36,15 +39,13 @@ void Print(FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-// An unsigned number as the settings dialog takes it: stored bit for bit in
-// the clip's signed parameter.
-qint32 ParseUnsigned(const QString& option, const QString& text)
+// A whole-number option: the settings' rule, worded for the command line.
+quint32 ParseWholeNumberOption(const QString& option, const QString& text)
 {
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 10);
-    if (!ok || text.startsWith(u'+') || text.trimmed() != text)
+    const std::optional<quint32> number = ParseWholeNumber(text);
+    if (!number)
         throw UsageError(QStringLiteral("%1 needs an unsigned integer, not \"%2\"").arg(option, text));
-    return static_cast<qint32>(value);
+    return *number;
 }
 
 int ParseIndex(const QString& text)
@@ -56,7 +57,24 @@ int ParseIndex(const QString& text)
     return value;
 }
 
-// --width/--height/--pause/--speed/--effect/--link and their values.
+// The effect numbers there are, for messages and the usage text.
+QString EffectRangeText()
+{
+    return QStringLiteral("0 to %1").arg(kEffectCount - 1);
+}
+
+// Parameters given on the command line; what is not given stays as it was.
+struct SettingsOptions {
+    std::optional<quint32> width;
+    std::optional<quint32> height;
+    std::optional<quint32> pauseTime;
+    std::optional<quint32> speed;
+    std::optional<qint32> effect;
+    std::optional<QString> linkUrl;
+};
+
+// --width/--height/--pause/--speed/--effect/--link and their values, checked
+// before anything is read or written.
 SettingsOptions ParseSettingsOptions(const QStringList& args)
 {
     SettingsOptions options;
@@ -66,28 +84,43 @@ SettingsOptions ParseSettingsOptions(const QStringList& args)
             throw UsageError(QStringLiteral("%1 needs a value").arg(option));
         const QString& value = args.at(i + 1);
         if (option == QLatin1String("--width"))
-            options.width = ParseUnsigned(option, value);
+            options.width = ParseWholeNumberOption(option, value);
         else if (option == QLatin1String("--height"))
-            options.height = ParseUnsigned(option, value);
+            options.height = ParseWholeNumberOption(option, value);
         else if (option == QLatin1String("--pause"))
-            options.pauseTime = ParseUnsigned(option, value);
+            options.pauseTime = ParseWholeNumberOption(option, value);
         else if (option == QLatin1String("--speed"))
-            options.speed = ParseUnsigned(option, value);
+            options.speed = ParseWholeNumberOption(option, value);
         else if (option == QLatin1String("--link")) {
-            // Caught here, before anything is written: the clip file could not hold it.
-            if (const QString reason = ForbiddenXmlCharacterReason(value); !reason.isEmpty())
+            if (const QString reason = LinkRefusalReason(value); !reason.isEmpty())
                 throw UsageError(QStringLiteral("--link cannot be saved in a clip file: %1").arg(reason));
             options.linkUrl = value;
-        }
-        else if (option == QLatin1String("--effect")) {
-            const quint32 effect = static_cast<quint32>(ParseUnsigned(option, value));
-            if (effect > 27)
-                throw UsageError(QStringLiteral("--effect takes an effect number from 0 to 27"));
-            options.effect = qint32(effect);
+        } else if (option == QLatin1String("--effect")) {
+            const qint32 effect = static_cast<qint32>(ParseWholeNumberOption(option, value));
+            if (!IsEffectNumber(effect))
+                throw UsageError(QStringLiteral("--effect takes an effect number from %1").arg(EffectRangeText()));
+            options.effect = effect;
         } else
             throw UsageError(QStringLiteral("unknown option %1").arg(option));
     }
     return options;
+}
+
+// The parameters with the options given put in; the numbers go in bit for
+// bit, as the settings dialog puts them.
+ClipParameters WithOptions(ClipParameters parameters, const SettingsOptions& options)
+{
+    const auto put = [](qint32& parameter, const std::optional<quint32>& option) {
+        if (option)
+            parameter = static_cast<qint32>(*option);
+    };
+    put(parameters.width, options.width);
+    put(parameters.height, options.height);
+    put(parameters.pauseTime, options.pauseTime);
+    put(parameters.speed, options.speed);
+    parameters.effect = options.effect.value_or(parameters.effect);
+    parameters.linkUrl = options.linkUrl.value_or(parameters.linkUrl);
+    return parameters;
 }
 
 QString AbsoluteClipPath(const QStringList& args)
@@ -165,6 +198,31 @@ int SaveAndFinish(OpenedClip& clip)
     return Finish(clip);
 }
 
+// Puts the settings into the clip; false, with the reason printed, when the
+// settings' rule refuses them.
+bool ApplySettings(OpenedClip& clip, const ClipSettings& settings)
+{
+    const std::optional<SettingsRefusal> refusal = clip.doc.ApplySettings(settings);
+    if (!refusal)
+        return true;
+    Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(refusal->reason));
+    return false;
+}
+
+// Runs one edit of a clip file: takes its lock, opens it for the edit and
+// hands it to edit, which returns the exit status; the lock is let go after
+// the clip, so only once the edit has saved it.
+int EditClip(const QString& path, const std::function<int(OpenedClip&)>& edit)
+{
+    ClipLock lock(path);
+    if (!LockForEdit(lock))
+        return kExitFailure;
+    OpenedClip clip;
+    if (!OpenForEdit(clip, path))
+        return kExitFailure;
+    return edit(clip);
+}
+
 int CommandNew(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
@@ -174,8 +232,7 @@ int CommandNew(const QStringList& args)
         Print(stderr, QStringLiteral("vellix-cli: cannot create the folder %1\n").arg(folder));
         return kExitFailure;
     }
-    // The name the clip is saved under: New adds the extension to a name without it.
-    const QString clipPath = path.endsWith(QStringLiteral(".xml")) ? path : path + QStringLiteral(".xml");
+    const QString clipPath = folder + ClipFileName(FileNamePart(path));
     ClipLock lock(clipPath);
     if (!LockForEdit(lock))
         return kExitFailure;
@@ -185,9 +242,8 @@ int CommandNew(const QStringList& args)
         return kExitFailure;
     }
     OpenedClip clip;
-    clip.ui.SetSettingsAnswer(path, options);
-    // New runs the settings and saves at once; a failed save leaves it modified.
-    if (!clip.doc.OnNewDocument() || clip.doc.IsModified())
+    const ClipSettings settings{folder, FileNamePart(clipPath), WithOptions(clip.doc.GetParameters(), options)};
+    if (!ApplySettings(clip, settings) || !clip.doc.DoFileSave())
         return kExitFailure;
     Print(stdout, clip.doc.GetPathName() + u'\n');
     return Finish(clip);
@@ -197,15 +253,13 @@ int CommandSet(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
     const SettingsOptions options = ParseSettingsOptions(args.mid(1));
-    ClipLock lock(path);
-    if (!LockForEdit(lock))
-        return kExitFailure;
-    OpenedClip clip;
-    if (!OpenForEdit(clip, path))
-        return kExitFailure;
-    clip.ui.SetSettingsAnswer(std::nullopt, options);
-    clip.doc.EditSettings();
-    return SaveAndFinish(clip);
+    return EditClip(path, [&options](OpenedClip& clip) {
+        const CTamselDoc& doc = clip.doc;
+        const ClipSettings settings{doc.GetWorkDir(), doc.GetClipName(), WithOptions(doc.GetParameters(), options)};
+        if (!ApplySettings(clip, settings))
+            return kExitFailure;
+        return SaveAndFinish(clip);
+    });
 }
 
 int Import(const QStringList& args, bool bInsert)
@@ -216,30 +270,27 @@ int Import(const QStringList& args, bool bInsert)
         throw UsageError(bInsert ? QStringLiteral("insert needs INDEX and at least one FILE")
                                  : QStringLiteral("add needs at least one FILE"));
     const int index = bInsert ? ParseIndex(args.at(1)) : -1;
-    ClipLock lock(path);
-    if (!LockForEdit(lock))
-        return kExitFailure;
-    OpenedClip clip;
-    if (!OpenForEdit(clip, path))
-        return kExitFailure;
-    if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
-        Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
-        return kExitFailure;
-    }
     const QStringList files = args.mid(firstFile);
-    bool bStopped = false;
-    {
-        CCtrlCStop stop;
-        ImportImages(clip.doc, files, index, clip.ui);
-        clip.ui.EndProgress();
-        bStopped = CCtrlCStop::IsRequested();
-    }
-    if (!bStopped)
-        return SaveAndFinish(clip);
-    // The pictures added before the stop are saved: each has its copy.
-    Print(stderr, QStringLiteral("vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it\n"));
-    clip.doc.DoFileSave();
-    return kExitFailure;
+    return EditClip(path, [&](OpenedClip& clip) {
+        if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
+            Print(stderr,
+                  QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+            return kExitFailure;
+        }
+        bool bStopped = false;
+        {
+            CCtrlCStop stop;
+            ImportImages(clip.doc, files, index, clip.ui);
+            clip.ui.EndProgress();
+            bStopped = CCtrlCStop::IsRequested();
+        }
+        if (!bStopped)
+            return SaveAndFinish(clip);
+        // The pictures added before the stop are saved: each has its copy.
+        Print(stderr, QStringLiteral("vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it\n"));
+        clip.doc.DoFileSave();
+        return kExitFailure;
+    });
 }
 
 int CommandAdd(const QStringList& args)
@@ -258,17 +309,14 @@ int CommandRemove(const QStringList& args)
     if (args.size() != 2)
         throw UsageError(QStringLiteral("remove needs CLIP.xml and INDEX"));
     const int index = ParseIndex(args.at(1));
-    ClipLock lock(path);
-    if (!LockForEdit(lock))
-        return kExitFailure;
-    OpenedClip clip;
-    if (!OpenForEdit(clip, path))
-        return kExitFailure;
-    if (!clip.doc.RemoveImage(index)) {
-        Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
-        return kExitFailure;
-    }
-    return SaveAndFinish(clip);
+    return EditClip(path, [index](OpenedClip& clip) {
+        if (!clip.doc.RemoveImage(index)) {
+            Print(stderr,
+                  QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+            return kExitFailure;
+        }
+        return SaveAndFinish(clip);
+    });
 }
 
 QJsonObject ClipAsJson(const CTamselDoc& doc, const QStringList& messages)
@@ -370,10 +418,13 @@ QString CliUsage()
         "  --width N    --height N       size of the show in pixels\n"
         "  --pause N                     seconds each picture stays\n"
         "  --speed N                     seconds a transition lasts\n"
-        "  --effect N                    transition effect, 0 to 27 (11 is fade)\n"
+        "  --effect N                    transition effect, %1 (%2 is %3)\n"
         "  --link URL                    where a click on the show leads\n"
         "\n"
-        "Exit status: 0 on success, 1 when anything failed, 2 for a usage error.\n");
+        "Exit status: 0 on success, 1 when anything failed, 2 for a usage error.\n")
+        .arg(EffectRangeText())
+        .arg(kDefaultEffect)
+        .arg(GetEffectName(kDefaultEffect));
 }
 
 int RunCliCommand(const QStringList& arguments)

@@ -8,8 +8,6 @@
 
 #include "cli/ctrl_c_stop.h"
 
-#include "core/util/path_parts.h"
-
 CConsoleUi::CConsoleUi() : m_bTerminal(isatty(fileno(stderr)) != 0) {}
 
 IDocumentUi::SaveAnswer CConsoleUi::AskSaveChanges(const QString&)
@@ -24,28 +22,6 @@ void CConsoleUi::ShowError(const QString& caption, const QString& text)
     m_messages << text;
     EndProgress();
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-void CConsoleUi::SetSettingsAnswer(const std::optional<QString>& clipPath, const SettingsOptions& options)
-{
-    m_strClipPath = clipPath;
-    m_options = options;
-}
-
-bool CConsoleUi::RunClipSettingsDialog(ClipSettings& values)
-{
-    if (m_strClipPath) {
-        values.workDir = DirectoryPart(*m_strClipPath);
-        values.clipName = FileNamePart(*m_strClipPath);
-    }
-    ClipParameters& parameters = values.parameters;
-    parameters.width = m_options.width.value_or(parameters.width);
-    parameters.height = m_options.height.value_or(parameters.height);
-    parameters.pauseTime = m_options.pauseTime.value_or(parameters.pauseTime);
-    parameters.speed = m_options.speed.value_or(parameters.speed);
-    parameters.effect = m_options.effect.value_or(parameters.effect);
-    parameters.linkUrl = m_options.linkUrl.value_or(parameters.linkUrl);
-    return true;
 }
 
 void CConsoleUi::ShowProgress(const QString& text)

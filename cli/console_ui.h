@@ -1,27 +1,15 @@
 #pragma once
 
-#include <optional>
-
 #include <QStringList>
 
-#include "core/clip/clip_settings.h"
 #include "core/clip/clip_ui.h"
 #include "core/import/image_import.h"
 
-// Parameters given on the command line; what is not given stays as it was.
-struct SettingsOptions {
-    std::optional<qint32> width;
-    std::optional<qint32> height;
-    std::optional<qint32> pauseTime;
-    std::optional<qint32> speed;
-    std::optional<qint32> effect;
-    std::optional<QString> linkUrl;
-};
-
 // The user interface of the command-line companion: messages go to stderr and
-// are kept for `show --json`; the settings dialog is answered from the options.
-// On a terminal, a line on stderr shows the progress of imports and opens; an
-// import stops at Ctrl-C while a CCtrlCStop lives.
+// are kept for `show --json`. There is no settings dialog: new and set apply
+// the options with CTamselDoc::ApplySettings. On a terminal, a line on stderr
+// shows the progress of imports and opens; an import stops at Ctrl-C while a
+// CCtrlCStop lives.
 class CConsoleUi : public IClipUi, public IImportObserver
 {
 public:
@@ -31,7 +19,7 @@ public:
     void ShowError(const QString& caption, const QString& text) override;
     void AddToRecentFileList(const QString&) override {}
     void SetStatusText(const QString&) override {}
-    bool RunClipSettingsDialog(ClipSettings& values) override;
+    bool RunClipSettingsDialog(ClipSettings&) override { return false; }
     bool OpenWithShell(const QString&) override { return false; }
     bool FileDone(int done, int total) override;
     void WorkingOn(int index, int total, const QString& path) override;
@@ -42,10 +30,6 @@ public:
     QString GetLastWorkDir() const override { return QString(); }
     void SetLastWorkDir(const QString&) override {}
 
-    // What the next settings dialog answers: the folder and name of the clip
-    // file (for a new clip) and the options.
-    void SetSettingsAnswer(const std::optional<QString>& clipPath, const SettingsOptions& options);
-
     const QStringList& GetMessages() const { return m_messages; }
     bool HasErrors() const { return !m_messages.isEmpty(); }
 
@@ -55,6 +39,4 @@ private:
     bool m_bTerminal;
     bool m_bProgressShown = false;
     QStringList m_messages;
-    std::optional<QString> m_strClipPath;
-    SettingsOptions m_options;
 };

@@ -24,6 +24,7 @@ struct PictureLoadFailure {
 // and the picture kit's reason.
 PictureLoadFailure::Kind ClassifyPictureFailure(const QString& path, const QString& reason);
 
-// One message for every picture left out: the first line as it has always
-// been for a single picture, a count for several, then one line per picture.
+// One message for every picture left out: for a single picture the line
+// "Incorrect or unknown file format of file: ", for several a count, then one
+// line per picture.
 QString PictureLoadFailuresMessage(const std::vector<PictureLoadFailure>& failures);

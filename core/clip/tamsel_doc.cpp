@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/clip/clip_settings.h"
+#include "core/clip/clip_settings_rules.h"
 #include "core/clip/clip_ui.h"
 #include "core/clip/display_bitmaps.h"
 #include "core/util/path_parts.h"
@@ -13,8 +14,6 @@ namespace {
 
 // Numbers of untitled clips are never given back, also not by opened clips.
 int s_nUntitledCounter = 1;
-
-const QString kClipExtension = QStringLiteral(".xml");
 
 }  // namespace
 
@@ -257,30 +256,47 @@ bool CTamselDoc::EditSettings()
     ClipSettings values{m_strWorkDir, m_strClipName, m_parameters};
     if (!m_pClipUi || !m_pClipUi->RunClipSettingsDialog(values))
         return false;
+    // The dialog reads its fields by the same rules, so only a dialog that
+    // let something through comes here.
+    if (const std::optional<SettingsRefusal> refusal = ApplySettings(values)) {
+        ReportError(QStringLiteral("Clip settings"), refusal->reason);
+        return false;
+    }
+    return true;
+}
 
-    // An empty field means the current directory, never the file-system root.
-    const QString workDir = values.workDir.isEmpty() ? QDir::currentPath() : values.workDir;
+std::optional<SettingsRefusal> CTamselDoc::ApplySettings(const ClipSettings& settings)
+{
+    if (std::optional<SettingsRefusal> refusal = ValidateClipSettings(settings, m_parameters))
+        return refusal;
+    // An empty field means the folder the user worked in last (the home
+    // folder before there is one), never the file-system root.
+    const QString workDir = settings.workDir.isEmpty() ? RememberedWorkDirOr(QDir::homePath()) : settings.workDir;
     QDir().mkdir(workDir);  // only the last component; a failure shows at the save
 
     const SettingsState before = GetSettingsState();
-    m_strClipName = values.clipName.right(kClipExtension.size()) == kClipExtension
-                        ? values.clipName
-                        : values.clipName + kClipExtension;
-    m_parameters = values.parameters;
+    m_strClipName = ClipFileName(settings.clipName);
+    m_parameters = settings.parameters;
     ChangeWorkDir(WithTrailingSeparator(workDir));
 
     SetTitle(m_strClipName);
     SetPathName(m_strWorkDir + m_strClipName);
-    // Also an unchanged OK counts as a change, as it always has.
+    // Settings applied unchanged are a step too, and mark the clip modified.
     RecordSettingsChange(before);
     RememberWorkDir();
-    return true;
+    return std::nullopt;
 }
 
 void CTamselDoc::RememberWorkDir() const
 {
     if (m_pClipUi)
         m_pClipUi->SetLastWorkDir(QDir::cleanPath(m_strWorkDir));
+}
+
+QString CTamselDoc::RememberedWorkDirOr(const QString& fallback) const
+{
+    const QString last = m_pClipUi ? m_pClipUi->GetLastWorkDir() : QString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : fallback;
 }
 
 QString CTamselDoc::BuildSlideXml() const
@@ -294,9 +310,7 @@ bool CTamselDoc::OnNewDocument()
         return false;
     // The folder the user worked in last, not whichever one the program
     // happened to start in.
-    if (const QString last = m_pClipUi ? m_pClipUi->GetLastWorkDir() : QString();
-        !last.isEmpty() && QFileInfo(last).isDir())
-        m_strWorkDir = last;
+    m_strWorkDir = RememberedWorkDirOr(m_strWorkDir);
     // The clip's first settings are no step to undo.
     m_bHistorySuspended = true;
     const bool bAccepted = EditSettings();
@@ -304,15 +318,5 @@ bool CTamselDoc::OnNewDocument()
     if (!bAccepted)
         return false;
     DoSave(GetPathName());  // publishes the empty clip; a failure was reported
-    return true;
-}
-
-bool CTamselDoc::OnSaveDocument(const QString& path)
-{
-    // The next new clip proposes the folder of the clip saved last.
-    QDir::setCurrent(m_strWorkDir);
-    if (!CDocument::OnSaveDocument(path))
-        return false;
-    RememberWorkDir();
     return true;
 }

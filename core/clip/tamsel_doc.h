@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -13,8 +14,10 @@
 #include "core/clip/clip_image.h"
 #include "core/clip/clip_parameters.h"
 #include "core/clip/clip_settings.h"
+#include "core/clip/clip_settings_rules.h"
 #include "core/clip/picture_load_failure.h"
 #include "core/framework/document.h"
+#include "core/publish/save_error.h"
 
 class CDisplayBitmaps;
 class IClipUi;
@@ -98,7 +101,17 @@ public:
     void UpdateStatusText();
     QString GetStatusText() const;
 
+    // Asks the user for the clip's settings (the Clip settings dialog) and
+    // applies them; false when the user cancels.
     bool EditSettings();
+    // Applies settings entered for the clip: the clip name gets ".xml"
+    // (ClipFileName), an empty work directory means the one kept last (the
+    // home folder when none is), the work directory's last component is
+    // created, and the title and path name follow. The change is a step of
+    // the history and marks the clip modified, also when nothing changed;
+    // the work directory is kept for the next new clip. Settings that
+    // ValidateClipSettings refuses change nothing, and the refusal says why.
+    [[nodiscard]] std::optional<SettingsRefusal> ApplySettings(const ClipSettings& settings);
     // Shows the clip as it is now, saved or not, in the desktop's browser: a
     // preview web page in the user's cache that names the pictures in the
     // work directory. The clip file and the published package stay untouched.
@@ -123,9 +136,13 @@ public:
     // The code that embeds the published web page into another page.
     QString BuildWebEmbedCode() const;
 
+    // Reads a clip file being opened; a save does not come here.
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
+    // Publishes the clip at the path: its folder becomes the work directory
+    // and its name the clip's name, and the package is written there, every
+    // file or none. A failure is reported, and the clip stays modified.
     bool OnSaveDocument(const QString& path) override;
 
     // The link a new clip starts with: it asks the user for the real one.
@@ -152,8 +169,12 @@ public:
 private:
     // Keeps the work directory for the next new clip.
     void RememberWorkDir() const;
+    // The work directory kept last, while it is still a folder; else fallback.
+    QString RememberedWorkDirOr(const QString& fallback) const;
     void ReloadImage(const QString& src, const CopyCheck& check);
-    void StoreClip(CArchive& ar);
+    // Builds the clip's package and writes it into the work directory, all
+    // files or none; why not when it cannot.
+    std::optional<SaveError> WritePackage() const;
     void LoadClip(CArchive& ar);
 
     // What the settings dialog changes, and the path and title that follow it.

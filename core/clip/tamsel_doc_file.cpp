@@ -1,31 +1,21 @@
+// The clip document's file: opening a clip file, and the save that publishes
+// the clip's package.
+
 #include <utility>
 
 #include "core/clip/clip_ui.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/framework/archive.h"
+#include "core/publish/clip_package.h"
 #include "core/publish/player_page.h"
-#include "core/publish/web_page.h"
-#include "core/res/resource_ids.h"
 #include "core/util/file_io.h"
 #include "core/util/path_parts.h"
-#include "core/util/resource_loader.h"
 #include "core/xml/slide_xml_reader.h"
 
 namespace {
 
 const QString kLoadingError = QStringLiteral("Loading Error");
 const QString kLoadingErrorText = QStringLiteral("Error while loading XML data.");
-
-QByteArray Utf16LeWithByteOrderMark(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(2 + text.size() * 2);
-    for (const QChar c : QString(QChar(0xFEFF)) + text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
 
 }  // namespace
 
@@ -34,55 +24,63 @@ QString CTamselDoc::BuildHtmlPage(const QString& clipFileName) const
     return BuildPlayerPage(m_parameters.width, m_parameters.height, clipFileName);
 }
 
+bool CTamselDoc::OnSaveDocument(const QString& path)
+{
+    // A save publishes where the path says: its folder becomes the work
+    // directory and its name the clip's name, also when the save fails.
+    ChangeWorkDir(DirectoryPart(path));
+    m_strClipName = FileNamePart(path);
+    SetTitle(m_strClipName);
+    const std::optional<SaveError> error = WritePackage();
+    UpdateStatusText();
+    if (error) {
+        const SaveErrorMessage message = DescribeSaveError(*error);
+        ReportError(message.caption, message.text);
+        return false;
+    }
+    SetModifiedFlag(false);
+    RememberWorkDir();
+    return true;
+}
+
+std::optional<SaveError> CTamselDoc::WritePackage() const
+{
+    ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, GetImageFileNames());
+    if (package.error) {
+        // The package names its files within the work directory.
+        package.error->file.prepend(m_strWorkDir);
+        return package.error;
+    }
+    std::vector<FileContent> files;
+    files.reserve(package.files.size());
+    for (PackageFile& file : package.files)
+        files.emplace_back(m_strWorkDir + file.name, std::move(file.bytes));
+    try {
+        WriteFilesAtomically(files);
+    } catch (const CFileException& e) {
+        return SaveError{SaveError::Kind::File, e.GetPath(), e.GetReason()};
+    }
+    return std::nullopt;
+}
+
+// Only an open reads through the archive: a save writes its package itself.
 void CTamselDoc::Serialize(CArchive& ar)
 {
+    Q_ASSERT(ar.IsLoading());
     // The pictures named in a clip file are looked up, and a save publishes,
     // where the clip file lies. A clip file that is refused changes nothing.
     const QString workDir = m_strWorkDir;
     const QString clipName = std::exchange(m_strClipName, ar.GetFileName());
     ChangeWorkDir(DirectoryPart(ar.GetPath()));
     try {
-        if (ar.IsStoring())
-            StoreClip(ar);
-        else
-            LoadClip(ar);
+        LoadClip(ar);
     } catch (const CFileException&) {
-        if (ar.IsLoading()) {
-            ChangeWorkDir(workDir);
-            m_strClipName = clipName;
-        }
+        ChangeWorkDir(workDir);
+        m_strClipName = clipName;
         UpdateStatusText();
         throw;
     }
     UpdateStatusText();
-}
-
-void CTamselDoc::StoreClip(CArchive& ar)
-{
-    SetTitle(m_strClipName);
-    const QString xml = BuildSlideXml();
-    if (xml.isEmpty()) {
-        ReportError(QStringLiteral("Saving Error"),
-                    QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document"));
-        ar.Abandon();
-        return;
-    }
-    // The clip file itself is written by the framework once everything else
-    // is written, so a failed save leaves it as it was.
-    ar.Write(Utf16LeWithByteOrderMark(xml));
-    ar.WriteCompanion(ar.GetPath() + QStringLiteral(".html"), BuildHtmlPage(m_strClipName).toUtf8());
-    const QString webPage = BuildWebPage();
-    if (webPage.isEmpty())
-        throw CFileException(CFileException::Operation::Write, ar.GetPath() + kWebPageSuffix,
-                             QStringLiteral("this build carries no web player"));
-    ar.WriteCompanion(ar.GetPath() + kWebPageSuffix, webPage.toUtf8());
-
-    const QString moviePath = m_strWorkDir + QStringLiteral("xml.swf");
-    const QByteArray movie = LoadResourceBytes(QStringLiteral("SWF"), IDR_SWF_PLAYER);
-    if (movie.isEmpty())
-        throw CFileException(CFileException::Operation::Write, moviePath,
-                             QStringLiteral("this build carries no player movie"));
-    ar.WriteCompanion(moviePath, movie);
 }
 
 void CTamselDoc::LoadClip(CArchive& ar)

@@ -5,16 +5,14 @@
 
 #include "core/clip/clip_ui.h"
 #include "core/clip/tamsel_doc.h"
+#include "core/publish/clip_package.h"
 #include "core/publish/web_page.h"
 #include "core/util/file_io.h"
 #include "core/util/path_parts.h"
 
 QString CTamselDoc::BuildWebPage() const
 {
-    QStringList urls;
-    for (const QString& name : GetImageFileNames())
-        urls << RelativeFileUrl(name);
-    return ::BuildWebPage(m_parameters, urls, m_strClipName);
+    return BuildPublishedWebPage(m_parameters, GetImageFileNames(), m_strClipName);
 }
 
 QString CTamselDoc::BuildWebEmbedCode() const

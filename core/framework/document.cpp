@@ -73,11 +73,7 @@ bool CDocument::OnSaveDocument(const QString& path)
     CArchive ar(CArchive::Mode::Store, path);
     try {
         Serialize(ar);
-        if (ar.IsAbandoned())
-            return false;
-        std::vector<FileContent> files = ar.GetCompanions();
-        files.emplace_back(path, ar.GetWrittenBytes());
-        WriteFilesAtomically(files);
+        WriteFileAtomically(path, ar.GetWrittenBytes());
     } catch (const CFileException& e) {
         ReportError(LoadString(IDS_APP_TITLE), e.GetErrorMessage());
         return false;

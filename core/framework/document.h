@@ -36,9 +36,9 @@ public:
     // larger than GetMaxFileBytes, or by Serialize throwing CFileException) is
     // reported and gives false.
     virtual bool OnOpenDocument(const QString& path);
-    // Save: runs Serialize in storing mode and writes the file and its
-    // companions atomically, all or none. Clears the modified flag on success;
-    // reports file errors.
+    // Save: runs Serialize in storing mode and writes the file atomically.
+    // Clears the modified flag on success; reports file errors. A document
+    // that writes more than one file overrides it.
     virtual bool OnSaveDocument(const QString& path);
     // Reads or writes the document's content; the base has none.
     virtual void Serialize(CArchive& ar);

@@ -83,18 +83,18 @@ bool CTamselApp::ProcessShellCommand()
 
 void CTamselApp::OnFileOpen()
 {
-    QFileDialog dialog(GetMainWnd(), QString(), QDir::currentPath(), QStringLiteral("XML Files (*.xml)"));
+    // The dialog opens in the folder the user worked in last.
+    const QString lastWorkDir = m_pClipUi->GetLastWorkDir();
+    QFileDialog dialog(GetMainWnd(), QString(), lastWorkDir.isEmpty() ? QDir::currentPath() : lastWorkDir,
+                       QStringLiteral("XML Files (*.xml)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QFileInfo chosen(dialog.selectedFiles().first());
-    // The folder of the dialog becomes the current directory, which the next
-    // New proposes as work directory. The clip is opened by its full path,
-    // so a folder that cannot be made current never opens another file.
-    QDir::setCurrent(chosen.absolutePath());
-    OpenDocumentFile(chosen.absoluteFilePath());
+    // The clip's folder, once opened, is the work directory kept for the
+    // next New and the next Open.
+    OpenDocumentFile(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
 }
 
 void CTamselApp::OnHelp()

@@ -210,7 +210,7 @@ bool CClipSettingsDlg::DoDataExchange(bool bSaveAndValidate)
            && dx.Unsigned(m_editImageHeight, m_nImageHeight, QStringLiteral("Height"))
            && dx.Text(m_editClipName, m_strClipName)
            && dx.Unsigned(m_editPauseTime, m_nPauseTime, QStringLiteral("Delay"))
-           && dx.XmlText(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed, QStringLiteral("Speed"))
+           && dx.Link(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed, QStringLiteral("Speed"))
            && dx.Text(m_editWorkDir, m_strWorkDir);
 }
 

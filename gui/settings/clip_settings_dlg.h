@@ -16,8 +16,8 @@ class QLineEdit;
 struct ClipSettings;
 
 // The Clip settings dialog (template IDD_CLIP_SETTINGS): the one place where a clip's
-// settings are edited. It works on its members, a copy that the caller fills
-// before showing it and reads back after OK.
+// settings are edited. It works on a copy that the caller fills with SetValues
+// before showing it and reads back with GetValues after OK.
 class CClipSettingsDlg : public QDialog
 {
     Q_OBJECT
@@ -41,20 +41,13 @@ public:
 
     void accept() override;  // OK: only when every field can be read
 
-    quint32 m_nImageWidth = 220;
-    quint32 m_nImageHeight = 220;
-    QComboBox* m_cbEffects;
-    QString m_strClipName;
-    quint32 m_nPauseTime = 0;
-    QString m_strLinkUrl;
-    quint32 m_nSpeed = 0;
-    qint32 m_nFxType = -1;  // the caller sets it; until then no effect is chosen
-    QString m_strWorkDir;
-    QLabel* m_picEffect;
+    QComboBox* GetEffectList() const { return m_cbEffects; }
+    // The picture of the chosen effect.
+    QLabel* GetEffectPicture() const { return m_picEffect; }
 
     // One picture per effect number, there while any dialog exists; a picture
     // that could not be loaded stays null.
-    static std::array<QImage, kEffectCount> s_effectBitmaps;
+    static const std::array<QImage, kEffectCount>& GetEffectBitmaps() { return s_effectBitmaps; }
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
@@ -72,6 +65,18 @@ private:
 
     static void LoadEffectBitmaps();
 
+    // The values the fields show and edit.
+    quint32 m_nImageWidth = 220;
+    quint32 m_nImageHeight = 220;
+    QString m_strClipName;
+    quint32 m_nPauseTime = 0;
+    QString m_strLinkUrl;
+    quint32 m_nSpeed = 0;
+    qint32 m_nFxType = -1;  // the caller sets it; until then no effect is chosen
+    QString m_strWorkDir;
+
+    QComboBox* m_cbEffects = nullptr;
+    QLabel* m_picEffect = nullptr;
     QSize m_baseUnits;
     std::map<int, QWidget*> m_controls;
     QLineEdit* m_editClipName = nullptr;
@@ -84,6 +89,7 @@ private:
     FolderChooser m_folderChooser;
     bool m_bInitialized = false;
 
+    static std::array<QImage, kEffectCount> s_effectBitmaps;
     static int s_nDialogCount;
 };
 

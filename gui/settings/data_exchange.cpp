@@ -1,29 +1,13 @@
 #include "gui/settings/data_exchange.h"
 
-#include <limits>
+#include <optional>
 
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "core/clip/clip_settings_rules.h"
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
-#include "core/xml/xml_characters.h"
-
-std::optional<quint32> ParseUnsigned(const QString& text)
-{
-    const QString digits = text.trimmed();
-    if (digits.isEmpty())
-        return std::nullopt;
-    quint64 value = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > std::numeric_limits<quint32>::max())
-            return std::nullopt;
-    }
-    return quint32(value);
-}
 
 CDataExchange::CDataExchange(QWidget* pDialog, bool bSaveAndValidate)
     : m_pDialog(pDialog), m_bSaveAndValidate(bSaveAndValidate)
@@ -39,10 +23,10 @@ bool CDataExchange::Text(QLineEdit* pEdit, QString& value) const
     return true;
 }
 
-bool CDataExchange::XmlText(QLineEdit* pEdit, QString& value) const
+bool CDataExchange::Link(QLineEdit* pEdit, QString& value) const
 {
     if (m_bSaveAndValidate) {
-        if (const QString reason = ForbiddenXmlCharacterReason(pEdit->text()); !reason.isEmpty())
+        if (const QString reason = LinkRefusalReason(pEdit->text()); !reason.isEmpty())
             return Refuse(pEdit, QStringLiteral("This text cannot be saved in the clip file.\n") + reason);
     }
     return Text(pEdit, value);
@@ -54,9 +38,10 @@ bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value, const QString& fi
         pEdit->setText(QString::number(value));
         return true;
     }
-    const std::optional<quint32> number = ParseUnsigned(pEdit->text());
+    const std::optional<quint32> number = ParseWholeNumber(pEdit->text().trimmed());
     if (!number)
-        return Refuse(pEdit, QStringLiteral("%1 must be a whole number from 0 to 4294967295.").arg(fieldName));
+        return Refuse(pEdit,
+                      QStringLiteral("%1 must be a whole number from 0 to %2.").arg(fieldName).arg(kMaxWholeNumber));
     value = *number;
     return true;
 }

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
 #include <QtGlobal>
 
 class QLineEdit;
 class QWidget;
-
-// The unsigned 32-bit number the text holds, blanks around it allowed; nothing
-// when it holds anything else (a sign, a letter, no digit) or a larger number.
-std::optional<quint32> ParseUnsigned(const QString& text);
 
 // One run of a dialog's data exchange, either from the members into the fields
 // or from the fields into the members. A field that does not hold what its
@@ -23,10 +17,10 @@ public:
     CDataExchange(QWidget* pDialog, bool bSaveAndValidate);
 
     bool Text(QLineEdit* pEdit, QString& value) const;
-    // Text that goes into the clip file: one with a character XML forbids is
-    // refused, saying which and where.
-    bool XmlText(QLineEdit* pEdit, QString& value) const;
-    // The field's name is what a refusal calls the field.
+    // The clip's link: one that a clip file cannot hold is refused, saying why.
+    bool Link(QLineEdit* pEdit, QString& value) const;
+    // A whole number, by the clip settings' rule; blanks around it are
+    // allowed. The field's name is what a refusal calls the field.
     bool Unsigned(QLineEdit* pEdit, quint32& value, const QString& fieldName) const;
 
 private:

@@ -315,32 +315,36 @@ private slots:
 
     void workDirectoryRule_data()
     {
-        QTest::addColumn<QString>("entered");  // relative to a fresh folder; "" stays empty
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("no trailing separator") << "clips" << "clips/";
-        QTest::newRow("trailing separator") << "clips/" << "clips/";
-        QTest::newRow("empty means the current directory") << "" << "/";
+        QTest::addColumn<QString>("entered");   // below a fresh folder "@/"; "" stays empty
+        QTest::addColumn<QString>("lastKept");  // the work directory the user interface keeps
+        QTest::addColumn<QString>("expected");  // "~" is the home folder
+        QTest::newRow("no trailing separator") << "@/clips" << "" << "@/clips/";
+        QTest::newRow("trailing separator") << "@/clips/" << "" << "@/clips/";
+        QTest::newRow("empty means the folder worked in last") << "" << "@/last" << "@/last/";
+        QTest::newRow("empty with no folder kept means home") << "" << "" << "~/";
+        QTest::newRow("empty when the folder kept is gone means home") << "" << "@/gone" << "~/";
     }
     void workDirectoryRule()
     {
         QFETCH(QString, entered);
+        QFETCH(QString, lastKept);
         QFETCH(QString, expected);
         QTemporaryDir root;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(root.path());
-        const QString base = QDir::currentPath() + u'/';
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("last")));
+        const auto place = [&root](QString path) {
+            return path.replace(u'@', root.path()).replace(u'~', QDir::homePath());
+        };
         RecordingClipUi ui;
+        ui.lastWorkDir = place(lastKept);
         ui.settingsDialog = [&](ClipSettings& values) {
-            values.workDir = entered.isEmpty() ? QString() : base + entered;
+            values.workDir = place(entered);
             values.clipName = QStringLiteral("show");
             return true;
         };
         CTamselDoc doc(&ui);
-        const bool accepted = doc.EditSettings();
-        QDir::setCurrent(previous);
+        QVERIFY(doc.EditSettings());
 
-        QVERIFY(accepted);
-        const QString expectedDir = expected == QLatin1String("/") ? base : base + expected;
+        const QString expectedDir = place(expected);
         QCOMPARE(doc.GetWorkDir(), expectedDir);
         QVERIFY(QFileInfo(expectedDir).isDir());
         QCOMPARE(doc.GetPathName(), expectedDir + QStringLiteral("show.xml"));
@@ -400,7 +404,7 @@ private slots:
     }
 
     // A new clip proposes the work directory used last, when it is still a
-    // folder; otherwise the current directory as before.
+    // folder; otherwise the one it was made with.
     void newClipProposesTheLastWorkDir_data()
     {
         QTest::addColumn<QString>("last");  // "@" is a folder that exists

@@ -271,7 +271,7 @@ private slots:
         QVERIFY(!clip.doc.OnOpenDocument(path));
         QCOMPARE(clip.ui.errors.size(), size_t(1));
         QCOMPARE(clip.ui.errors.front().strCaption, QStringLiteral("Loading Error"));
-        // The first line as always, the file, then why: here where the text breaks off.
+        // The loading error's own line, the file, then why: here where the text breaks off.
         const QStringList lines = clip.ui.errors.front().strText.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(0), QStringLiteral("Error while loading XML data."));
@@ -313,7 +313,10 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("clips/xml.swf"))));
         QVERIFY(!clip.doc.IsModified());
         // The next new clip proposes the folder of the clip saved last.
-        QCOMPARE(CTamselDoc().GetWorkDir(), QDir(dir.filePath(QStringLiteral("clips"))).canonicalPath());
+        CTamselDoc next(&clip.ui);
+        clip.ui.settingsDialog = nullptr;
+        QVERIFY(!next.OnNewDocument());
+        QCOMPARE(clip.ui.shownSettings.back().workDir, dir.filePath(QStringLiteral("clips")));
     }
 
 private:

@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(ReadBytes(path), bytes);
     }
 
-    void openMakesTheChosenFolderCurrentForTheNextNew()
+    void openedFolderIsProposedByTheNextNewAndOpen()
     {
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("shows"));
@@ -299,19 +299,31 @@ private slots:
 
         ModalAnswers answers;
         QString strProposed;
-        answers.Then(ChooseFile(path)).Then([&strProposed](QWidget* pModal) {
-            auto* pDialog = qobject_cast<CClipSettingsDlg*>(pModal);
-            QVERIFY(pDialog);
-            strProposed = qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_WORK_DIR))->text();
-            pDialog->reject();
-        });
+        QString strOpenFolder;
+        answers.Then(ChooseFile(path))
+            .Then([&strProposed](QWidget* pModal) {
+                auto* pDialog = qobject_cast<CClipSettingsDlg*>(pModal);
+                QVERIFY(pDialog);
+                strProposed = qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_WORK_DIR))->text();
+                pDialog->reject();
+            })
+            .Then([&strOpenFolder](QWidget* pModal) {
+                auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+                QVERIFY(pDialog);
+                strOpenFolder = pDialog->directory().path();
+                pDialog->reject();
+            });
         QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_OPEN));
-        QCOMPARE(QDir::currentPath(), QFileInfo(folder).canonicalFilePath());
         QCOMPARE(ActiveDocument(*pApp)->GetPathName(), path);
 
         QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_NEW));
+        QVERIFY(Frame(*pApp).ExecuteCommand(ID_FILE_OPEN));
         QCOMPARE(answers.nUnexpected, 0);
-        QCOMPARE(QDir(strProposed).canonicalPath(), QFileInfo(folder).canonicalFilePath());
+        const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+        QCOMPARE(QDir(strProposed).canonicalPath(), canonicalFolder);
+        QCOMPARE(QDir(strOpenFolder).canonicalPath(), canonicalFolder);
+        // The folder is kept as a setting, not as the process's current directory.
+        QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
     }
 
     void openDialogOffersClipFiles()

@@ -47,6 +47,14 @@ inline bool RunAsUser(ClipSettings& values, const std::function<void(CClipSettin
     return true;
 }
 
+// The effect number the dialog holds now: the one chosen last, or the one it was given.
+inline qint32 ChosenEffect(const CClipSettingsDlg& dialog)
+{
+    ClipSettings values;
+    dialog.GetValues(values);
+    return values.parameters.effect;
+}
+
 inline bool SamePixels(const QImage& a, const QImage& b)
 {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);

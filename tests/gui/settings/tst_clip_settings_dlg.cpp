@@ -86,7 +86,7 @@ int PictureResourceShown(const QImage& image)
 
 QImage ShownPicture(const CClipSettingsDlg& dialog)
 {
-    return dialog.m_picEffect->pixmap().toImage();
+    return dialog.GetEffectPicture()->pixmap().toImage();
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ private slots:
 
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>())
-            if (label != dialog.m_picEffect)
+            if (label != dialog.GetEffectPicture())
                 labels << label->text();
         labels.sort();
         QStringList expected = {"Image dimentions:", "Width:",    "Height:", "Clip name:",     "Delay:",
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
         QCOMPARE(browse->text(), QStringLiteral("..."));
         QVERIFY(browse->isFlat());
-        QVERIFY(!dialog.m_cbEffects->isEditable());
+        QVERIFY(!dialog.GetEffectList()->isEditable());
     }
 
     void placedInDialogUnits_data()
@@ -205,15 +205,15 @@ private slots:
         CClipSettingsDlg& dialog = shown.dialog;
         const QSize base = GetDialogBaseUnits(dialog.font());
         const QRect list = MapDialogRect(QRect(104, 118, 153, 102), base);
-        QCOMPARE(dialog.m_cbEffects->geometry().topLeft(), list.topLeft());
-        QCOMPARE(dialog.m_cbEffects->width(), list.width());
-        QCOMPARE(dialog.m_picEffect->geometry(), MapDialogRect(QRect(11, 88, 16, 14), base));
+        QCOMPARE(dialog.GetEffectList()->geometry().topLeft(), list.topLeft());
+        QCOMPARE(dialog.GetEffectList()->width(), list.width());
+        QCOMPARE(dialog.GetEffectPicture()->geometry(), MapDialogRect(QRect(11, 88, 16, 14), base));
 
-        dialog.m_cbEffects->setCurrentIndex(0);
-        const int frame = 2 * dialog.m_picEffect->frameWidth();
+        dialog.GetEffectList()->setCurrentIndex(0);
+        const int frame = 2 * dialog.GetEffectPicture()->frameWidth();
         QVERIFY(frame > 0);
-        QCOMPARE(dialog.m_picEffect->size(), QSize(124 + frame, 123 + frame));
-        QCOMPARE(dialog.m_picEffect->pos(), MapDialogRect(QRect(11, 88, 16, 14), base).topLeft());
+        QCOMPARE(dialog.GetEffectPicture()->size(), QSize(124 + frame, 123 + frame));
+        QCOMPARE(dialog.GetEffectPicture()->pos(), MapDialogRect(QRect(11, 88, 16, 14), base).topLeft());
     }
 
     void tabOrderAndFirstFocus()
@@ -395,7 +395,7 @@ private slots:
             [](CClipSettingsDlg& dialog) {
                 Retype(dialog, IDC_CLIP_NAME, QStringLiteral("other"));
                 Retype(dialog, IDC_SPEED, QStringLiteral("not a number"));
-                dialog.m_cbEffects->setCurrentIndex(3);
+                dialog.GetEffectList()->setCurrentIndex(3);
             },
             IDCANCEL);
         QVERIFY(!accepted);
@@ -407,7 +407,7 @@ private slots:
     void effectListFollowsTheCatalogue()
     {
         ShownDialog shown;
-        QComboBox* list = shown.dialog.m_cbEffects;
+        QComboBox* list = shown.dialog.GetEffectList();
         QCOMPARE(shown.dialog.GetDlgItem(IDC_EFFECT_LIST), list);
         QCOMPARE(list->count(), 28);
         for (int effect = 0; effect < 28; ++effect)
@@ -431,9 +431,9 @@ private slots:
         values.parameters.effect = effect;
         ShownDialog shown(values);
         CClipSettingsDlg& dialog = shown.dialog;
-        QCOMPARE(dialog.m_cbEffects->currentIndex(), effect);
-        QTEST(dialog.m_cbEffects->currentText(), "name");
-        QVERIFY(SamePixels(ShownPicture(dialog), CClipSettingsDlg::s_effectBitmaps[effect]));
+        QCOMPARE(dialog.GetEffectList()->currentIndex(), effect);
+        QTEST(dialog.GetEffectList()->currentText(), "name");
+        QVERIFY(SamePixels(ShownPicture(dialog), CClipSettingsDlg::GetEffectBitmaps()[effect]));
         QTEST(PictureResourceShown(ShownPicture(dialog)), "iconId");
     }
 
@@ -441,15 +441,15 @@ private slots:
     {
         ShownDialog shown;  // effect 11
         CClipSettingsDlg& dialog = shown.dialog;
-        QTest::keyClick(dialog.m_cbEffects, Qt::Key_Down);
-        QCOMPARE(dialog.m_nFxType, 12);
+        QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
+        QCOMPARE(ChosenEffect(dialog), 12);
         QCOMPARE(PictureResourceShown(ShownPicture(dialog)), 167);
-        QTest::keyClick(dialog.m_cbEffects, Qt::Key_Down);
-        QCOMPARE(dialog.m_cbEffects->currentText(), QStringLiteral("zoom in"));
-        QCOMPARE(dialog.m_nFxType, 13);
+        QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
+        QCOMPARE(dialog.GetEffectList()->currentText(), QStringLiteral("zoom in"));
+        QCOMPARE(ChosenEffect(dialog), 13);
         QCOMPARE(PictureResourceShown(ShownPicture(dialog)), 187);
-        QTest::keyClick(dialog.m_cbEffects, Qt::Key_Home);
-        QCOMPARE(dialog.m_nFxType, 0);
+        QTest::keyClick(dialog.GetEffectList(), Qt::Key_Home);
+        QCOMPARE(ChosenEffect(dialog), 0);
         QCOMPARE(PictureResourceShown(ShownPicture(dialog)), 174);
     }
 
@@ -468,8 +468,8 @@ private slots:
         const bool accepted = RunAsUser(
             values,
             [](CClipSettingsDlg& dialog) {
-                QCOMPARE(dialog.m_cbEffects->currentIndex(), -1);
-                QVERIFY(dialog.m_picEffect->pixmap().isNull());
+                QCOMPARE(dialog.GetEffectList()->currentIndex(), -1);
+                QVERIFY(dialog.GetEffectPicture()->pixmap().isNull());
             },
             IDOK);
         QVERIFY(accepted);
@@ -522,13 +522,13 @@ private slots:
     void effectPicturesLiveWhileADialogExists()
     {
         auto allNull = [] {
-            for (const QImage& bitmap : CClipSettingsDlg::s_effectBitmaps)
+            for (const QImage& bitmap : CClipSettingsDlg::GetEffectBitmaps())
                 if (!bitmap.isNull())
                     return false;
             return true;
         };
         auto allLoaded = [] {
-            for (const QImage& bitmap : CClipSettingsDlg::s_effectBitmaps)
+            for (const QImage& bitmap : CClipSettingsDlg::GetEffectBitmaps())
                 if (bitmap.size() != QSize(124, 123))
                     return false;
             return true;

@@ -6,40 +6,11 @@
 
 #include "gui/settings/data_exchange.h"
 
-Q_DECLARE_METATYPE(std::optional<quint32>)
-
 class TestDataExchange : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void parseUnsigned_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<quint32>>("number");
-        const std::optional<quint32> none;
-        QTest::newRow("zero") << "0" << std::optional<quint32>(0);
-        QTest::newRow("blanks around") << "  42\t" << std::optional<quint32>(42);
-        QTest::newRow("leading zeros") << "007" << std::optional<quint32>(7);
-        QTest::newRow("largest") << "4294967295" << std::optional<quint32>(4294967295u);
-        QTest::newRow("one too large") << "4294967296" << none;
-        QTest::newRow("far too large") << "99999999999999999999999" << none;
-        QTest::newRow("empty") << "" << none;
-        QTest::newRow("only blanks") << "   " << none;
-        QTest::newRow("minus") << "-1" << none;
-        QTest::newRow("plus") << "+1" << none;
-        QTest::newRow("letters") << "abc" << none;
-        QTest::newRow("trailing letter") << "12a" << none;
-        QTest::newRow("decimal point") << "1.5" << none;
-        QTest::newRow("blank inside") << "1 2" << none;
-        QTest::newRow("other script's digits") << QString::fromUtf8("\u0663") << none;
-    }
-    void parseUnsigned()
-    {
-        QFETCH(QString, text);
-        QTEST(ParseUnsigned(text), "number");
-    }
-
     void numbersAndTextsGoBothWays()
     {
         QDialog dialog;

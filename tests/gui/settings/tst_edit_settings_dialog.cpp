@@ -28,17 +28,6 @@ struct ClipWithDialog {
     int button = IDOK;
 };
 
-// The current directory for one test, given back afterwards.
-class CurrentDirectory
-{
-public:
-    explicit CurrentDirectory(const QString& path) : m_strPrevious(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentDirectory() { QDir::setCurrent(m_strPrevious); }
-
-private:
-    QString m_strPrevious;
-};
-
 // Changes the clip's parameters the way the program does: as one value.
 template <typename Change>
 void ChangeParameters(CTamselDoc& doc, Change change)
@@ -73,20 +62,21 @@ private slots:
 
     void workDirectoryTyped_data()
     {
-        QTest::addColumn<QString>("typed");  // below a fresh current directory; empty stays empty
+        QTest::addColumn<QString>("typed");  // below a fresh folder; empty stays empty
         QTest::addColumn<QString>("workDir");
         QTest::newRow("no trailing separator") << "clips" << "clips/";
         QTest::newRow("trailing separator") << "clips/" << "clips/";
-        QTest::newRow("empty is the current directory") << "" << "";
+        QTest::newRow("empty is the folder worked in last") << "" << "last/";
     }
     void workDirectoryTyped()
     {
         QFETCH(QString, typed);
         QFETCH(QString, workDir);
         QTemporaryDir root;
-        const CurrentDirectory current(root.path());
-        const QString base = QDir::currentPath() + u'/';
+        const QString base = root.path() + u'/';
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("last")));
         ClipWithDialog clip;
+        clip.ui.lastWorkDir = base + QStringLiteral("last");
         clip.act = [&](CClipSettingsDlg& dialog) {
             Retype(dialog, IDC_WORK_DIR, typed.isEmpty() ? QString() : base + typed);
         };
@@ -141,7 +131,7 @@ private slots:
             Retype(dialog, IDC_IMAGE_HEIGHT, QStringLiteral("2"));
             Retype(dialog, IDC_PAUSE_TIME, QStringLiteral("3"));
             Retype(dialog, IDC_SPEED, QStringLiteral("4"));
-            dialog.m_cbEffects->setCurrentIndex(5);
+            dialog.GetEffectList()->setCurrentIndex(5);
         };
         const QString name = clip.doc.GetClipName();
         QVERIFY(!clip.doc.EditSettings());
@@ -188,10 +178,10 @@ private slots:
         QString selected;
         bool pictureShown = false;
         clip.act = [&](CClipSettingsDlg& dialog) {
-            selected = dialog.m_cbEffects->currentText();
-            pictureShown = SamePixels(dialog.m_picEffect->pixmap().toImage(), CClipSettingsDlg::s_effectBitmaps[11]);
-            QTest::keyClick(dialog.m_cbEffects, Qt::Key_Down);
-            QTest::keyClick(dialog.m_cbEffects, Qt::Key_Down);
+            selected = dialog.GetEffectList()->currentText();
+            pictureShown = SamePixels(dialog.GetEffectPicture()->pixmap().toImage(), CClipSettingsDlg::GetEffectBitmaps()[11]);
+            QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
+            QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
         };
         QVERIFY(clip.doc.EditSettings());
         QCOMPARE(selected, QStringLiteral("fade"));
@@ -206,7 +196,7 @@ private slots:
         clip.doc.SetWorkDir(root.path());
         ChangeParameters(clip.doc, [](ClipParameters& parameters) { parameters.effect = 40; });
         int selectedIndex = 0;
-        clip.act = [&](CClipSettingsDlg& dialog) { selectedIndex = dialog.m_cbEffects->currentIndex(); };
+        clip.act = [&](CClipSettingsDlg& dialog) { selectedIndex = dialog.GetEffectList()->currentIndex(); };
         QVERIFY(clip.doc.EditSettings());
         QCOMPARE(selectedIndex, -1);
         QCOMPARE(clip.doc.GetParameters().effect, 40);

@@ -1,0 +1,18 @@
+#include "core/publish/save_error.h"
+
+#include "core/res/resource_ids.h"
+#include "core/res/string_table.h"
+#include "core/util/file_io.h"
+
+SaveErrorMessage DescribeSaveError(const SaveError& error)
+{
+    switch (error.kind) {
+    case SaveError::Kind::SlideXml:
+        return {QStringLiteral("Saving Error"),
+                QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document")};
+    case SaveError::Kind::File:
+        break;
+    }
+    return {LoadString(IDS_APP_TITLE),
+            CFileException(CFileException::Operation::Write, error.file, error.reason).GetErrorMessage()};
+}
