@@ -7,14 +7,16 @@
 # initTestCase found the machine lacks a right the test needs) exits with 77,
 # which CTest reports as skipped rather than passed. A run in which some
 # functions pass and others are skipped stays passed: what ran was checked,
-# and the skipped functions are named in the test's log.
+# and the skipped functions are named in its output (ctest -V).
 set -e
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+home="$work/home"
+log="$work/log.txt"
 skipped=77
-log="$home/log.txt"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen
+mkdir -m 700 "$home"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Qt Test writes its usual report to standard output and a copy to the log.
 status=0
@@ -24,6 +26,7 @@ if [ $status -eq $skipped ]; then
     exit 1
 fi
 [ $status -eq 0 ] || exit $status
+[ -f "$log" ] || exit 0
 
 # initTestCase and cleanupTestCase pass in a run whose every function skips.
 passed=$(grep '^PASS   : ' "$log" | grep -cv '::\(initTestCase\|cleanupTestCase\)()$' || true)
