@@ -103,7 +103,9 @@ bool CPicture::Load(const QString& path, PictureFormat format)
             m_pData->strError = file.errorString();
             return false;
         }
-        bytes = file.read(MaxFileSize(limits));
+        // QIODevice::read allocates all it may read up front, so ask for the
+        // file's size, not the gigabytes of the limit.
+        bytes = file.read(info.size());
         if (file.error() != QFileDevice::NoError) {
             m_pData->strError = file.errorString();
             return false;

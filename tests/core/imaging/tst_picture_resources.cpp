@@ -2,6 +2,7 @@
 // import holds at once, and the lines the image libraries would write on
 // standard error. Both are watched from outside, in a child process
 // (picture_probe) that does one operation and reports its peak.
+#include <sys/resource.h>
 #include <thread>
 
 #include <QBuffer>
@@ -28,9 +29,16 @@ struct ProbeResult {
     QByteArray standardError;
 };
 
-ProbeResult RunProbe(const QStringList& arguments)
+// addressSpace: the probe's limit of virtual memory, none when 0.
+ProbeResult RunProbe(const QStringList& arguments, rlim_t addressSpace = 0)
 {
     QProcess probe;
+    if (addressSpace > 0) {
+        probe.setChildProcessModifier([addressSpace] {
+            const rlimit limit{addressSpace, addressSpace};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     probe.start(QStringLiteral(VELLIX_PICTURE_PROBE), arguments);
     ProbeResult result;
     if (!probe.waitForFinished(120 * 1000) || probe.exitCode() != 0) {
@@ -129,6 +137,7 @@ class TestPictureResources : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void importStaysWithinTheWorkingMemory();
+    void loadAsksForTheFileNotForTheLimit();
     void damagedPicturesSayNothingOnStandardError_data();
     void damagedPicturesSayNothingOnStandardError();
     void quietScopeSilencesOnlyItsThread();
@@ -157,6 +166,20 @@ void TestPictureResources::importStaysWithinTheWorkingMemory()
     const qint64 used = import.peakBytes - baseline.peakBytes;
     QVERIFY2(used <= budget, qPrintable(QStringLiteral("the import took %1 MB").arg(used >> 20)));
     QCOMPARE(JpegComponentCount(ReadFileBytes(m_dir.filePath(QStringLiteral("l.jpg")))), 3);
+}
+
+// Reading the file takes memory for the file, not for the largest file
+// allowed (gigabytes, which a process with a bounded address space, or a
+// machine that does not overcommit memory, cannot give for every picture).
+void TestPictureResources::loadAsksForTheFileNotForTheLimit()
+{
+    const QString path = m_dir.filePath(QStringLiteral("small.png"));
+    QVERIFY(WriteFileBytes(path, BlackRgbPng(16, 16)));
+    const rlim_t addressSpace = rlim_t(PictureSizeLimits().nMaxBytes) * 2;
+    const ProbeResult load = RunProbe({QStringLiteral("load"), path}, addressSpace);
+    QVERIFY2(load.ok, qPrintable(load.reason));
+    QCOMPARE(load.width, 16);
+    QCOMPARE(load.height, 16);
 }
 
 void TestPictureResources::damagedPicturesSayNothingOnStandardError_data()
