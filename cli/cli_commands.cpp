@@ -273,8 +273,9 @@ int Import(const QStringList& args, bool bInsert)
     const QStringList files = args.mid(firstFile);
     return EditClip(path, [&](OpenedClip& clip) {
         if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
-            Print(stderr,
-                  QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+            Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n")
+                              .arg(index)
+                              .arg(clip.doc.GetImageCount()));
             return kExitFailure;
         }
         bool bStopped = false;
@@ -311,8 +312,9 @@ int CommandRemove(const QStringList& args)
     const int index = ParseIndex(args.at(1));
     return EditClip(path, [index](OpenedClip& clip) {
         if (!clip.doc.RemoveImage(index)) {
-            Print(stderr,
-                  QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n").arg(index).arg(clip.doc.GetImageCount()));
+            Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n")
+                              .arg(index)
+                              .arg(clip.doc.GetImageCount()));
             return kExitFailure;
         }
         return SaveAndFinish(clip);
@@ -337,13 +339,14 @@ QJsonObject ClipAsJson(const CTamselDoc& doc, const QStringList& messages)
 QString ClipAsText(const CTamselDoc& doc)
 {
     const ClipParameters& parameters = doc.GetParameters();
-    QString text = QStringLiteral("movie_width: %1\nmovie_height: %2\nfx_type: %3\npause_time: %4\nspeed: %5\nurl: %6\n")
-                       .arg(parameters.width)
-                       .arg(parameters.height)
-                       .arg(parameters.effect)
-                       .arg(parameters.pauseTime)
-                       .arg(parameters.speed)
-                       .arg(parameters.linkUrl);
+    QString text =
+        QStringLiteral("movie_width: %1\nmovie_height: %2\nfx_type: %3\npause_time: %4\nspeed: %5\nurl: %6\n")
+            .arg(parameters.width)
+            .arg(parameters.height)
+            .arg(parameters.effect)
+            .arg(parameters.pauseTime)
+            .arg(parameters.speed)
+            .arg(parameters.linkUrl);
     text += QStringLiteral("images: %1\n").arg(doc.GetImageCount());
     for (const QString& name : doc.GetImageFileNames())
         text += QStringLiteral("  %1\n").arg(name);
@@ -360,9 +363,10 @@ int CommandShow(const QStringList& args)
     if (!Open(clip, path)) {
         // No settings of a clip that did not load, only why.
         if (bJson)
-            Print(stdout, QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("messages"),
-                                                                       QJsonArray::fromStringList(clip.ui.GetMessages())}})
-                                                .toJson()));
+            Print(stdout,
+                  QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("messages"),
+                                                               QJsonArray::fromStringList(clip.ui.GetMessages())}})
+                                        .toJson()));
         return kExitFailure;
     }
     if (bJson)
@@ -395,33 +399,33 @@ int CommandHtml(const QStringList& args)
 QString CliUsage()
 {
     return QStringLiteral(
-        "Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]\n"
-        "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
-        "which writes the clip file, its player page CLIP.xml.html, its web page\n"
-        "CLIP.xml.web.html (plays in every browser) and xml.swf.\n"
-        "One clip is changed by one command at a time: while another process edits\n"
-        "it, a command waits a few seconds, then fails. A clip whose pictures could\n"
-        "not all be loaded (a missing or unreadable copy) is never saved.\n"
-        "\n"
-        "Commands:\n"
-        "  new CLIP.xml [OPTIONS]        create a clip (missing folders are created) and\n"
-        "                                save it; \".xml\" is added to a name without it\n"
-        "  set CLIP.xml [OPTIONS]        change settings of a clip\n"
-        "  add CLIP.xml FILE...          add pictures at the end\n"
-        "  insert CLIP.xml INDEX FILE... insert pictures before the picture at INDEX (0-based)\n"
-        "  remove CLIP.xml INDEX         remove the picture at INDEX (its JPEG copy stays)\n"
-        "  show CLIP.xml [--json]        print settings and pictures\n"
-        "  html CLIP.xml [--web|--embed] print the player page; --web: the web page;\n"
-        "                                --embed: the code that shows the web page in another page\n"
-        "\n"
-        "Options of new and set:\n"
-        "  --width N    --height N       size of the show in pixels\n"
-        "  --pause N                     seconds each picture stays\n"
-        "  --speed N                     seconds a transition lasts\n"
-        "  --effect N                    transition effect, %1 (%2 is %3)\n"
-        "  --link URL                    where a click on the show leads\n"
-        "\n"
-        "Exit status: 0 on success, 1 when anything failed, 2 for a usage error.\n")
+               "Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]\n"
+               "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
+               "which writes the clip file, its player page CLIP.xml.html, its web page\n"
+               "CLIP.xml.web.html (plays in every browser) and xml.swf.\n"
+               "One clip is changed by one command at a time: while another process edits\n"
+               "it, a command waits a few seconds, then fails. A clip whose pictures could\n"
+               "not all be loaded (a missing or unreadable copy) is never saved.\n"
+               "\n"
+               "Commands:\n"
+               "  new CLIP.xml [OPTIONS]        create a clip (missing folders are created) and\n"
+               "                                save it; \".xml\" is added to a name without it\n"
+               "  set CLIP.xml [OPTIONS]        change settings of a clip\n"
+               "  add CLIP.xml FILE...          add pictures at the end\n"
+               "  insert CLIP.xml INDEX FILE... insert pictures before the picture at INDEX (0-based)\n"
+               "  remove CLIP.xml INDEX         remove the picture at INDEX (its JPEG copy stays)\n"
+               "  show CLIP.xml [--json]        print settings and pictures\n"
+               "  html CLIP.xml [--web|--embed] print the player page; --web: the web page;\n"
+               "                                --embed: the code that shows the web page in another page\n"
+               "\n"
+               "Options of new and set:\n"
+               "  --width N    --height N       size of the show in pixels\n"
+               "  --pause N                     seconds each picture stays\n"
+               "  --speed N                     seconds a transition lasts\n"
+               "  --effect N                    transition effect, %1 (%2 is %3)\n"
+               "  --link URL                    where a click on the show leads\n"
+               "\n"
+               "Exit status: 0 on success, 1 when anything failed, 2 for a usage error.\n")
         .arg(EffectRangeText())
         .arg(kDefaultEffect)
         .arg(GetEffectName(kDefaultEffect));
@@ -430,8 +434,8 @@ QString CliUsage()
 int RunCliCommand(const QStringList& arguments)
 {
     static const std::map<QString, std::function<int(const QStringList&)>> commands{
-        {QStringLiteral("new"), CommandNew},     {QStringLiteral("set"), CommandSet},
-        {QStringLiteral("add"), CommandAdd},     {QStringLiteral("insert"), CommandInsert},
+        {QStringLiteral("new"), CommandNew},       {QStringLiteral("set"), CommandSet},
+        {QStringLiteral("add"), CommandAdd},       {QStringLiteral("insert"), CommandInsert},
         {QStringLiteral("remove"), CommandRemove}, {QStringLiteral("show"), CommandShow},
         {QStringLiteral("html"), CommandHtml},
     };
@@ -451,7 +455,8 @@ int RunCliCommand(const QStringList& arguments)
     try {
         return command->second(arguments.mid(1));
     } catch (const UsageError& e) {
-        Print(stderr, QStringLiteral("vellix-cli %1: %2\nTry vellix-cli --help.\n").arg(arguments.front(), e.GetMessage()));
+        Print(stderr,
+              QStringLiteral("vellix-cli %1: %2\nTry vellix-cli --help.\n").arg(arguments.front(), e.GetMessage()));
         return kExitUsage;
     }
 }

@@ -197,8 +197,8 @@ int ChildStep(const QString& clip)
         view.repaint();
         jumps.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::printf("%.2f %.2f %.2f %.2f %d\n", Median(steps), *std::max_element(steps.begin(), steps.end()),
-                Median(jumps), *std::max_element(jumps.begin(), jumps.end()), doc.GetHeldBitmapCount());
+    std::printf("%.2f %.2f %.2f %.2f %d\n", Median(steps), *std::max_element(steps.begin(), steps.end()), Median(jumps),
+                *std::max_element(jumps.begin(), jumps.end()), doc.GetHeldBitmapCount());
     return 0;
 }
 
@@ -247,9 +247,11 @@ int main(int argc, char* argv[])
         return ChildStep(args.value(1));
     if (args.value(0) == QLatin1String("--child-import"))
         return ChildImport(args.value(1), args.value(2).toInt(), args.mid(3));
-    const int openCount = args.contains(QStringLiteral("--open")) ? args.value(args.indexOf(QStringLiteral("--open")) + 1).toInt() : 300;
-    const int importCount =
-        args.contains(QStringLiteral("--import")) ? args.value(args.indexOf(QStringLiteral("--import")) + 1).toInt() : 100;
+    const int openCount =
+        args.contains(QStringLiteral("--open")) ? args.value(args.indexOf(QStringLiteral("--open")) + 1).toInt() : 300;
+    const int importCount = args.contains(QStringLiteral("--import"))
+                                ? args.value(args.indexOf(QStringLiteral("--import")) + 1).toInt()
+                                : 100;
     const QString self = QCoreApplication::applicationFilePath();
     const QString cli = QStringLiteral(VELLIX_CLI_PATH);
 
@@ -257,7 +259,8 @@ int main(int argc, char* argv[])
     const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
     if (!WritePhotoPpm(dir.filePath(QStringLiteral("photo.ppm")), kPhotoWidth, kPhotoHeight)
         || !Shell(QStringLiteral("cjpeg -quality 90 -outfile \"$1\" \"$2\""),
-                  {photo, dir.filePath(QStringLiteral("photo.ppm"))}).ok) {
+                  {photo, dir.filePath(QStringLiteral("photo.ppm"))})
+                .ok) {
         std::fprintf(stderr, "cannot make the photo (libjpeg-turbo-progs is needed)\n");
         return 1;
     }
@@ -296,12 +299,13 @@ int main(int argc, char* argv[])
     if (stepping.ok && figures.size() == 5) {
         const double median = figures[0].toDouble();
         const double worst = figures[1].toDouble();
-        std::printf("stepping at %dx%d (wall time from the command to the repainted window, %d pictures):\n"
-                    "  median step %.1f ms (goal 16: %s), worst %.1f ms (goal 50: %s); jumps to pictures not "
-                    "held: median %.1f ms, worst %.1f ms (goal 50: %s); %s bitmaps held at the end\n",
-                    kViewSize.width(), kViewSize.height(), openCount, median, qPrintable(Verdict(median <= 16)), worst,
-                    qPrintable(Verdict(worst <= 50)), figures[2].toDouble(), figures[3].toDouble(),
-                    qPrintable(Verdict(figures[3].toDouble() <= 50)), figures[4].constData());
+        std::printf(
+            "stepping at %dx%d (wall time from the command to the repainted window, %d pictures):\n"
+            "  median step %.1f ms (goal 16: %s), worst %.1f ms (goal 50: %s); jumps to pictures not "
+            "held: median %.1f ms, worst %.1f ms (goal 50: %s); %s bitmaps held at the end\n",
+            kViewSize.width(), kViewSize.height(), openCount, median, qPrintable(Verdict(median <= 16)), worst,
+            qPrintable(Verdict(worst <= 50)), figures[2].toDouble(), figures[3].toDouble(),
+            qPrintable(Verdict(figures[3].toDouble() <= 50)), figures[4].constData());
     } else {
         std::printf("stepping: the run FAILED\n");
     }
@@ -318,7 +322,8 @@ int main(int argc, char* argv[])
     const auto importInto = [&](const QString& name, int nWorkers, const QStringList& files) {
         const QString folder = dir.filePath(name);
         QDir().mkpath(folder);
-        const Measured run = Run(QStringList{self, QStringLiteral("--child-import"), folder, QString::number(nWorkers)} + files);
+        const Measured run =
+            Run(QStringList{self, QStringLiteral("--child-import"), folder, QString::number(nWorkers)} + files);
         QDir(folder).removeRecursively();
         return run;
     };
@@ -330,9 +335,9 @@ int main(int argc, char* argv[])
                                                 "\"$out/$(basename \"$f\")\" || exit 1; done"),
                                  QStringList{dir.filePath(QStringLiteral("tools"))} + sources);
     std::printf("import of %d photos:\n", importCount);
-    std::printf("  every core %.2f s, one worker %.2f s: %.2f (goal 0.6: %s); CPU time %.2f s and %.2f s\n",
-                all.wallS, one.wallS, all.wallS / one.wallS, qPrintable(Verdict(all.wallS <= 0.6 * one.wallS)),
-                all.cpuS, one.cpuS);
+    std::printf("  every core %.2f s, one worker %.2f s: %.2f (goal 0.6: %s); CPU time %.2f s and %.2f s\n", all.wallS,
+                one.wallS, all.wallS / one.wallS, qPrintable(Verdict(all.wallS <= 0.6 * one.wallS)), all.cpuS,
+                one.cpuS);
     std::printf("  every core %.2f s, djpeg | cjpeg -quality 90 one after another %.2f s: %.2f (goal 0.6: %s)\n",
                 all.wallS, tools.wallS, all.wallS / tools.wallS, qPrintable(Verdict(all.wallS <= 0.6 * tools.wallS)));
     std::printf("  peak RSS: %.1f MB for %d photos, %.1f MB for %d (one worker %.1f MB)\n", quarter.maxRssMb,

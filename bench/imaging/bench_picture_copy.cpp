@@ -29,7 +29,7 @@ double CpuSeconds(int who)
     rusage usage{};
     getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 bool Shell(const QString& script)
@@ -78,7 +78,8 @@ void Report(const char* what, double ours, const char* reference, double theirs,
     }
     const double ratio = ours / theirs;
     std::printf("  %s vs %-22s %.2f s / %.2f s = %.2f (goal %s %.2f): %s\n", what, reference, ours, theirs, ratio,
-                goal == 1.0 ? "below" : "at most", goal, (goal == 1.0 ? ratio < goal : ratio <= goal) ? "met" : "MISSED");
+                goal == 1.0 ? "below" : "at most", goal,
+                (goal == 1.0 ? ratio < goal : ratio <= goal) ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -116,9 +117,9 @@ int main(int argc, char** argv)
             return 1;
         }
         Report(c.name, ours, c.toolName, ToolSeconds(c.toolScript.arg(at(c.input), at("tool.jpg"))), kToolGoal);
-        const double gm = haveGm ? ToolSeconds(QStringLiteral("gm convert '%1' -quality 90 '%2'")
-                                                    .arg(at(c.input), at("gm.jpg")))
-                                 : -1;
+        const double gm =
+            haveGm ? ToolSeconds(QStringLiteral("gm convert '%1' -quality 90 '%2'").arg(at(c.input), at("gm.jpg")))
+                   : -1;
         Report(c.name, ours, "gm convert", gm, 1.0);
     }
     return 0;

@@ -1,11 +1,9 @@
 // One repaint of the clip view while stepping through a clip of 24-megapixel
-// pictures (JPEG copies, read as the clip reads them) in a 1920 x 1080 view, against a plain blit of a 1920 x 1080 image
-// onto a window of the same size, both timed in this run. The goal is a
-// median repaint of at most 16 ms. The first walk through the clip meets
-// every picture for the first time; the walks back and forth after it find
-// the stretched copies the view keeps. Each repaint is timed by the CPU time
-// of this thread, which other programs on a busy machine do not inflate; the
-// wall-clock medians are printed beside it.
+// pictures (JPEG copies, read as the clip reads them) in a 1920 x 1080 view, against a plain blit of a 1920 x 1080
+// image onto a window of the same size, both timed in this run. The goal is a median repaint of at most 16 ms. The
+// first walk through the clip meets every picture for the first time; the walks back and forth after it find the
+// stretched copies the view keeps. Each repaint is timed by the CPU time of this thread, which other programs on a busy
+// machine do not inflate; the wall-clock medians are printed beside it.
 
 #include <algorithm>
 #include <cstdio>
@@ -152,9 +150,9 @@ int main(int argc, char* argv[])
     Report("first walk, a new picture each step:", firstWalk, blitTiming);
     Report("stepping back and forth:", backAndForth, blitTiming);
     Report("repaint of the same picture:", samePicture, blitTiming);
-    std::printf("%-38s %7.2f ms CPU, %7.2f ms wall\n", "plain blit of 1920x1080:", blitTiming.cpuMs,
-                blitTiming.wallMs);
+    std::printf("%-38s %7.2f ms CPU, %7.2f ms wall\n", "plain blit of 1920x1080:", blitTiming.cpuMs, blitTiming.wallMs);
     const double worstMs = std::max(firstWalk.cpuMs, backAndForth.cpuMs);
-    std::printf("goal: a repaint after a step in at most %.0f ms: %s\n", kGoalMs, worstMs <= kGoalMs ? "met" : "NOT met");
+    std::printf("goal: a repaint after a step in at most %.0f ms: %s\n", kGoalMs,
+                worstMs <= kGoalMs ? "met" : "NOT met");
     return 0;
 }

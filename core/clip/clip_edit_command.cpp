@@ -2,9 +2,10 @@
 
 CClipEditCommand::CClipEditCommand(const QString& text, std::function<void()> redo, std::function<void()> undo,
                                    QUndoCommand* pGroup)
-    : QUndoCommand(text, pGroup), m_redo(std::move(redo)), m_undo(std::move(undo))
-{
-}
+    : QUndoCommand(text, pGroup),
+      m_redo(std::move(redo)),
+      m_undo(std::move(undo))
+{}
 
 void CClipEditCommand::redo()
 {

@@ -68,16 +68,17 @@ bool ClipLock::Lock(std::chrono::milliseconds wait)
 QString ClipLock::ErrorMessage() const
 {
     switch (m_lockFile.error()) {
-    case QLockFile::NoError:
-        return QString();
-    case QLockFile::LockFailedError:
-        return QStringLiteral("The clip %1 is being edited by another process (%2); try again when it has finished.")
-            .arg(m_strClipPath, DescribeHolder(m_lockFile));
-    case QLockFile::PermissionError:
-        return QStringLiteral("Cannot lock the clip %1 for editing: no permission to create %2.")
-            .arg(m_strClipPath, ClipLockPath(m_strClipPath));
-    case QLockFile::UnknownError:
-        break;
+        case QLockFile::NoError:
+            return QString();
+        case QLockFile::LockFailedError:
+            return QStringLiteral(
+                       "The clip %1 is being edited by another process (%2); try again when it has finished.")
+                .arg(m_strClipPath, DescribeHolder(m_lockFile));
+        case QLockFile::PermissionError:
+            return QStringLiteral("Cannot lock the clip %1 for editing: no permission to create %2.")
+                .arg(m_strClipPath, ClipLockPath(m_strClipPath));
+        case QLockFile::UnknownError:
+            break;
     }
     return QStringLiteral("Cannot lock the clip %1 for editing: %2 cannot be created.")
         .arg(m_strClipPath, ClipLockPath(m_strClipPath));

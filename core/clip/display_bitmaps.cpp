@@ -125,9 +125,8 @@ QSize CDisplayBitmaps::GetKnownSize(const QString& name) const
 void CDisplayBitmaps::StartDecode(const QString& name, const QString& path)
 {
     auto pDropped = std::make_shared<std::atomic<bool>>(false);
-    auto pTask = std::make_shared<std::packaged_task<Decoded()>>([path, size = m_displaySize, pDropped] {
-        return *pDropped ? Decoded() : Decode(path, size);
-    });
+    auto pTask = std::make_shared<std::packaged_task<Decoded()>>(
+        [path, size = m_displaySize, pDropped] { return *pDropped ? Decoded() : Decode(path, size); });
     Store(name, Entry{pTask->get_future().share(), pDropped, m_displaySize, 0});
     m_pool.start([pTask] { (*pTask)(); });
 }
@@ -156,7 +155,8 @@ void CDisplayBitmaps::Trim()
     while (int(m_entries.size()) > kMaxHeld) {
         auto oldest = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (m_near.count(it->first) == 0 && (oldest == m_entries.end() || it->second.nLastUse < oldest->second.nLastUse))
+            if (m_near.count(it->first) == 0
+                && (oldest == m_entries.end() || it->second.nLastUse < oldest->second.nLastUse))
                 oldest = it;
         }
         if (oldest == m_entries.end())

@@ -51,7 +51,8 @@ public:
     // The pictures in near stay held; those in ahead, and near ones not held,
     // are decoded in the background in the order given. Names map to paths
     // through pathOf.
-    void SetNear(const QStringList& near, const QStringList& ahead, const std::function<QString(const QString&)>& pathOf);
+    void SetNear(const QStringList& near, const QStringList& ahead,
+                 const std::function<QString(const QString&)>& pathOf);
 
     // The picture at its full size for printing; nothing is kept.
     QImage DecodeFullSize(const QString& name, const QString& path) const;

@@ -9,11 +9,16 @@ namespace {
 QString KindText(PictureLoadFailure::Kind kind)
 {
     switch (kind) {
-    case PictureLoadFailure::Kind::Missing: return QStringLiteral("missing");
-    case PictureLoadFailure::Kind::NotReadable: return QStringLiteral("not readable");
-    case PictureLoadFailure::Kind::TooLarge: return QStringLiteral("too large");
-    case PictureLoadFailure::Kind::NotAPicture: return QStringLiteral("not a picture");
-    case PictureLoadFailure::Kind::OutsideFolder: return QStringLiteral("refused");
+        case PictureLoadFailure::Kind::Missing:
+            return QStringLiteral("missing");
+        case PictureLoadFailure::Kind::NotReadable:
+            return QStringLiteral("not readable");
+        case PictureLoadFailure::Kind::TooLarge:
+            return QStringLiteral("too large");
+        case PictureLoadFailure::Kind::NotAPicture:
+            return QStringLiteral("not a picture");
+        case PictureLoadFailure::Kind::OutsideFolder:
+            return QStringLiteral("refused");
     }
     return QString();
 }

@@ -163,6 +163,7 @@ private:
     // A new work directory moves no file: the copies already written stay
     // where they are and are read from there.
     void ChangeWorkDir(const QString& directory);
+
 public:
     struct CopyCheck;
 

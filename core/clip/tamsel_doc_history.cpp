@@ -143,8 +143,9 @@ ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const
     if (!picture.Load(path, PictureFormat::Jpeg)) {
         // The picture comes back all the same, as an empty frame: the clip
         // keeps the order the user asked for.
-        ReportError(LoadString(IDS_APP_TITLE),
-                    QStringLiteral("The copy of the picture\n%1\ncannot be read back:\n%2").arg(path, picture.GetLastError()));
+        ReportError(
+            LoadString(IDS_APP_TITLE),
+            QStringLiteral("The copy of the picture\n%1\ncannot be read back:\n%2").arg(path, picture.GetLastError()));
         return ClipImage{QImage(), fileName};
     }
     return ClipImage{QImage(), fileName, picture.GetFullSize()};

@@ -26,7 +26,8 @@ QString CTamselDoc::GetPreviewPath() const
     // untitled ones, do not overwrite each other's.
     const QByteArray key = (m_strWorkDir + m_strClipName).toUtf8();
     const QString tag = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/preview/");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/preview/");
     return folder + m_strClipName + u'-' + tag + kWebPageSuffix;
 }
 

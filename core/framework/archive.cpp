@@ -3,9 +3,10 @@
 #include "core/util/path_parts.h"
 
 CArchive::CArchive(Mode mode, const QString& path, const QByteArray& loadedBytes)
-    : m_mode(mode), m_strPath(path), m_loaded(loadedBytes)
-{
-}
+    : m_mode(mode),
+      m_strPath(path),
+      m_loaded(loadedBytes)
+{}
 
 QString CArchive::GetFileName() const
 {

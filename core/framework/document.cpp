@@ -110,12 +110,12 @@ bool CDocument::SaveModified()
         return true;
     const auto answer = m_pUi ? m_pUi->AskSaveChanges(m_strTitle) : IDocumentUi::SaveAnswer::No;
     switch (answer) {
-    case IDocumentUi::SaveAnswer::Cancel:
-        return false;
-    case IDocumentUi::SaveAnswer::Yes:
-        return DoFileSave();
-    case IDocumentUi::SaveAnswer::No:
-        break;
+        case IDocumentUi::SaveAnswer::Cancel:
+            return false;
+        case IDocumentUi::SaveAnswer::Yes:
+            return DoFileSave();
+        case IDocumentUi::SaveAnswer::No:
+            break;
     }
     return true;
 }

@@ -9,8 +9,7 @@
 class ByteReader
 {
 public:
-    explicit ByteReader(QByteArrayView bytes, qsizetype position = 0)
-        : m_bytes(bytes), m_nPosition(position) {}
+    explicit ByteReader(QByteArrayView bytes, qsizetype position = 0) : m_bytes(bytes), m_nPosition(position) {}
 
     quint8 U8()
     {

@@ -37,8 +37,9 @@ QSize DisplaySize(QByteArrayView bytes)
     const qint64 frameRight = qint32(reader.Le32()), frameBottom = qint32(reader.Le32());
     const qint64 frameWidth = frameRight - frameLeft, frameHeight = frameBottom - frameTop;
     if (frameWidth > 0 && frameHeight > 0) {
-        return QSize(static_cast<int>(qMin<qint64>(INT_MAX, qRound64(frameWidth * kDotsPerInch / kHundredthsOfMmPerInch))),
-                     static_cast<int>(qMin<qint64>(INT_MAX, qRound64(frameHeight * kDotsPerInch / kHundredthsOfMmPerInch))));
+        return QSize(
+            static_cast<int>(qMin<qint64>(INT_MAX, qRound64(frameWidth * kDotsPerInch / kHundredthsOfMmPerInch))),
+            static_cast<int>(qMin<qint64>(INT_MAX, qRound64(frameHeight * kDotsPerInch / kHundredthsOfMmPerInch))));
     }
     return QSize(static_cast<int>(qBound(qint64(0), boundsRight - boundsLeft + 1, qint64(INT_MAX))),
                  static_cast<int>(qBound(qint64(0), boundsBottom - boundsTop + 1, qint64(INT_MAX))));
@@ -59,7 +60,7 @@ bool IsEmfPlusOnly(QByteArrayView bytes)
     const quint16 plusType = reader.Le16();
     const quint16 plusFlags = reader.Le16();
     return !reader.Overrun() && type == kCommentRecord && identifier == kEmfPlusIdentifier
-        && plusType == kEmfPlusHeaderRecord && (plusFlags & kEmfPlusDualFlag) == 0;
+           && plusType == kEmfPlusHeaderRecord && (plusFlags & kEmfPlusDualFlag) == 0;
 }
 
 QByteArray ConvertToSvg(QByteArrayView bytes, bool emfPlus)
@@ -70,8 +71,7 @@ QByteArray ConvertToSvg(QByteArrayView bytes, bool emfPlus)
     char* svg = nullptr;
     size_t length = 0;
     // libemf2svg takes its input through a non-const pointer but only reads it.
-    const int ok = emf2svg(const_cast<char*>(bytes.data()), static_cast<size_t>(bytes.size()), &svg,
-                           &length, &options);
+    const int ok = emf2svg(const_cast<char*>(bytes.data()), static_cast<size_t>(bytes.size()), &svg, &length, &options);
     const std::unique_ptr<char, FreeDeleter> owner(svg);
     if (!ok || svg == nullptr)
         return QByteArray();

@@ -13,10 +13,7 @@ struct TiffView {
     unsigned int length;
     bool bigEndian;
 
-    bool Has(unsigned int offset, unsigned int count) const
-    {
-        return offset <= length && count <= length - offset;
-    }
+    bool Has(unsigned int offset, unsigned int count) const { return offset <= length && count <= length - offset; }
     unsigned int U16(unsigned int offset) const
     {
         const unsigned int a = data[offset], b = data[offset + 1];
@@ -68,13 +65,21 @@ QImage ApplyExifOrientation(const QImage& image, int orientation)
     // 5 flip and quarter turn, 6 quarter turn, 7 mirror and quarter turn,
     // 8 three quarters.
     switch (orientation) {
-    case 2: return image.mirrored(true, false);
-    case 3: return image.mirrored(true, true);
-    case 4: return image.mirrored(false, true);
-    case 5: return image.mirrored(false, true).transformed(QTransform().rotate(90));
-    case 6: return image.transformed(QTransform().rotate(90));
-    case 7: return image.mirrored(true, false).transformed(QTransform().rotate(90));
-    case 8: return image.transformed(QTransform().rotate(270));
-    default: return image;
+        case 2:
+            return image.mirrored(true, false);
+        case 3:
+            return image.mirrored(true, true);
+        case 4:
+            return image.mirrored(false, true);
+        case 5:
+            return image.mirrored(false, true).transformed(QTransform().rotate(90));
+        case 6:
+            return image.transformed(QTransform().rotate(90));
+        case 7:
+            return image.mirrored(true, false).transformed(QTransform().rotate(90));
+        case 8:
+            return image.transformed(QTransform().rotate(270));
+        default:
+            return image;
     }
 }

@@ -34,8 +34,8 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 DecodeResult GifFailure(int error)
 {
     const char* text = GifErrorString(error);
-    return DecodeFailure(QStringLiteral("Not a readable GIF file: %1")
-                             .arg(QString::fromLatin1(text ? text : "unknown error")));
+    return DecodeFailure(
+        QStringLiteral("Not a readable GIF file: %1").arg(QString::fromLatin1(text ? text : "unknown error")));
 }
 
 // The transparent colour index of a graphic control extension, or -1.

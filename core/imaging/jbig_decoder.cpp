@@ -89,8 +89,8 @@ DecodeResult DecodeJbig(QByteArrayView bytes, const PictureSizeLimits& limits)
     if (result == JBG_EAGAIN)
         return DecodeFailure(QStringLiteral("The JBIG file ends too early."));
     if (result != JBG_EOK)
-        return DecodeFailure(QStringLiteral("Not a readable JBIG file: %1")
-                                 .arg(QString::fromLatin1(jbg_strerror(result))));
+        return DecodeFailure(
+            QStringLiteral("Not a readable JBIG file: %1").arg(QString::fromLatin1(jbg_strerror(result))));
 
     const unsigned long width = jbg_dec_getwidth(decoder.State());
     const unsigned long height = jbg_dec_getheight(decoder.State());

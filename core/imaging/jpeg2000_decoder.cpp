@@ -29,8 +29,8 @@ OPJ_SIZE_T ReadStream(void* buffer, OPJ_SIZE_T count, void* user)
 OPJ_OFF_T SkipStream(OPJ_OFF_T count, void* user)
 {
     auto* s = static_cast<MemoryStream*>(user);
-    const OPJ_OFF_T target = qBound<OPJ_OFF_T>(0, static_cast<OPJ_OFF_T>(s->position) + count,
-                                               static_cast<OPJ_OFF_T>(s->size));
+    const OPJ_OFF_T target =
+        qBound<OPJ_OFF_T>(0, static_cast<OPJ_OFF_T>(s->position) + count, static_cast<OPJ_OFF_T>(s->size));
     const OPJ_OFF_T skipped = target - static_cast<OPJ_OFF_T>(s->position);
     s->position = static_cast<OPJ_UINT64>(target);
     return skipped;
@@ -66,8 +66,7 @@ struct ImageDeleter {
 class ComponentSampler
 {
 public:
-    ComponentSampler(const opj_image_comp_t& c, int width, int height)
-        : m_comp(c), m_nWidth(width), m_nHeight(height)
+    ComponentSampler(const opj_image_comp_t& c, int width, int height) : m_comp(c), m_nWidth(width), m_nHeight(height)
     {
         const int precision = qBound(1, static_cast<int>(c.prec), 31);
         m_nMax = (qint64(1) << precision) - 1;
@@ -111,12 +110,11 @@ QImage ToQImage(const opj_image_t& image)
     // Chroma stored at lower resolution than luma means YCC, whatever the
     // header claims.
     const bool ycc = count >= 3
-        && (image.color_space == OPJ_CLRSPC_SYCC
-            || (image.color_space != OPJ_CLRSPC_SRGB && image.comps[1].dx > first.dx));
+                     && (image.color_space == OPJ_CLRSPC_SYCC
+                         || (image.color_space != OPJ_CLRSPC_SRGB && image.comps[1].dx > first.dx));
     const bool cmyk = count >= 4 && image.color_space == OPJ_CLRSPC_CMYK;
 
-    QImage out(width, height, alpha ? QImage::Format_ARGB32 : grey ? QImage::Format_Grayscale8
-                                                                   : QImage::Format_RGB888);
+    QImage out(width, height, alpha ? QImage::Format_ARGB32 : grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (out.isNull())
         return out;
     std::vector<ComponentSampler> samplers;
@@ -202,8 +200,7 @@ DecodeResult DecodeJpeg2000(QByteArrayView bytes, bool jp2File, const PictureSiz
     // OpenJPEG keeps 32 bits per sample of every component while it decodes.
     const qint64 width = qint64(image->x1) - image->x0, height = qint64(image->y1) - image->y0;
     const int workingBytes = 4 * static_cast<int>(qMin<OPJ_UINT32>(image->numcomps, 1u << 16));
-    if (const QString sizeError = CheckPictureSize(width, height, qMax(4, workingBytes), limits);
-        !sizeError.isEmpty())
+    if (const QString sizeError = CheckPictureSize(width, height, qMax(4, workingBytes), limits); !sizeError.isEmpty())
         return DecodeFailure(sizeError);
 
     if (!opj_decode(codec.get(), stream.get(), image.get()) || !opj_end_decompress(codec.get(), stream.get()))

@@ -18,7 +18,7 @@ struct JpegDecodeJob {
     JpegErrorManager error;
     jpeg_progress_mgr progress;
     const PictureSizeLimits* limits;
-    QImage* image;          // owned by the caller, so a jump leaks nothing
+    QImage* image;  // owned by the caller, so a jump leaks nothing
     QString* sizeError;
     int nOrientation;
     QSize atLeast;  // empty: full size
@@ -99,8 +99,7 @@ bool RunDecode(JpegDecodeJob* job, const unsigned char* data, unsigned long size
     const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
     cinfo->out_color_space = cmyk ? JCS_CMYK : grey ? JCS_GRAYSCALE : JCS_RGB;
 
-    *job->sizeError = CheckPictureSize(cinfo->image_width, cinfo->image_height, grey ? 1 : 3,
-                                       *job->limits);
+    *job->sizeError = CheckPictureSize(cinfo->image_width, cinfo->image_height, grey ? 1 : 3, *job->limits);
     if (!job->sizeError->isEmpty())
         FailJpeg(reinterpret_cast<j_common_ptr>(cinfo), "size");
     // libjpeg's own working memory (whole-picture coefficients of a
@@ -116,8 +115,8 @@ bool RunDecode(JpegDecodeJob* job, const unsigned char* data, unsigned long size
     uchar* bits = job->image->bits();
     const qsizetype stride = job->image->bytesPerLine();
     if (cmyk) {
-        JSAMPARRAY row = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo),
-                                                     JPOOL_IMAGE, cinfo->output_width * 4, 1);
+        JSAMPARRAY row =
+            (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, cinfo->output_width * 4, 1);
         const bool inverted = cinfo->saw_Adobe_marker;
         while (cinfo->output_scanline < cinfo->output_height) {
             const JDIMENSION y = cinfo->output_scanline;
@@ -163,14 +162,14 @@ DecodeResult DecodeJpeg(QByteArrayView bytes, const PictureSizeLimits& limits, Q
     job.progress.progress_monitor = OnProgress;
     job.cinfo.progress = &job.progress;
 
-    const bool ok = RunDecode(&job, reinterpret_cast<const unsigned char*>(bytes.data()),
-                              static_cast<unsigned long>(bytes.size()));
+    const bool ok =
+        RunDecode(&job, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_destroy_decompress(&job.cinfo);
     if (!ok) {
         if (!sizeError.isEmpty())
             return DecodeFailure(sizeError);
-        return DecodeFailure(QStringLiteral("Not a readable JPEG file: %1")
-                                 .arg(QString::fromLocal8Bit(job.error.message)));
+        return DecodeFailure(
+            QStringLiteral("Not a readable JPEG file: %1").arg(QString::fromLocal8Bit(job.error.message)));
     }
     QSize fullSize(int(job.cinfo.image_width), int(job.cinfo.image_height));
     if (SwapsAxes(job.nOrientation))

@@ -28,8 +28,7 @@ void OnInitDestination(j_compress_ptr cinfo)
 void WriteOut(j_compress_ptr cinfo, size_t count)
 {
     auto* dest = reinterpret_cast<DeviceDestination*>(cinfo->dest);
-    const auto written = dest->device->write(reinterpret_cast<const char*>(dest->buffer),
-                                             static_cast<qint64>(count));
+    const auto written = dest->device->write(reinterpret_cast<const char*>(dest->buffer), static_cast<qint64>(count));
     if (written != static_cast<qint64>(count))
         FailJpeg(reinterpret_cast<j_common_ptr>(cinfo), "The file could not be written.");
 }
@@ -107,7 +106,6 @@ QString EncodeJpeg(const QImage& image, int quality, QIODevice* device)
     const bool ok = RunEncode(job.get(), &image, qBound(0, quality, 100));
     jpeg_destroy_compress(&job->cinfo);
     if (!ok)
-        return QStringLiteral("The JPEG file could not be written: %1")
-            .arg(QString::fromLocal8Bit(job->error.message));
+        return QStringLiteral("The JPEG file could not be written: %1").arg(QString::fromLocal8Bit(job->error.message));
     return QString();
 }

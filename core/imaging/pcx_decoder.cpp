@@ -70,7 +70,7 @@ QImage::Format OutputFormat(const PcxHeader& h)
 QString CheckHeader(const PcxHeader& h)
 {
     const bool known = (h.planes == 1 && (h.bits == 1 || h.bits == 2 || h.bits == 4 || h.bits == 8))
-        || (h.bits == 1 && h.planes <= 4) || (h.bits == 8 && (h.planes == 3 || h.planes == 4));
+                       || (h.bits == 1 && h.planes <= 4) || (h.bits == 8 && (h.planes == 3 || h.planes == 4));
     if (!known)
         return QStringLiteral("PCX files with %1 planes of %2 bits are not read.").arg(h.planes).arg(h.bits);
     if (h.bytesPerLine < (qint64(h.width) * h.bits + 7) / 8)

@@ -170,14 +170,14 @@ bool CPicture::IsGrayScale() const
 {
     const QImage& image = m_pData->image;
     switch (image.format()) {
-    case QImage::Format_Grayscale8:
-        return true;
-    case QImage::Format_Mono:
-    case QImage::Format_MonoLSB:
-    case QImage::Format_Indexed8:
-        return m_pData->bGreyTable;
-    default:
-        return false;
+        case QImage::Format_Grayscale8:
+            return true;
+        case QImage::Format_Mono:
+        case QImage::Format_MonoLSB:
+        case QImage::Format_Indexed8:
+            return m_pData->bGreyTable;
+        default:
+            return false;
     }
 }
 
@@ -244,8 +244,8 @@ bool CPicture::EncodeJpeg(QByteArray& jpeg)
             return false;
         }
     }
-    const QImage pixels = IsGrayScale() ? AsGrey(m_pData->image)
-                                        : m_pData->image.convertToFormat(QImage::Format_RGB888);
+    const QImage pixels =
+        IsGrayScale() ? AsGrey(m_pData->image) : m_pData->image.convertToFormat(QImage::Format_RGB888);
     if (pixels.isNull()) {
         m_pData->strError = QStringLiteral("Not enough memory to convert the picture.");
         return false;

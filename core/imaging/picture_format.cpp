@@ -57,14 +57,14 @@ bool IsBmp(QByteArrayView b)
     if (!StartsWith(b, "BM", 2) || b.size() < 18)
         return false;
     const quint32 infoSize = Le32(b, 14);
-    return infoSize == 12 || infoSize == 16 || infoSize == 40 || infoSize == 52 || infoSize == 56
-        || infoSize == 64 || infoSize == 108 || infoSize == 124;
+    return infoSize == 12 || infoSize == 16 || infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 64
+           || infoSize == 108 || infoSize == 124;
 }
 
 bool IsPnm(QByteArrayView b)
 {
     return b.size() >= 3 && b[0] == 'P' && b[1] >= '1' && b[1] <= '6'
-        && (b[2] == ' ' || b[2] == '\t' || b[2] == '\r' || b[2] == '\n' || b[2] == '#');
+           && (b[2] == ' ' || b[2] == '\t' || b[2] == '\r' || b[2] == '\n' || b[2] == '#');
 }
 
 bool IsPgx(QByteArrayView b)
@@ -75,8 +75,7 @@ bool IsPgx(QByteArrayView b)
     qsizetype i = 2;
     while (i < b.size() && (b[i] == ' ' || b[i] == '\t'))
         ++i;
-    return i > 2 && i + 1 < b.size()
-        && ((b[i] == 'M' && b[i + 1] == 'L') || (b[i] == 'L' && b[i + 1] == 'M'));
+    return i > 2 && i + 1 < b.size() && ((b[i] == 'M' && b[i + 1] == 'L') || (b[i] == 'L' && b[i + 1] == 'M'));
 }
 
 bool IsIcoOrCur(QByteArrayView b)
@@ -93,8 +92,7 @@ bool IsIcoOrCur(QByteArrayView b)
     // directory, within the file.
     const quint32 size = Le32(b, 6 + 8);
     const quint32 offset = Le32(b, 6 + 12);
-    return At(b, 6 + 3) == 0 && offset >= 6u + 16u * count && size > 0
-        && qint64(offset) + size <= b.size();
+    return At(b, 6 + 3) == 0 && offset >= 6u + 16u * count && size > 0 && qint64(offset) + size <= b.size();
 }
 
 bool IsWmf(QByteArrayView b)
@@ -127,9 +125,9 @@ bool IsPcx(QByteArrayView b)
     const quint8 encoding = At(b, 2);
     const quint8 bits = At(b, 3);
     const quint8 planes = At(b, 65);
-    return (version == 0 || version == 2 || version == 3 || version == 4 || version == 5)
-        && encoding <= 1 && (bits == 1 || bits == 2 || bits == 4 || bits == 8)
-        && planes >= 1 && planes <= 4 && Le16(b, 8) >= Le16(b, 4) && Le16(b, 10) >= Le16(b, 6);
+    return (version == 0 || version == 2 || version == 3 || version == 4 || version == 5) && encoding <= 1
+           && (bits == 1 || bits == 2 || bits == 4 || bits == 8) && planes >= 1 && planes <= 4
+           && Le16(b, 8) >= Le16(b, 4) && Le16(b, 10) >= Le16(b, 6);
 }
 
 bool IsTga(QByteArrayView b)
@@ -143,20 +141,19 @@ bool IsTga(QByteArrayView b)
     const quint8 descriptor = At(b, 17);
     if (Le16(b, 12) == 0 || Le16(b, 14) == 0 || (descriptor & 0xC0) != 0)
         return false;
-    const bool mapEntryOk = mapEntryBits == 15 || mapEntryBits == 16 || mapEntryBits == 24
-        || mapEntryBits == 32;
+    const bool mapEntryOk = mapEntryBits == 15 || mapEntryBits == 16 || mapEntryBits == 24 || mapEntryBits == 32;
     switch (imageType) {
-    case 1:
-    case 9:
-        return mapType == 1 && mapEntryOk && Le16(b, 5) > 0 && (depth == 8 || depth == 16);
-    case 2:
-    case 10:
-        return mapType <= 1 && (depth == 15 || depth == 16 || depth == 24 || depth == 32);
-    case 3:
-    case 11:
-        return mapType <= 1 && (depth == 8 || depth == 16);
-    default:
-        return false;
+        case 1:
+        case 9:
+            return mapType == 1 && mapEntryOk && Le16(b, 5) > 0 && (depth == 8 || depth == 16);
+        case 2:
+        case 10:
+            return mapType <= 1 && (depth == 15 || depth == 16 || depth == 24 || depth == 32);
+        case 3:
+        case 11:
+            return mapType <= 1 && (depth == 8 || depth == 16);
+        default:
+            return false;
     }
 }
 
@@ -169,8 +166,8 @@ bool IsJbig(QByteArrayView b)
     const quint8 dl = At(b, 0);
     const quint8 d = At(b, 1);
     const quint8 planes = At(b, 2);
-    return dl <= d && d < 32 && planes >= 1 && At(b, 3) == 0 && Be32(b, 4) > 0 && Be32(b, 8) > 0
-        && Be32(b, 12) > 0 && At(b, 17) == 0 && (At(b, 18) & 0xF0) == 0 && (At(b, 19) & 0x80) == 0;
+    return dl <= d && d < 32 && planes >= 1 && At(b, 3) == 0 && Be32(b, 4) > 0 && Be32(b, 8) > 0 && Be32(b, 12) > 0
+           && At(b, 17) == 0 && (At(b, 18) & 0xF0) == 0 && (At(b, 19) & 0x80) == 0;
 }
 
 }  // namespace
@@ -207,24 +204,42 @@ PictureFormat DetectPictureFormat(QByteArrayView bytes)
 const char* PictureFormatName(PictureFormat format)
 {
     switch (format) {
-    case PictureFormat::Bmp: return "BMP";
-    case PictureFormat::Gif: return "GIF";
-    case PictureFormat::Jpeg: return "JPEG";
-    case PictureFormat::Png: return "PNG";
-    case PictureFormat::Tiff: return "TIFF";
-    case PictureFormat::Pnm: return "PNM";
-    case PictureFormat::Ico: return "ICO";
-    case PictureFormat::Jp2: return "JP2";
-    case PictureFormat::J2k: return "J2K";
-    case PictureFormat::Jbig: return "JBIG";
-    case PictureFormat::Wmf: return "WMF";
-    case PictureFormat::Emf: return "EMF";
-    case PictureFormat::Tga: return "TGA";
-    case PictureFormat::Pcx: return "PCX";
-    case PictureFormat::Dcx: return "DCX";
-    case PictureFormat::SunRaster: return "Sun raster";
-    case PictureFormat::Pgx: return "PGX";
-    case PictureFormat::Unknown: break;
+        case PictureFormat::Bmp:
+            return "BMP";
+        case PictureFormat::Gif:
+            return "GIF";
+        case PictureFormat::Jpeg:
+            return "JPEG";
+        case PictureFormat::Png:
+            return "PNG";
+        case PictureFormat::Tiff:
+            return "TIFF";
+        case PictureFormat::Pnm:
+            return "PNM";
+        case PictureFormat::Ico:
+            return "ICO";
+        case PictureFormat::Jp2:
+            return "JP2";
+        case PictureFormat::J2k:
+            return "J2K";
+        case PictureFormat::Jbig:
+            return "JBIG";
+        case PictureFormat::Wmf:
+            return "WMF";
+        case PictureFormat::Emf:
+            return "EMF";
+        case PictureFormat::Tga:
+            return "TGA";
+        case PictureFormat::Pcx:
+            return "PCX";
+        case PictureFormat::Dcx:
+            return "DCX";
+        case PictureFormat::SunRaster:
+            return "Sun raster";
+        case PictureFormat::Pgx:
+            return "PGX";
+        case PictureFormat::Unknown:
+            break;
     }
     return "unknown";
 }

@@ -11,10 +11,10 @@ enum class PictureFormat {
     Jpeg,
     Png,
     Tiff,
-    Pnm,       // PBM, PGM, PPM, plain and raw
-    Ico,       // icons and cursors
-    Jp2,       // JPEG-2000 file format
-    J2k,       // JPEG-2000 code stream
+    Pnm,  // PBM, PGM, PPM, plain and raw
+    Ico,  // icons and cursors
+    Jp2,  // JPEG-2000 file format
+    J2k,  // JPEG-2000 code stream
     Jbig,
     Wmf,
     Emf,

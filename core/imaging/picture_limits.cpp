@@ -7,19 +7,24 @@ const QString kTooLargeStart = QStringLiteral("The picture is %1 × %2 pixels");
 
 }  // namespace
 
-QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
-                         const PictureSizeLimits& limits)
+QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel, const PictureSizeLimits& limits)
 {
     if (width <= 0 || height <= 0)
         return QStringLiteral("The picture declares no pixels (%1 × %2).").arg(width).arg(height);
     if (width > limits.nMaxWidth || height > limits.nMaxHeight)
         return (kTooLargeStart + QStringLiteral("; the largest allowed is %3 × %4."))
-            .arg(width).arg(height).arg(limits.nMaxWidth).arg(limits.nMaxHeight);
+            .arg(width)
+            .arg(height)
+            .arg(limits.nMaxWidth)
+            .arg(limits.nMaxHeight);
     // Both factors are at most a few ten thousands here, so the product fits.
     const qint64 bytes = width * height * bytesPerPixel;
     if (bytes > limits.nMaxBytes)
         return (kTooLargeStart + QStringLiteral(" and needs %3 MB of working memory; the most allowed is %4 MB."))
-            .arg(width).arg(height).arg((bytes + (1 << 20) - 1) >> 20).arg(limits.nMaxBytes >> 20);
+            .arg(width)
+            .arg(height)
+            .arg((bytes + (1 << 20) - 1) >> 20)
+            .arg(limits.nMaxBytes >> 20);
     return QString();
 }
 
@@ -28,8 +33,7 @@ bool IsSizeRefusal(const QString& reason)
     return reason.startsWith(kTooLargeStart.left(kTooLargeStart.indexOf(u'%')));
 }
 
-QString CheckPictureSize(qint64 width, qint64 height, QImage::Format format,
-                         const PictureSizeLimits& limits)
+QString CheckPictureSize(qint64 width, qint64 height, QImage::Format format, const PictureSizeLimits& limits)
 {
     const int bytesPerPixel = (QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8;
     return CheckPictureSize(width, height, bytesPerPixel, limits);

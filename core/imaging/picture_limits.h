@@ -14,8 +14,7 @@ struct PictureSizeLimits {
 };
 
 // Empty when a picture of this size and depth is allowed, else why not.
-QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel,
-                         const PictureSizeLimits& limits);
+QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel, const PictureSizeLimits& limits);
 
 // Whether a reason is one of CheckPictureSize's refusals of a picture too
 // large to decode; such a reason gives the picture's size.
@@ -23,5 +22,4 @@ bool IsSizeRefusal(const QString& reason);
 
 // The same for a picture decoded straight into this format: a pixel counts
 // its whole bytes, one for the 1-bit format too.
-QString CheckPictureSize(qint64 width, qint64 height, QImage::Format format,
-                         const PictureSizeLimits& limits);
+QString CheckPictureSize(qint64 width, qint64 height, QImage::Format format, const PictureSizeLimits& limits);

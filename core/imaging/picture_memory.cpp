@@ -31,8 +31,8 @@ QImage AllocatePicture(int width, int height, QImage::Format format)
     if (pixels == nullptr)
         return QImage();
     madvise(pixels, rounded, MADV_HUGEPAGE);  // a hint; without it the pages are small
-    QImage image(static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(bytesPerLine), format,
-                 FreePixels, pixels);
+    QImage image(static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(bytesPerLine), format, FreePixels,
+                 pixels);
     if (image.isNull())
         std::free(pixels);
     return image;

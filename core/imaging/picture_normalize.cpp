@@ -134,31 +134,31 @@ DecodeResult NormalizeDecoded(QImage image)
 {
     DecodeResult result;
     switch (image.format()) {
-    case QImage::Format_Invalid:
-        break;
-    case QImage::Format_Mono:
-    case QImage::Format_MonoLSB:
-    case QImage::Format_Indexed8: {
-        QImage covered = CoverIndices(std::move(image));
-        result.bGreyTable = HasIdentityGreyTable(covered);
-        result.image = covered.hasAlphaChannel() ? FlattenColourTable(std::move(covered)) : std::move(covered);
-        break;
-    }
-    case QImage::Format_Grayscale8:
-    case QImage::Format_RGB888:
-        result.image = std::move(image);
-        break;
-    case QImage::Format_Grayscale16:
-        result.image = image.convertToFormat(QImage::Format_Grayscale8);
-        break;
-    default:
-        if (IsConvertedInPlace(image.format()) && image.isDetached())
-            result.image = To24BitInPlace(std::move(image));
-        else if (image.hasAlphaChannel())
-            result.image = FlattenOnWhite(image);
-        else
-            result.image = image.convertToFormat(QImage::Format_RGB888);
-        break;
+        case QImage::Format_Invalid:
+            break;
+        case QImage::Format_Mono:
+        case QImage::Format_MonoLSB:
+        case QImage::Format_Indexed8: {
+            QImage covered = CoverIndices(std::move(image));
+            result.bGreyTable = HasIdentityGreyTable(covered);
+            result.image = covered.hasAlphaChannel() ? FlattenColourTable(std::move(covered)) : std::move(covered);
+            break;
+        }
+        case QImage::Format_Grayscale8:
+        case QImage::Format_RGB888:
+            result.image = std::move(image);
+            break;
+        case QImage::Format_Grayscale16:
+            result.image = image.convertToFormat(QImage::Format_Grayscale8);
+            break;
+        default:
+            if (IsConvertedInPlace(image.format()) && image.isDetached())
+                result.image = To24BitInPlace(std::move(image));
+            else if (image.hasAlphaChannel())
+                result.image = FlattenOnWhite(image);
+            else
+                result.image = image.convertToFormat(QImage::Format_RGB888);
+            break;
     }
     if (result.image.isNull())
         result.strError = QStringLiteral("Not enough memory for the picture.");
@@ -168,19 +168,19 @@ DecodeResult NormalizeDecoded(QImage image)
 int NormalizingBytesPerPixel(QImage::Format decoded)
 {
     switch (decoded) {
-    case QImage::Format_Mono:
-    case QImage::Format_MonoLSB:
-    case QImage::Format_Indexed8:
-    case QImage::Format_Grayscale8:
-    case QImage::Format_RGB888:
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return 0;
-    case QImage::Format_Grayscale16:
-        return 1;
-    default:
-        // Through 32-bit ARGB when there is alpha, into 24-bit RGB.
-        return 4 + 3;
+        case QImage::Format_Mono:
+        case QImage::Format_MonoLSB:
+        case QImage::Format_Indexed8:
+        case QImage::Format_Grayscale8:
+        case QImage::Format_RGB888:
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return 0;
+        case QImage::Format_Grayscale16:
+            return 1;
+        default:
+            // Through 32-bit ARGB when there is alpha, into 24-bit RGB.
+            return 4 + 3;
     }
 }

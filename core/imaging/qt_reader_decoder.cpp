@@ -42,8 +42,7 @@ void RaiseQtAllocationLimit(const PictureSizeLimits& limits)
     QImageReader::setAllocationLimit(static_cast<int>(qBound(qint64(1), megabytes, qint64(INT_MAX))));
 }
 
-DecodeResult DecodeWithQtReader(QByteArrayView bytes, const char* qtFormat,
-                                const PictureSizeLimits& limits)
+DecodeResult DecodeWithQtReader(QByteArrayView bytes, const char* qtFormat, const PictureSizeLimits& limits)
 {
     const QuietImageLibraries quiet;
     RaiseQtAllocationLimit(limits);
@@ -63,10 +62,9 @@ DecodeResult DecodeWithQtReader(QByteArrayView bytes, const char* qtFormat,
         const QSize declared = reader.size();
         if (declared.isValid()) {
             // The decoded picture and what normalizing it adds are held at once.
-            error = CheckPictureSize(declared.width(), declared.height(),
-                                     BytesPerPixel(reader.imageFormat())
-                                         + NormalizingBytesPerPixel(reader.imageFormat()),
-                                     limits);
+            error = CheckPictureSize(
+                declared.width(), declared.height(),
+                BytesPerPixel(reader.imageFormat()) + NormalizingBytesPerPixel(reader.imageFormat()), limits);
             if (!error.isEmpty())
                 continue;
         }

@@ -90,7 +90,8 @@ QString PrecheckPng(QByteArrayView bytes)
         const uLong computed = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), uInt(checked.size()));
         if (computed != stored)
             return QStringLiteral("The PNG file is damaged: the checksum of its %1 chunk at byte %2 is wrong.")
-                .arg(QLatin1StringView(type)).arg(typeStart - 4);
+                .arg(QLatin1StringView(type))
+                .arg(typeStart - 4);
         if (type == "IEND")
             return QString();
     }

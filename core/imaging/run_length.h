@@ -22,7 +22,10 @@ class RunLengthStream
 {
 public:
     RunLengthStream(ByteReader& reader, int unitSize, bool encoded, ReadPacket readPacket)
-        : m_reader(reader), m_nUnitSize(unitSize), m_bEncoded(encoded), m_readPacket(readPacket)
+        : m_reader(reader),
+          m_nUnitSize(unitSize),
+          m_bEncoded(encoded),
+          m_readPacket(readPacket)
     {
         Q_ASSERT(unitSize >= 1 && unitSize <= int(sizeof(m_unit)));
     }

@@ -55,9 +55,12 @@ QString CheckHeader(const SunHeader& h)
 QImage::Format OutputFormat(const SunHeader& h, bool hasTable)
 {
     switch (h.depth) {
-    case 1: return QImage::Format_Mono;
-    case 8: return hasTable ? QImage::Format_Indexed8 : QImage::Format_Grayscale8;
-    default: return QImage::Format_RGB888;
+        case 1:
+            return QImage::Format_Mono;
+        case 8:
+            return hasTable ? QImage::Format_Indexed8 : QImage::Format_Grayscale8;
+        default:
+            return QImage::Format_RGB888;
     }
 }
 
@@ -100,8 +103,7 @@ DecodeResult DecodeSunRaster(QByteArrayView bytes, const PictureSizeLimits& limi
         return DecodeFailure(QStringLiteral("The Sun raster header is incomplete."));
     if (const QString error = CheckHeader(h); !error.isEmpty())
         return DecodeFailure(error);
-    if (const QString error = CheckPictureSize(h.width, h.height, h.depth <= 8 ? 1 : 3, limits);
-        !error.isEmpty())
+    if (const QString error = CheckPictureSize(h.width, h.height, h.depth <= 8 ? 1 : 3, limits); !error.isEmpty())
         return DecodeFailure(error);
 
     QList<QRgb> table;

@@ -33,10 +33,13 @@ QRgb Rgb555(quint16 v, bool withAlpha)
 QRgb ReadColour(const quint8* p, int bits, bool withAlpha)
 {
     switch (bits) {
-    case 15:
-    case 16: return Rgb555(static_cast<quint16>(p[0] | (p[1] << 8)), withAlpha && bits == 16);
-    case 24: return qRgb(p[2], p[1], p[0]);
-    default: return qRgba(p[2], p[1], p[0], withAlpha ? p[3] : 255);
+        case 15:
+        case 16:
+            return Rgb555(static_cast<quint16>(p[0] | (p[1] << 8)), withAlpha && bits == 16);
+        case 24:
+            return qRgb(p[2], p[1], p[0]);
+        default:
+            return qRgba(p[2], p[1], p[0], withAlpha ? p[3] : 255);
     }
 }
 
@@ -89,21 +92,20 @@ QList<QRgb> ReadColourMap(ByteReader& reader, const TgaHeader& h)
 void StorePixel(QImage& image, uchar* line, int x, const quint8* p, const TgaHeader& h)
 {
     switch (image.format()) {
-    case QImage::Format_Indexed8:
-    case QImage::Format_Grayscale8:
-        line[x] = p[0];
-        break;
-    case QImage::Format_RGB888: {
-        const QRgb c = ReadColour(p, h.depth, false);
-        line[3 * x] = static_cast<uchar>(qRed(c));
-        line[3 * x + 1] = static_cast<uchar>(qGreen(c));
-        line[3 * x + 2] = static_cast<uchar>(qBlue(c));
-        break;
-    }
-    default:
-        reinterpret_cast<QRgb*>(line)[x] = h.Grey() ? qRgba(p[0], p[0], p[0], p[1])
-                                                    : ReadColour(p, h.depth, true);
-        break;
+        case QImage::Format_Indexed8:
+        case QImage::Format_Grayscale8:
+            line[x] = p[0];
+            break;
+        case QImage::Format_RGB888: {
+            const QRgb c = ReadColour(p, h.depth, false);
+            line[3 * x] = static_cast<uchar>(qRed(c));
+            line[3 * x + 1] = static_cast<uchar>(qGreen(c));
+            line[3 * x + 2] = static_cast<uchar>(qBlue(c));
+            break;
+        }
+        default:
+            reinterpret_cast<QRgb*>(line)[x] = h.Grey() ? qRgba(p[0], p[0], p[0], p[1]) : ReadColour(p, h.depth, true);
+            break;
     }
 }
 

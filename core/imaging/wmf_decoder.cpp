@@ -21,8 +21,7 @@ public:
     {
         wmfAPI_Options options{};
         options.function = wmf_gd_function;
-        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR
-            | WMF_OPT_NO_DEBUG;
+        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&m_pApi, flags, &options) != wmf_E_None)
             m_pApi = nullptr;
     }
@@ -60,8 +59,7 @@ int AppendPng(void* png, char* buffer, int length)
 
 // A placeable metafile shows its bounding box at the header's units per inch.
 // libwmf's own display size rounds down, often a pixel short of it.
-bool PlaceableDisplaySize(QByteArrayView bytes, float widthUnits, float heightUnits, qint64* width,
-                          qint64* height)
+bool PlaceableDisplaySize(QByteArrayView bytes, float widthUnits, float heightUnits, qint64* width, qint64* height)
 {
     // The key, a handle and the bounding box come before the units per inch.
     if (bytes.size() < 16 || qFromLittleEndian<quint32>(bytes.data()) != kPlaceableKey)
@@ -88,8 +86,7 @@ DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
     if (wmf_scan(player.Api(), 0, &bbox) != wmf_E_None)
         return DecodeFailure(QStringLiteral("The Windows metafile cannot be read."));
     float widthUnits = 0, heightUnits = 0;
-    if (wmf_size(player.Api(), &widthUnits, &heightUnits) != wmf_E_None || !(widthUnits > 0)
-        || !(heightUnits > 0))
+    if (wmf_size(player.Api(), &widthUnits, &heightUnits) != wmf_E_None || !(widthUnits > 0) || !(heightUnits > 0))
         return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
     qint64 declaredWidth = 0, declaredHeight = 0;
     if (!PlaceableDisplaySize(bytes, widthUnits, heightUnits, &declaredWidth, &declaredHeight)) {

@@ -79,8 +79,8 @@ bool AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& pr
 {
     if (!prepared.bDecoded) {
         // Refused by the picture object: the first line as ever, then the reason.
-        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path +
-                                             u'\n' + prepared.strError);
+        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n'
+                                             + prepared.strError);
         return false;
     }
     const QString fileName = FileNamePart(path);
@@ -99,8 +99,9 @@ bool AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& pr
     }
     // A clip must never refer to a copy that does not exist.
     if (!prepared.bEncoded || !writeError.isEmpty()) {
-        observer.ShowError(kAddingImage, QStringLiteral("Cannot write the copy of the picture\n%1\nas\n%2:\n%3")
-                                             .arg(path, copyPath, writeError));
+        observer.ShowError(
+            kAddingImage,
+            QStringLiteral("Cannot write the copy of the picture\n%1\nas\n%2:\n%3").arg(path, copyPath, writeError));
         return false;
     }
     // The view decodes the copy at the size it shows when it needs it.
@@ -113,8 +114,7 @@ bool AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& pr
 
 }  // namespace
 
-QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const QString& extension,
-                          QString& fileName)
+QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const QString& extension, QString& fileName)
 {
     const QString workDir = WithTrailingSeparator(doc.GetWorkDir());
     // Files already in the work directory count as taken too: they may be the
@@ -126,8 +126,7 @@ QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const 
     }
 }
 
-int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer,
-                 int nWorkers)
+int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer, int nWorkers)
 {
     QStringList absolute;
     for (const QString& path : paths)

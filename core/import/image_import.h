@@ -36,5 +36,4 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
 // the copy's full path in the work directory. Characters a clip file cannot
 // store (see xml/xml_characters.h) become '_'; a base name too long for the
 // file system is shortened at a character boundary.
-QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const QString& extension,
-                          QString& fileName);
+QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const QString& extension, QString& fileName);

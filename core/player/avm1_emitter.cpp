@@ -151,10 +151,10 @@ std::vector<std::uint8_t> Emitter::Finish() const
         if (target < 0)
             throw EmitError("label " + std::to_string(placeholder.labelId) + " is never bound");
         const long delta = target - static_cast<long>(placeholder.origin);
-        const bool fits = placeholder.kind == FieldKind::BranchOffset
-                              ? delta >= std::numeric_limits<std::int16_t>::min()
-                                    && delta <= std::numeric_limits<std::int16_t>::max()
-                              : delta >= 0 && delta <= std::numeric_limits<std::uint16_t>::max();
+        const bool fits =
+            placeholder.kind == FieldKind::BranchOffset
+                ? delta >= std::numeric_limits<std::int16_t>::min() && delta <= std::numeric_limits<std::int16_t>::max()
+                : delta >= 0 && delta <= std::numeric_limits<std::uint16_t>::max();
         if (!fits)
             throw EmitError("label " + std::to_string(placeholder.labelId) + " lies " + std::to_string(delta)
                             + " bytes away, out of its field's range");

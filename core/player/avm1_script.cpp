@@ -48,10 +48,7 @@ Expr ShortCircuit(const Expr& a, const Expr& b, bool stopWhenTrue)
 
 }  // namespace
 
-Expr::Expr(int number)
-    : Expr(Computed([number](Emitter& out) { out.Push(static_cast<std::int32_t>(number)); }))
-{
-}
+Expr::Expr(int number) : Expr(Computed([number](Emitter& out) { out.Push(static_cast<std::int32_t>(number)); })) {}
 
 Expr::Expr(double number) : Expr(Computed([number](Emitter& out) { out.Push(number); })) {}
 
@@ -194,17 +191,50 @@ Expr Function(const std::vector<std::string>& params, const Block& body)
     });
 }
 
-Expr operator+(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Add2}); }
-Expr operator-(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Subtract}); }
-Expr operator*(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Multiply}); }
-Expr operator/(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Divide}); }
-Expr operator-(const Expr& a) { return Binary(0, a, {Action::Subtract}); }
-Expr operator<(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Less2}); }
-Expr operator>(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Greater}); }
-Expr operator<=(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Greater, Action::Not}); }
-Expr operator>=(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Less2, Action::Not}); }
-Expr operator==(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Equals2}); }
-Expr operator!=(const Expr& a, const Expr& b) { return Binary(a, b, {Action::Equals2, Action::Not}); }
+Expr operator+(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Add2});
+}
+Expr operator-(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Subtract});
+}
+Expr operator*(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Multiply});
+}
+Expr operator/(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Divide});
+}
+Expr operator-(const Expr& a)
+{
+    return Binary(0, a, {Action::Subtract});
+}
+Expr operator<(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Less2});
+}
+Expr operator>(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Greater});
+}
+Expr operator<=(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Greater, Action::Not});
+}
+Expr operator>=(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Less2, Action::Not});
+}
+Expr operator==(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Equals2});
+}
+Expr operator!=(const Expr& a, const Expr& b)
+{
+    return Binary(a, b, {Action::Equals2, Action::Not});
+}
 
 Expr Not(const Expr& a)
 {
@@ -214,8 +244,14 @@ Expr Not(const Expr& a)
     });
 }
 
-Expr And(const Expr& a, const Expr& b) { return ShortCircuit(a, b, false); }
-Expr Or(const Expr& a, const Expr& b) { return ShortCircuit(a, b, true); }
+Expr And(const Expr& a, const Expr& b)
+{
+    return ShortCircuit(a, b, false);
+}
+Expr Or(const Expr& a, const Expr& b)
+{
+    return ShortCircuit(a, b, true);
+}
 
 Stmt Set(const Expr& target, const Expr& value)
 {

@@ -70,7 +70,7 @@ Expr Or(const Expr& a, const Expr& b);
 
 Stmt Set(const Expr& target, const Expr& value);
 Stmt Local(const std::string& name, const Expr& value);  // var name = value;
-Stmt Do(const Expr& value);                               // evaluated for its effect
+Stmt Do(const Expr& value);                              // evaluated for its effect
 Stmt If(const Expr& condition, const Block& then, const Block& otherwise = {});
 Stmt While(const Expr& condition, const Block& body);
 Stmt Return(const Expr& value);

@@ -102,13 +102,21 @@ Block StepOf(const Effect& effect, int number)
     Block step;
     auto append = [&step](const Block& more) { step.insert(step.end(), more.begin(), more.end()); };
     switch (effect.motion) {
-    case Motion::OldPicture: append(MoveBy(kOldPicture, effect.dirX, effect.dirY)); break;
-    case Motion::Window: append(MoveBy(kWindow, effect.dirX, effect.dirY)); break;
-    case Motion::WindowNarrow: append(Narrow(effect, number)); break;
-    case Motion::Together:
-        step.push_back(Do(Call(names::kSlideTogether, {effect.dirX != 0 ? Var(names::kStepX) : Var(names::kStepY)})));
-        break;
-    case Motion::None: break;
+        case Motion::OldPicture:
+            append(MoveBy(kOldPicture, effect.dirX, effect.dirY));
+            break;
+        case Motion::Window:
+            append(MoveBy(kWindow, effect.dirX, effect.dirY));
+            break;
+        case Motion::WindowNarrow:
+            append(Narrow(effect, number));
+            break;
+        case Motion::Together:
+            step.push_back(
+                Do(Call(names::kSlideTogether, {effect.dirX != 0 ? Var(names::kStepX) : Var(names::kStepY)})));
+            break;
+        case Motion::None:
+            break;
     }
     if (effect.turns)
         step.push_back(Do(Call(names::kTurn)));
@@ -124,11 +132,14 @@ Block StepOf(const Effect& effect, int number)
 Block PreparationOf(const Effect& effect)
 {
     switch (effect.motion) {
-    case Motion::Window:
-    case Motion::WindowNarrow: return {Do(Call(names::kOpenWindow))};
-    case Motion::Together: return {Do(Call(names::kJoinNewPicture, {effect.dirX, effect.dirY}))};
-    case Motion::OldPicture:
-    case Motion::None: break;
+        case Motion::Window:
+        case Motion::WindowNarrow:
+            return {Do(Call(names::kOpenWindow))};
+        case Motion::Together:
+            return {Do(Call(names::kJoinNewPicture, {effect.dirX, effect.dirY}))};
+        case Motion::OldPicture:
+        case Motion::None:
+            break;
     }
     return {};
 }
@@ -150,14 +161,16 @@ Stmt Dispatch(const std::string& name, Block (*blockOf)(const Effect&, int))
 Stmt OpenWindowFunction()
 {
     const Expr window = Var("window");
-    return DefineFunction(names::kOpenWindow, {}, {
-        Local("window", Var("_root").Call("createEmptyMovieClip", {names::kShowWindow, kWindowDepth})),
-        Do(Call(names::kFillRect,
-                {window, -kAreaWidth / 2, -kAreaHeight / 2, kAreaWidth / 2, kAreaHeight / 2, 0, 100})),
-        Set(window["_x"], kAreaWidth / 2),
-        Set(window["_y"], kAreaHeight / 2),
-        Do(kOldPicture.Call("setMask", {window})),
-    });
+    return DefineFunction(
+        names::kOpenWindow, {},
+        {
+            Local("window", Var("_root").Call("createEmptyMovieClip", {names::kShowWindow, kWindowDepth})),
+            Do(Call(names::kFillRect,
+                    {window, -kAreaWidth / 2, -kAreaHeight / 2, kAreaWidth / 2, kAreaHeight / 2, 0, 100})),
+            Set(window["_x"], kAreaWidth / 2),
+            Set(window["_y"], kAreaHeight / 2),
+            Do(kOldPicture.Call("setMask", {window})),
+        });
 }
 
 // Opacity, turn and size are kept in numbers of their own: the clip's _alpha
@@ -165,23 +178,28 @@ Stmt OpenWindowFunction()
 Block LookFunctions()
 {
     return {
-        DefineFunction(names::kHideFromLastStep, {}, {
-            If(Var(names::kTransitionStep) >= Var(names::kStepCount), {Set(kOldPicture["_visible"], Bool(false))}),
-        }),
-        DefineFunction(names::kFade, {}, {
-            Set(Var(names::kFadeLevel), Var(names::kFadeLevel) - Var(names::kPercentStep)),
-            Set(kOldPicture["_alpha"], Var(names::kFadeLevel)),
-            Do(Call(names::kHideFromLastStep)),
-        }),
-        DefineFunction(names::kTurn, {}, {
-            Set(Var(names::kTurnAngle), Var(names::kTurnAngle) + Var(names::kTurnStep)),
-            Set(kOldPicture["_rotation"], Var(names::kTurnAngle)),
-        }),
-        DefineFunction(names::kResize, {"change"}, {
-            Set(Var(names::kScaleLevel), Max0(Var(names::kScaleLevel) + Var("change"))),
-            Set(kOldPicture["_xscale"], Var(names::kScaleLevel)),
-            Set(kOldPicture["_yscale"], Var(names::kScaleLevel)),
-        }),
+        DefineFunction(
+            names::kHideFromLastStep, {},
+            {
+                If(Var(names::kTransitionStep) >= Var(names::kStepCount), {Set(kOldPicture["_visible"], Bool(false))}),
+            }),
+        DefineFunction(names::kFade, {},
+                       {
+                           Set(Var(names::kFadeLevel), Var(names::kFadeLevel) - Var(names::kPercentStep)),
+                           Set(kOldPicture["_alpha"], Var(names::kFadeLevel)),
+                           Do(Call(names::kHideFromLastStep)),
+                       }),
+        DefineFunction(names::kTurn, {},
+                       {
+                           Set(Var(names::kTurnAngle), Var(names::kTurnAngle) + Var(names::kTurnStep)),
+                           Set(kOldPicture["_rotation"], Var(names::kTurnAngle)),
+                       }),
+        DefineFunction(names::kResize, {"change"},
+                       {
+                           Set(Var(names::kScaleLevel), Max0(Var(names::kScaleLevel) + Var("change"))),
+                           Set(kOldPicture["_xscale"], Var(names::kScaleLevel)),
+                           Set(kOldPicture["_yscale"], Var(names::kScaleLevel)),
+                       }),
     };
 }
 
@@ -202,28 +220,33 @@ Block SlideFunctions()
     const Expr slideY = Var(names::kSlideY);
     const Expr move = Var("move");
     return {
-        DefineFunction(names::kJoinNewPicture, {"dirX", "dirY"}, {
-            Set(Var(names::kSlidesTogether), Bool(true)),
-            Set(slideX, Var("dirX")),
-            Set(slideY, Var("dirY")),
-            Set(Var(names::kSlideExtent), Var("Math").Call("abs", {slideX}) * kAreaWidth
-                                        + Var("Math").Call("abs", {slideY}) * kAreaHeight),
-            Do(Call(names::kPlaceNewPicture)),
-        }),
-        DefineFunction(names::kPlaceNewPicture, {}, {
-            Set(kNewPicture["_x"], kOldPicture["_x"] - slideX * kAreaWidth),
-            Set(kNewPicture["_y"], kOldPicture["_y"] - slideY * kAreaHeight),
-        }),
-        DefineFunction(names::kSlideTogether, {"length"}, {
-            Local("move", Var("Math").Call("min", {Var("length"), Var(names::kSlideExtent) - Travelled()})),
-            If(move < kTwip, {Return()}),
-            Set(kOldPicture["_x"], kOldPicture["_x"] + slideX * move),
-            Set(kOldPicture["_y"], kOldPicture["_y"] + slideY * move),
-            Do(Call(names::kPlaceNewPicture)),
-        }),
-        DefineFunction(names::kOldPictureOut, {}, {
-            Return(Var(names::kSlideExtent) - Travelled() < kTwip),
-        }),
+        DefineFunction(names::kJoinNewPicture, {"dirX", "dirY"},
+                       {
+                           Set(Var(names::kSlidesTogether), Bool(true)),
+                           Set(slideX, Var("dirX")),
+                           Set(slideY, Var("dirY")),
+                           Set(Var(names::kSlideExtent), Var("Math").Call("abs", {slideX}) * kAreaWidth
+                                                             + Var("Math").Call("abs", {slideY}) * kAreaHeight),
+                           Do(Call(names::kPlaceNewPicture)),
+                       }),
+        DefineFunction(names::kPlaceNewPicture, {},
+                       {
+                           Set(kNewPicture["_x"], kOldPicture["_x"] - slideX * kAreaWidth),
+                           Set(kNewPicture["_y"], kOldPicture["_y"] - slideY * kAreaHeight),
+                       }),
+        DefineFunction(
+            names::kSlideTogether, {"length"},
+            {
+                Local("move", Var("Math").Call("min", {Var("length"), Var(names::kSlideExtent) - Travelled()})),
+                If(move < kTwip, {Return()}),
+                Set(kOldPicture["_x"], kOldPicture["_x"] + slideX * move),
+                Set(kOldPicture["_y"], kOldPicture["_y"] + slideY * move),
+                Do(Call(names::kPlaceNewPicture)),
+            }),
+        DefineFunction(names::kOldPictureOut, {},
+                       {
+                           Return(Var(names::kSlideExtent) - Travelled() < kTwip),
+                       }),
     };
 }
 

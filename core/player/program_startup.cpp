@@ -32,9 +32,9 @@ Block SharedState()
     init(names::kRestackPending, Bool(false));
     init(names::kOldPicture, Null());
     init(names::kNewPicture, Null());
-    for (const char* number : {names::kStepX, names::kStepY, names::kPercentStep, names::kTurnStep, names::kFadeLevel,
-                               names::kScaleLevel, names::kTurnAngle, names::kSlideX, names::kSlideY,
-                               names::kSlideExtent})
+    for (const char* number :
+         {names::kStepX, names::kStepY, names::kPercentStep, names::kTurnStep, names::kFadeLevel, names::kScaleLevel,
+          names::kTurnAngle, names::kSlideX, names::kSlideY, names::kSlideExtent})
         init(number, 0);
     init(names::kSlidesTogether, Bool(false));
     return state;
@@ -46,21 +46,26 @@ Block LoadSlideXml()
     const Expr slideXml = Var(names::kSlideXml);
     return {
         // Without a name the load would fetch the page itself.
-        If(Or(name == Undefined(), name == ""), {
-            Do(Call(names::kSetStatus, {"Xml file loading false."})),
-        }, {
-            Set(slideXml, New("XML")),
-            Set(slideXml["ignoreWhite"], Bool(true)),
-            Set(slideXml["onLoad"], Function({"loaded"}, {
-                If(Var("loaded"), {
-                    Do(Call(names::kReadSlide, {Var("this")})),
-                }, {
-                    Do(Call(names::kSetStatus, {"Xml file loading false."})),
-                }),
-            })),
-            // The page hands over the name itself, not an address.
-            Do(slideXml.Call("load", {Call(names::kPathSegment, {name})})),
-        }),
+        If(Or(name == Undefined(), name == ""),
+           {
+               Do(Call(names::kSetStatus, {"Xml file loading false."})),
+           },
+           {
+               Set(slideXml, New("XML")),
+               Set(slideXml["ignoreWhite"], Bool(true)),
+               Set(slideXml["onLoad"], Function({"loaded"},
+                                                {
+                                                    If(Var("loaded"),
+                                                       {
+                                                           Do(Call(names::kReadSlide, {Var("this")})),
+                                                       },
+                                                       {
+                                                           Do(Call(names::kSetStatus, {"Xml file loading false."})),
+                                                       }),
+                                                })),
+               // The page hands over the name itself, not an address.
+               Do(slideXml.Call("load", {Call(names::kPathSegment, {name})})),
+           }),
     };
 }
 
@@ -82,11 +87,12 @@ Block StartUp()
         Do(root.Call("createTextField", {names::kStatusLine, kStatusDepth, 0, 0, kStageWidth, 20})),
         Set(statusLine["autoSize"], "left"),
         Set(statusLine["selectable"], Bool(false)),
-        DefineFunction(names::kTick, {}, {
-            Set(Var(names::kFrameNumber), Var(names::kFrameNumber) + 1),
-            If(Var(names::kPhase) == "load", {Do(Call(names::kAwaitPictures))}),
-            If(Var(names::kPhase) == "show", {Do(Call(names::kPlayShow))}),
-        }),
+        DefineFunction(names::kTick, {},
+                       {
+                           Set(Var(names::kFrameNumber), Var(names::kFrameNumber) + 1),
+                           If(Var(names::kPhase) == "load", {Do(Call(names::kAwaitPictures))}),
+                           If(Var(names::kPhase) == "show", {Do(Call(names::kPlayShow))}),
+                       }),
         Set(root["onEnterFrame"], Var(names::kTick)),
         Do(Call(names::kSetStatus, {"Loading..."})),
     };
@@ -100,8 +106,8 @@ std::vector<std::uint8_t> PlayerProgramCode()
 {
     // Functions are defined before the start-up code that calls them.
     Emitter out;
-    for (const Block& part : {StatusAndSlideFunctions(), AddressFunctions(), PictureFunctions(), ShowFunctions(), EffectFunctions(),
-                              StartUp()})
+    for (const Block& part : {StatusAndSlideFunctions(), AddressFunctions(), PictureFunctions(), ShowFunctions(),
+                              EffectFunctions(), StartUp()})
         EmitBlock(out, part);
     return out.Finish();
 }

@@ -28,8 +28,8 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data)
 
 void WriteRect(BitWriter& out, const Rect& rect)
 {
-    const int bits = std::max({SignedBitsNeeded(rect.xMin), SignedBitsNeeded(rect.xMax),
-                               SignedBitsNeeded(rect.yMin), SignedBitsNeeded(rect.yMax)});
+    const int bits = std::max({SignedBitsNeeded(rect.xMin), SignedBitsNeeded(rect.xMax), SignedBitsNeeded(rect.yMin),
+                               SignedBitsNeeded(rect.yMax)});
     out.WriteUnsignedBits(static_cast<std::uint32_t>(bits), 5);
     out.WriteSignedBits(rect.xMin, bits);
     out.WriteSignedBits(rect.xMax, bits);

@@ -7,11 +7,11 @@
 SaveErrorMessage DescribeSaveError(const SaveError& error)
 {
     switch (error.kind) {
-    case SaveError::Kind::SlideXml:
-        return {QStringLiteral("Saving Error"),
-                QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document")};
-    case SaveError::Kind::File:
-        break;
+        case SaveError::Kind::SlideXml:
+            return {QStringLiteral("Saving Error"),
+                    QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document")};
+        case SaveError::Kind::File:
+            break;
     }
     return {LoadString(IDS_APP_TITLE),
             CFileException(CFileException::Operation::Write, error.file, error.reason).GetErrorMessage()};

@@ -92,8 +92,9 @@ QString RelativeFileUrl(const QString& fileName)
 
 QString BuildWebEmbedCode(const ClipParameters& parameters, const QString& clipFileName)
 {
-    return QStringLiteral("<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\" "
-                          "style=\"border:0\"></iframe>")
+    return QStringLiteral(
+               "<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\" "
+               "style=\"border:0\"></iframe>")
         .arg(RelativeFileUrl(clipFileName + kWebPageSuffix))
         .arg(parameters.width)
         .arg(parameters.height)

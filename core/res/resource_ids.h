@@ -13,20 +13,20 @@ inline constexpr int IDR_SWF_PLAYER = 199;  // type "SWF": the player movie xml.
 inline constexpr int IDR_XSD_SLIDE = 202;   // type "XSD": the slide schema, UTF-16LE with BOM
 
 // Main frame and clip windows
-inline constexpr int IDR_TAMSETYPE = 129;          // clip template: document string, menu, icon
-inline constexpr int IDB_TOOLBAR_NORMAL = 158;     // 288 x 24 button strip, enabled buttons
-inline constexpr int IDB_TOOLBAR_DISABLED = 159;   // the same, disabled buttons
-inline constexpr int IDB_TOOLBAR_HOT = 160;        // the same, button under the mouse
+inline constexpr int IDR_TAMSETYPE = 129;         // clip template: document string, menu, icon
+inline constexpr int IDB_TOOLBAR_NORMAL = 158;    // 288 x 24 button strip, enabled buttons
+inline constexpr int IDB_TOOLBAR_DISABLED = 159;  // the same, disabled buttons
+inline constexpr int IDB_TOOLBAR_HOT = 160;       // the same, button under the mouse
 
 // Clip view: the film's pictures, the badge, the drag cursor and the context menu
-inline constexpr int IDB_FILM_TOP = 134;         // 274 x 47 band along the top edge
-inline constexpr int IDB_FILM_BOTTOM = 135;      // the same band mirrored, along the bottom edge
-inline constexpr int IDB_SEPARATOR_TOP = 136;    // 28 x 16 upper end of a frame separator
-inline constexpr int IDB_SEPARATOR_BOTTOM = 137; // its lower end
-inline constexpr int IDB_SEPARATOR_BAR = 138;    // 14 x 23; its width is the bar's
-inline constexpr int IDR_POP_MENU = 149;         // the view's context menu "_pop_menu"
-inline constexpr int IDC_DRAG_CURSOR = 151;      // cursor: open hand, hot spot (8, 8)
-inline constexpr int IDI_NUMBER_BADGE = 154;     // icon: the ball behind the picture number
+inline constexpr int IDB_FILM_TOP = 134;          // 274 x 47 band along the top edge
+inline constexpr int IDB_FILM_BOTTOM = 135;       // the same band mirrored, along the bottom edge
+inline constexpr int IDB_SEPARATOR_TOP = 136;     // 28 x 16 upper end of a frame separator
+inline constexpr int IDB_SEPARATOR_BOTTOM = 137;  // its lower end
+inline constexpr int IDB_SEPARATOR_BAR = 138;     // 14 x 23; its width is the bar's
+inline constexpr int IDR_POP_MENU = 149;          // the view's context menu "_pop_menu"
+inline constexpr int IDC_DRAG_CURSOR = 151;       // cursor: open hand, hot spot (8, 8)
+inline constexpr int IDI_NUMBER_BADGE = 154;      // icon: the ball behind the picture number
 
 // Commands of the clip
 inline constexpr int ID_PLAY_CLIP = 32773;
@@ -50,7 +50,7 @@ inline constexpr int ID_FILE_CLOSE = 57602;
 inline constexpr int ID_FILE_SAVE = 57603;
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;
-inline constexpr int ID_FILE_MRU_FIRST = 57616;    // recent files: 57616 to 57631
+inline constexpr int ID_FILE_MRU_FIRST = 57616;  // recent files: 57616 to 57631
 inline constexpr int ID_FILE_MRU_LAST = 57631;
 inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
@@ -65,8 +65,8 @@ inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
-inline constexpr int ID_VIEW_TOOLBAR = 59392;      // also the toolbar's window id
-inline constexpr int ID_VIEW_STATUS_BAR = 59393;   // also the status bar's window id
+inline constexpr int ID_VIEW_TOOLBAR = 59392;     // also the toolbar's window id
+inline constexpr int ID_VIEW_STATUS_BAR = 59393;  // also the status bar's window id
 
 // Status bar indicators
 inline constexpr int ID_INDICATOR_CAPS = 59137;

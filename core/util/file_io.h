@@ -14,9 +14,11 @@ public:
     enum class Operation { Read, Write };
 
     CFileException(Operation op, const QString& path, const QString& reason, bool bRefused = false)
-        : m_op(op), m_strPath(path), m_strReason(reason), m_bRefused(bRefused)
-    {
-    }
+        : m_op(op),
+          m_strPath(path),
+          m_strReason(reason),
+          m_bRefused(bRefused)
+    {}
 
     Operation GetOperation() const { return m_op; }
     const QString& GetPath() const { return m_strPath; }

@@ -8,16 +8,7 @@
 // the writer and the player both take the order from here.
 namespace slide_parameters {
 
-enum Position : int {
-    kMovieWidth,
-    kMovieHeight,
-    kFxType,
-    kPauseTime,
-    kSpeed,
-    kBackgroundColour,
-    kGlobalLink,
-    kCount
-};
+enum Position : int { kMovieWidth, kMovieHeight, kFxType, kPauseTime, kSpeed, kBackgroundColour, kGlobalLink, kCount };
 
 inline constexpr std::array<std::string_view, kCount> kElementNames{
     "movie_width", "movie_height", "fx_type", "pause_time", "speed", "bgcolor", "global_link",

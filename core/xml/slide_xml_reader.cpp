@@ -49,8 +49,9 @@ QString ReadAttribute(const XmlNode& node, const QString& name, const QString& p
 SlideXmlContent ParseSlideXml(const QByteArray& bytes)
 {
     if (bytes.size() > kMaxClipFileBytes)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("The text is larger than the %1 bytes a clip file may have")
-                                              .arg(kMaxClipFileBytes));
+        throw XmlError(
+            XML_ERR_NO_MEMORY,
+            QStringLiteral("The text is larger than the %1 bytes a clip file may have").arg(kMaxClipFileBytes));
     const XmlDocument xml = XmlDocument::LoadUntrusted(bytes);
 
     SlideXmlContent content;

@@ -18,17 +18,30 @@ void FillParameter(XmlNode& element, slide_parameters::Position position, const 
 {
     using namespace slide_parameters;
     switch (position) {
-    case kMovieWidth: element.SetText(QString::number(clip.width)); break;
-    case kMovieHeight: element.SetText(QString::number(clip.height)); break;
-    case kFxType: element.SetText(QString::number(clip.effect)); break;
-    case kPauseTime: element.SetText(QString::number(clip.pauseTime)); break;
-    case kSpeed: element.SetText(QString::number(clip.speed)); break;
-    case kBackgroundColour: element.SetText(kBackgroundRgb); break;
-    case kGlobalLink:
-        element.SetAttribute(QStringLiteral("url"), clip.linkUrl);
-        element.SetAttribute(QStringLiteral("alt"), kLinkCaption);
-        break;
-    case kCount: break;
+        case kMovieWidth:
+            element.SetText(QString::number(clip.width));
+            break;
+        case kMovieHeight:
+            element.SetText(QString::number(clip.height));
+            break;
+        case kFxType:
+            element.SetText(QString::number(clip.effect));
+            break;
+        case kPauseTime:
+            element.SetText(QString::number(clip.pauseTime));
+            break;
+        case kSpeed:
+            element.SetText(QString::number(clip.speed));
+            break;
+        case kBackgroundColour:
+            element.SetText(kBackgroundRgb);
+            break;
+        case kGlobalLink:
+            element.SetAttribute(QStringLiteral("url"), clip.linkUrl);
+            element.SetAttribute(QStringLiteral("alt"), kLinkCaption);
+            break;
+        case kCount:
+            break;
     }
 }
 

@@ -26,7 +26,7 @@ QString ForbiddenXmlCharacterReason(const QString& text)
         if (!IsForbiddenAt(text, i))
             continue;
         const QChar c = text.at(i);
-        const QString what = c.isSurrogate() ? QStringLiteral("an unpaired surrogate")
+        const QString what = c.isSurrogate()      ? QStringLiteral("an unpaired surrogate")
                              : c.unicode() < 0x20 ? QStringLiteral("the control character")
                                                   : QStringLiteral("the non-character");
         const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');

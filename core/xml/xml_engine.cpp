@@ -85,8 +85,7 @@ XmlError::XmlError(int code, const QString& message, int line)
       m_nCode(code),
       m_nLine(line),
       m_strMessage(message)
-{
-}
+{}
 
 QString XmlError::GetReason() const
 {
@@ -195,8 +194,8 @@ XmlDocument XmlDocument::LoadUntrusted(const QByteArray& bytes)
     ctxt->sax->internalSubset = RefuseInternalSubset;
 
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt.get(), bytes.constData(), static_cast<int>(bytes.size()), nullptr,
-                                      nullptr, options);
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(ctxt.get(), bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
     if (doc && ctxt->wellFormed && refusal.nCode == 0)
         return XmlDocument(doc);
 
@@ -220,8 +219,8 @@ XmlNode XmlDocument::CreateRootElement(const QString& name)
 
 void XmlDocument::Validate(const XmlSchemaSet& schemas) const
 {
-    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> vctxt(
-        xmlSchemaNewValidCtxt(schemas.Get()), xmlSchemaFreeValidCtxt);
+    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> vctxt(xmlSchemaNewValidCtxt(schemas.Get()),
+                                                                                 xmlSchemaFreeValidCtxt);
     if (!vctxt)
         throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create a validation context"));
     ErrorCollector collector;
@@ -267,7 +266,7 @@ std::optional<XmlNode> XmlDocument::SelectSingleNode(const QString& path) const
 std::vector<XmlNode> XmlDocument::SelectNodes(const QString& path) const
 {
     std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(xmlXPathNewContext(m_pDoc),
-                                                                              xmlXPathFreeContext);
+                                                                             xmlXPathFreeContext);
     if (!context)
         throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create an XPath context"));
     std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(

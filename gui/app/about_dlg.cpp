@@ -28,7 +28,8 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
 
     m_picIcon = new QLabel(this);
     m_picIcon->setPixmap(QIcon(ResourcePath(QStringLiteral("ICON"), IDR_MAINFRAME)).pixmap(kIconSize, kIconSize));
-    m_picIcon->setGeometry(QRect(MapDialogRect(QRect(11, 17, 20, 20), baseUnits).topLeft(), QSize(kIconSize, kIconSize)));
+    m_picIcon->setGeometry(
+        QRect(MapDialogRect(QRect(11, 17, 20, 20), baseUnits).topLeft(), QSize(kIconSize, kIconSize)));
 
     m_staticVersion = new QLabel(QStringLiteral("VELLIX Version 2.9"), this);
     m_staticVersion->setTextFormat(Qt::PlainText);

@@ -8,9 +8,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/framework/win_app.h"
 
-CAppClipUi::CAppClipUi(CWinApp& app) : m_app(app), m_runClipSettingsDialog([](ClipSettings&) { return false; })
-{
-}
+CAppClipUi::CAppClipUi(CWinApp& app) : m_app(app), m_runClipSettingsDialog([](ClipSettings&) { return false; }) {}
 
 void CAppClipUi::SetClipSettingsDialog(ClipSettingsDialog dialog)
 {
@@ -74,8 +72,9 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QStrin
     auto pBox = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     const QStringList lines = text.split(u'\n');
     if (lines.size() > kMaxShownLines) {
-        pBox->setText(lines.first(kMaxShownLines).join(u'\n')
-                      + QStringLiteral("\n... and %1 more lines under Show Details.").arg(lines.size() - kMaxShownLines));
+        pBox->setText(
+            lines.first(kMaxShownLines).join(u'\n')
+            + QStringLiteral("\n... and %1 more lines under Show Details.").arg(lines.size() - kMaxShownLines));
         pBox->setDetailedText(text);
     }
     return pBox;
@@ -94,12 +93,12 @@ std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget*
 IDocumentUi::SaveAnswer SaveAnswerFor(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Yes:
-        return IDocumentUi::SaveAnswer::Yes;
-    case QMessageBox::No:
-        return IDocumentUi::SaveAnswer::No;
-    default:
-        return IDocumentUi::SaveAnswer::Cancel;
+        case QMessageBox::Yes:
+            return IDocumentUi::SaveAnswer::Yes;
+        case QMessageBox::No:
+            return IDocumentUi::SaveAnswer::No;
+        default:
+            return IDocumentUi::SaveAnswer::Cancel;
     }
 }
 

@@ -16,7 +16,8 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Displays this help."));
     parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("clip"), QStringLiteral("The clip file to open; without it a new clip is made."),
+    parser.addPositionalArgument(QStringLiteral("clip"),
+                                 QStringLiteral("The clip file to open; without it a new clip is made."),
                                  QStringLiteral("[clip.xml]"));
 
     CCommandLineInfo info;
@@ -32,7 +33,8 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(versionOption)) {
         info.nShellCommand = CCommandLineInfo::Shell::ShowVersion;
-        info.strMessage = QStringLiteral("%1 %2\n").arg(LoadString(IDS_APP_TITLE), QCoreApplication::applicationVersion());
+        info.strMessage =
+            QStringLiteral("%1 %2\n").arg(LoadString(IDS_APP_TITLE), QCoreApplication::applicationVersion());
         return info;
     }
 

@@ -93,9 +93,9 @@ std::span<const CAccelerator> MainFrameAccelerators()
 std::span<const int> MainFrameToolbar()
 {
     static const int buttons[] = {
-        ID_FILE_NEW,    ID_FILE_OPEN,     ID_FILE_SAVE,    0,           ID_CLIP_SETTINGS,
-        0,              ID_ADD_IMAGE,     ID_INSERT_IMAGE, ID_REMOVE_IMAGE, 0,
-        ID_FIRST_IMAGE, ID_PREV_IMAGE,    ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_LAST_IMAGE,
+        ID_FILE_NEW,  ID_FILE_OPEN,    ID_FILE_SAVE,    0, ID_CLIP_SETTINGS, 0,
+        ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE, 0, ID_FIRST_IMAGE,   ID_PREV_IMAGE,
+        ID_PLAY_CLIP, ID_NEXT_IMAGE,   ID_LAST_IMAGE,
     };
     return buttons;
 }

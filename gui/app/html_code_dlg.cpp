@@ -29,7 +29,8 @@ CHtmlCodeDlg::CHtmlCodeDlg(QWidget* pParent)
 
     m_editHtml = CreateCodeEdit(kEditBox, baseUnits);
     m_editHtml->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* pEmbedLabel = new QLabel(QStringLiteral("&Web page, plays in every browser: put this into your own page"), this);
+    auto* pEmbedLabel =
+        new QLabel(QStringLiteral("&Web page, plays in every browser: put this into your own page"), this);
     pEmbedLabel->setGeometry(MapDialogRect(kEmbedLabel, baseUnits));
     m_editEmbed = CreateCodeEdit(kEmbedBox, baseUnits);
     pEmbedLabel->setBuddy(m_editEmbed);
@@ -53,9 +54,12 @@ CHtmlCodeDlg::~CHtmlCodeDlg() = default;
 QWidget* CHtmlCodeDlg::GetDlgItem(int id) const
 {
     switch (id) {
-    case IDC_HTML_CODE: return m_editHtml;
-    case IDC_WEB_EMBED_CODE: return m_editEmbed;
-    default: return nullptr;
+        case IDC_HTML_CODE:
+            return m_editHtml;
+        case IDC_WEB_EMBED_CODE:
+            return m_editEmbed;
+        default:
+            return nullptr;
     }
 }
 

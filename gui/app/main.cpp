@@ -21,15 +21,15 @@ int main(int argc, char* argv[])
 
     CCommandLineInfo cmdInfo = ParseCommandLine(QApplication::arguments());
     switch (cmdInfo.nShellCommand) {
-    case CCommandLineInfo::Shell::ShowVersion:
-    case CCommandLineInfo::Shell::ShowHelp:
-        std::fputs(qPrintable(cmdInfo.strMessage), stdout);
-        return EXIT_SUCCESS;
-    case CCommandLineInfo::Shell::Error:
-        std::fprintf(stderr, "vellix: %s\n", qPrintable(cmdInfo.strMessage));
-        return EXIT_FAILURE;
-    default:
-        break;
+        case CCommandLineInfo::Shell::ShowVersion:
+        case CCommandLineInfo::Shell::ShowHelp:
+            std::fputs(qPrintable(cmdInfo.strMessage), stdout);
+            return EXIT_SUCCESS;
+        case CCommandLineInfo::Shell::Error:
+            std::fprintf(stderr, "vellix: %s\n", qPrintable(cmdInfo.strMessage));
+            return EXIT_FAILURE;
+        default:
+            break;
     }
 
     CTamselApp app(std::move(cmdInfo), CreateTamselView);

@@ -16,7 +16,9 @@
 #include "gui/settings/clip_settings_dlg.h"
 
 CTamselApp::CTamselApp(CCommandLineInfo cmdInfo, ViewFactory createView)
-    : m_cmdInfo(std::move(cmdInfo)), m_createView(std::move(createView)), m_pClipUi(std::make_unique<CAppClipUi>(*this))
+    : m_cmdInfo(std::move(cmdInfo)),
+      m_createView(std::move(createView)),
+      m_pClipUi(std::make_unique<CAppClipUi>(*this))
 {
     // At start-up the main window is still hidden: the dialog then stands on
     // its own in the middle of the screen rather than over an unseen window.
@@ -69,15 +71,15 @@ CDocument* CTamselApp::OpenDocumentFile(const QString& path)
 bool CTamselApp::ProcessShellCommand()
 {
     switch (m_cmdInfo.nShellCommand) {
-    case CCommandLineInfo::Shell::FileNew:
-        // A cancelled New leaves the empty main window, not a failure.
-        OnFileNew();
-        return true;
-    case CCommandLineInfo::Shell::FileOpen:
-        return OpenDocumentFile(m_cmdInfo.strFileName) != nullptr;
-    default:
-        // The terminal answers are given before the application is made.
-        return false;
+        case CCommandLineInfo::Shell::FileNew:
+            // A cancelled New leaves the empty main window, not a failure.
+            OnFileNew();
+            return true;
+        case CCommandLineInfo::Shell::FileOpen:
+            return OpenDocumentFile(m_cmdInfo.strFileName) != nullptr;
+        default:
+            // The terminal answers are given before the application is made.
+            return false;
     }
 }
 

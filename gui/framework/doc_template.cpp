@@ -40,10 +40,11 @@ QString EscapeTitle(QString title)
 }  // namespace
 
 CMultiDocTemplate::CMultiDocTemplate(int nIDResource, Classes classes, CMenuResource menu)
-    : m_nIDResource(nIDResource), m_classes(std::move(classes)), m_menu(std::move(menu)),
+    : m_nIDResource(nIDResource),
+      m_classes(std::move(classes)),
+      m_menu(std::move(menu)),
       m_icon(ResourcePath(QStringLiteral("ICON"), nIDResource))
-{
-}
+{}
 
 CMultiDocTemplate::~CMultiDocTemplate()
 {
@@ -254,7 +255,8 @@ void CMultiDocTemplate::UpdateFrameTitles(const CDocument* pDocument)
     const auto nFrames = pEntry->frames.size();
     for (qsizetype i = 0; i < nFrames; ++i) {
         CMDIChildWnd* pFrame = pEntry->frames[i];
-        pFrame->setWindowTitle(nFrames > 1 ? QStringLiteral("%1:%2[*]").arg(title).arg(i + 1) : title + QStringLiteral("[*]"));
+        pFrame->setWindowTitle(nFrames > 1 ? QStringLiteral("%1:%2[*]").arg(title).arg(i + 1)
+                                           : title + QStringLiteral("[*]"));
         pFrame->setWindowModified(pDocument->IsModified());
     }
 }

@@ -28,8 +28,9 @@ namespace {
 
 bool IsWindowPopup(const CMenuPopup& popup)
 {
-    return std::any_of(popup.items.begin(), popup.items.end(),
-                       [](const CMenuItem& item) { return item.nID == ID_WINDOW_NEW || item.nID == ID_WINDOW_CASCADE; });
+    return std::any_of(popup.items.begin(), popup.items.end(), [](const CMenuItem& item) {
+        return item.nID == ID_WINDOW_NEW || item.nID == ID_WINDOW_CASCADE;
+    });
 }
 
 // A window's title as its title bar shows it: "[*]" becomes the modified
@@ -63,7 +64,9 @@ QString WindowMenuText(int nIndex, const QMdiSubWindow& window)
 }  // namespace
 
 CMDIFrameWnd::CMDIFrameWnd(CWinApp& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_pMdiArea(new QMdiArea(this))
+    : QMainWindow(parent),
+      m_app(app),
+      m_pMdiArea(new QMdiArea(this))
 {
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMDIFrameWnd::OnMDIActivate);
@@ -71,10 +74,14 @@ CMDIFrameWnd::CMDIFrameWnd(CWinApp& app, QWidget* parent)
             &CMDIFrameWnd::UpdateCommandUI);
 
     const auto hasActiveChild = [this](CCmdUI& cmdUI) { cmdUI.Enable(HasActiveChild()); };
-    MapCommand(ID_WINDOW_NEW, [this] { OnWindowNew(); }, hasActiveChild);
-    MapCommand(ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }, hasActiveChild);
-    MapCommand(ID_WINDOW_TILE_HORZ, [this] { m_pMdiArea->tileSubWindows(); }, hasActiveChild);
-    MapCommand(ID_WINDOW_ARRANGE, [this] { OnArrangeIcons(); }, hasActiveChild);
+    MapCommand(
+        ID_WINDOW_NEW, [this] { OnWindowNew(); }, hasActiveChild);
+    MapCommand(
+        ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); }, hasActiveChild);
+    MapCommand(
+        ID_WINDOW_TILE_HORZ, [this] { m_pMdiArea->tileSubWindows(); }, hasActiveChild);
+    MapCommand(
+        ID_WINDOW_ARRANGE, [this] { OnArrangeIcons(); }, hasActiveChild);
 }
 
 CMDIFrameWnd::~CMDIFrameWnd()
@@ -136,8 +143,9 @@ void CMDIFrameWnd::SetDefaultMenu(const CMenuResource& menu)
 
 void CMDIFrameWnd::AddControlBar(int nID, QWidget* pBar)
 {
-    MapCommand(nID, [pBar] { pBar->setVisible(pBar->isHidden()); },
-               [pBar](CCmdUI& cmdUI) { cmdUI.SetCheck(!pBar->isHidden()); });
+    MapCommand(
+        nID, [pBar] { pBar->setVisible(pBar->isHidden()); },
+        [pBar](CCmdUI& cmdUI) { cmdUI.SetCheck(!pBar->isHidden()); });
 }
 
 std::array<CCmdTarget*, 5> CMDIFrameWnd::GetCommandRoute() const

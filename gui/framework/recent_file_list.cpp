@@ -16,7 +16,9 @@ QString EntryKey(int nIndex)
 }  // namespace
 
 CRecentFileList::CRecentFileList(const QString& organization, const QString& application, int nSize)
-    : m_strOrganization(organization), m_strApplication(application), m_nSize(qMax(nSize, 0))
+    : m_strOrganization(organization),
+      m_strApplication(application),
+      m_nSize(qMax(nSize, 0))
 {
     ReadList();
 }

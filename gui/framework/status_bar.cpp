@@ -87,13 +87,13 @@ bool CStatusBar::eventFilter(QObject* watched, QEvent* event)
 std::optional<bool> CStatusBar::KeyboardIndicatorState(int nID)
 {
     switch (nID) {
-    case ID_INDICATOR_CAPS:
-        return IsKeyboardLockOn(KeyboardLock::Caps);
-    case ID_INDICATOR_NUM:
-        return IsKeyboardLockOn(KeyboardLock::Num);
-    case ID_INDICATOR_SCRL:
-        return IsKeyboardLockOn(KeyboardLock::Scroll);
-    default:
-        return std::nullopt;
+        case ID_INDICATOR_CAPS:
+            return IsKeyboardLockOn(KeyboardLock::Caps);
+        case ID_INDICATOR_NUM:
+            return IsKeyboardLockOn(KeyboardLock::Num);
+        case ID_INDICATOR_SCRL:
+            return IsKeyboardLockOn(KeyboardLock::Scroll);
+        default:
+            return std::nullopt;
     }
 }

@@ -13,8 +13,9 @@
 
 CWinApp::CWinApp() : m_strAppName(LoadString(IDS_APP_TITLE))
 {
-    MapCommand(ID_FILE_NEW, [this] { OnFileNew(); },
-               [this](CCmdUI& cmdUI) { cmdUI.Enable(!m_templates.empty() && m_pMainWnd); });
+    MapCommand(
+        ID_FILE_NEW, [this] { OnFileNew(); },
+        [this](CCmdUI& cmdUI) { cmdUI.Enable(!m_templates.empty() && m_pMainWnd); });
     MapCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     MapCommand(ID_APP_EXIT, [this] { OnAppExit(); });
 }
@@ -42,8 +43,9 @@ void CWinApp::SetSettingsOrganization(const QString& organization)
 void CWinApp::LoadStdProfileSettings(int nMaxMRU)
 {
     m_pRecentFileList = std::make_unique<CRecentFileList>(m_strOrganization, m_strAppName, nMaxMRU);
-    MapCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_FIRST + nMaxMRU - 1, [this](int nID) { OnOpenRecentFile(nID); },
-                    [this](CCmdUI& cmdUI) { OnUpdateRecentFileMenu(cmdUI); });
+    MapCommandRange(
+        ID_FILE_MRU_FIRST, ID_FILE_MRU_FIRST + nMaxMRU - 1, [this](int nID) { OnOpenRecentFile(nID); },
+        [this](CCmdUI& cmdUI) { OnUpdateRecentFileMenu(cmdUI); });
 }
 
 QString CWinApp::GetProfileString(const QString& section, const QString& entry) const

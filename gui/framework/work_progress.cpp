@@ -6,7 +6,9 @@
 #include <QProgressDialog>
 
 CWorkProgress::CWorkProgress(QWidget* pOwner, QString title, bool bCanCancel)
-    : m_pOwner(pOwner), m_strTitle(std::move(title)), m_bCanCancel(bCanCancel)
+    : m_pOwner(pOwner),
+      m_strTitle(std::move(title)),
+      m_bCanCancel(bCanCancel)
 {
     m_timer.start();
 }
@@ -49,10 +51,8 @@ void CWorkProgress::ShowText()
 {
     m_pDialog->setMaximum(m_nTotal);
     m_pDialog->setValue(m_nIndex);
-    m_pDialog->setLabelText(QStringLiteral("%1 of %2\n%3")
-                                .arg(m_nIndex + 1)
-                                .arg(m_nTotal)
-                                .arg(QFileInfo(m_strPath).fileName()));
+    m_pDialog->setLabelText(
+        QStringLiteral("%1 of %2\n%3").arg(m_nIndex + 1).arg(m_nTotal).arg(QFileInfo(m_strPath).fileName()));
 }
 
 bool CWorkProgress::WasCancelled() const

@@ -24,8 +24,14 @@ const QSize kTemplateSize(269, 196);
 
 // The number fields are unsigned: the clip's signed numbers travel bit for
 // bit, so -1 shows as 4294967295 and comes back as -1.
-constexpr quint32 AsUnsigned(qint32 value) { return static_cast<quint32>(value); }
-constexpr qint32 AsSigned(quint32 value) { return static_cast<qint32>(value); }
+constexpr quint32 AsUnsigned(qint32 value)
+{
+    return static_cast<quint32>(value);
+}
+constexpr qint32 AsSigned(quint32 value)
+{
+    return static_cast<qint32>(value);
+}
 const QRect kPictureBox(11, 88, 16, 14);
 constexpr int kDroppedListHeight = 102;
 
@@ -152,8 +158,16 @@ void CClipSettingsDlg::CreateControls()
     Place(browse, QRect(248, 22, 14, 12));
     m_controls[IDC_BROWSE_WORK_DIR] = browse;
 
-    QWidget* tabOrder[] = {m_editClipName, m_editWorkDir, m_editLinkUrl, m_editImageWidth, m_editImageHeight,
-                           m_editPauseTime, m_editSpeed,  m_cbEffects,   ok,               cancel,
+    QWidget* tabOrder[] = {m_editClipName,
+                           m_editWorkDir,
+                           m_editLinkUrl,
+                           m_editImageWidth,
+                           m_editImageHeight,
+                           m_editPauseTime,
+                           m_editSpeed,
+                           m_cbEffects,
+                           ok,
+                           cancel,
                            browse};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);

@@ -24,8 +24,7 @@ class CClipSettingsDlg : public QDialog
 
 public:
     // Asks the user for a folder: the folder chosen, or empty when cancelled.
-    using FolderChooser =
-        std::function<QString(QWidget* pParent, const QString& title, const QString& startFolder)>;
+    using FolderChooser = std::function<QString(QWidget* pParent, const QString& title, const QString& startFolder)>;
 
     explicit CClipSettingsDlg(QWidget* pParent = nullptr);
     ~CClipSettingsDlg() override;

@@ -10,9 +10,9 @@
 #include "core/res/string_table.h"
 
 CDataExchange::CDataExchange(QWidget* pDialog, bool bSaveAndValidate)
-    : m_pDialog(pDialog), m_bSaveAndValidate(bSaveAndValidate)
-{
-}
+    : m_pDialog(pDialog),
+      m_bSaveAndValidate(bSaveAndValidate)
+{}
 
 bool CDataExchange::Text(QLineEdit* pEdit, QString& value) const
 {

@@ -35,8 +35,9 @@ QString DropPrompt(const DroppedFiles& files, bool bNewClip)
 {
     QStringList actions;
     const auto nPictures = files.pictureFiles.size();
-    const QString pictures = nPictures == 1 ? QStringLiteral("the picture %1").arg(FileNamePart(files.pictureFiles.first()))
-                                            : QStringLiteral("%1 pictures").arg(nPictures);
+    const QString pictures = nPictures == 1
+                                 ? QStringLiteral("the picture %1").arg(FileNamePart(files.pictureFiles.first()))
+                                 : QStringLiteral("%1 pictures").arg(nPictures);
     if (nPictures > 0)
         actions << (bNewClip ? QStringLiteral("make a new clip of %1").arg(pictures)
                              : QStringLiteral("add %1 to the clip").arg(pictures));

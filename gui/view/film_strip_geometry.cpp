@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr int kSideWidth = 75;     // the side strips; the separators stand next to them
-constexpr int kFrameMargin = 5;    // between the bars and F
-constexpr int kBadgeOffset = 15;   // the badge sticks out this far left of F
+constexpr int kSideWidth = 75;    // the side strips; the separators stand next to them
+constexpr int kFrameMargin = 5;   // between the bars and F
+constexpr int kBadgeOffset = 15;  // the badge sticks out this far left of F
 constexpr int kBadgeSize = 32;
 
 // Left, top, right, bottom with right and bottom exclusive.

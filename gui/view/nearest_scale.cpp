@@ -89,15 +89,15 @@ bool ScaleNearestInto(QImage& target, const QImage& copy, QRect whole, QRect sou
         return true;
     }
     switch (picture.depth()) {
-    case 8:
-        Sample<quint8>(picture, target, xs, ys, same);
-        break;
-    case 16:
-        Sample<quint16>(picture, target, xs, ys, same);
-        break;
-    default:
-        Sample<quint32>(picture, target, xs, ys, same);
-        break;
+        case 8:
+            Sample<quint8>(picture, target, xs, ys, same);
+            break;
+        case 16:
+            Sample<quint16>(picture, target, xs, ys, same);
+            break;
+        default:
+            Sample<quint32>(picture, target, xs, ys, same);
+            break;
     }
     return true;
 }

@@ -33,9 +33,10 @@ class CViewImportObserver : public IImportObserver
 {
 public:
     CViewImportObserver(ITamselViewUi& ui, QWidget& owner)
-        : m_ui(ui), m_owner(owner), m_progress(&owner, QStringLiteral("Adding images"), true)
-    {
-    }
+        : m_ui(ui),
+          m_owner(owner),
+          m_progress(&owner, QStringLiteral("Adding images"), true)
+    {}
     void ShowError(const QString& caption, const QString& text) override { m_ui.ShowError(&m_owner, caption, text); }
     bool FileDone(int, int) override { return !m_progress.WasCancelled(); }
     void WorkingOn(int index, int total, const QString& path) override { m_progress.SetFile(index, total, path); }
@@ -109,14 +110,21 @@ void CTamselView::MapCommands()
     const auto hasImages = [this](CCmdUI& cmdUI) { OnUpdateHasImages(cmdUI); };
     const auto notLast = [this](CCmdUI& cmdUI) { OnUpdateNotLast(cmdUI); };
     const auto notFirst = [this](CCmdUI& cmdUI) { OnUpdateNotFirst(cmdUI); };
-    MapCommand(ID_PLAY_CLIP, [this] { OnPlayClip(); }, hasImages);
-    MapCommand(ID_NEXT_IMAGE, [this] { OnNextImage(); }, notLast);
-    MapCommand(ID_FIRST_IMAGE, [this] { OnFirstImage(); }, notFirst);
-    MapCommand(ID_PREV_IMAGE, [this] { OnPrevImage(); }, notFirst);
-    MapCommand(ID_LAST_IMAGE, [this] { OnLastImage(); }, notLast);
+    MapCommand(
+        ID_PLAY_CLIP, [this] { OnPlayClip(); }, hasImages);
+    MapCommand(
+        ID_NEXT_IMAGE, [this] { OnNextImage(); }, notLast);
+    MapCommand(
+        ID_FIRST_IMAGE, [this] { OnFirstImage(); }, notFirst);
+    MapCommand(
+        ID_PREV_IMAGE, [this] { OnPrevImage(); }, notFirst);
+    MapCommand(
+        ID_LAST_IMAGE, [this] { OnLastImage(); }, notLast);
     MapCommand(ID_ADD_IMAGE, [this] { OnAddImage(); });
-    MapCommand(ID_REMOVE_IMAGE, [this] { OnRemoveImage(); }, hasImages);
-    MapCommand(ID_INSERT_IMAGE, [this] { OnInsertImage(); }, notFirst);
+    MapCommand(
+        ID_REMOVE_IMAGE, [this] { OnRemoveImage(); }, hasImages);
+    MapCommand(
+        ID_INSERT_IMAGE, [this] { OnInsertImage(); }, notFirst);
     MapCommand(ID_FILE_SAVE, [this] { OnSaveClip(); });
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     // Taken so that Shift+F6 does nothing in a clip window.
@@ -319,18 +327,18 @@ void CTamselView::mouseMoveEvent(QMouseEvent* event)
     setCursor(m_hDragCursor);
     const QPoint point = event->position().toPoint();
     switch (DragStepAt(s_ptDragRef.x(), point.x())) {
-    case DragStep::Next:
-        GetDocument().NextImage();
-        s_ptDragRef = point;
-        Repaint();
-        break;
-    case DragStep::Prev:
-        GetDocument().PrevImage();
-        s_ptDragRef = point;
-        Repaint();
-        break;
-    case DragStep::None:
-        break;
+        case DragStep::Next:
+            GetDocument().NextImage();
+            s_ptDragRef = point;
+            Repaint();
+            break;
+        case DragStep::Prev:
+            GetDocument().PrevImage();
+            s_ptDragRef = point;
+            Repaint();
+            break;
+        case DragStep::None:
+            break;
     }
     CView::mouseMoveEvent(event);
 }

@@ -29,12 +29,15 @@ void DrawStretched(QPainter& painter, const QRect& target, const QImage& picture
         painter.fillRect(target, Qt::black);
     if (visible.isEmpty())
         return;
-    const auto scaleX = [&](int x) { return target.x() + int(qint64(x - source.x()) * target.width() / source.width()); };
+    const auto scaleX = [&](int x) {
+        return target.x() + int(qint64(x - source.x()) * target.width() / source.width());
+    };
     const auto scaleY = [&](int y) {
         return target.y() + int(qint64(y - source.y()) * target.height() / source.height());
     };
-    const QRect part(QPoint(scaleX(visible.left()), scaleY(visible.top())),
-                     QPoint(scaleX(visible.left() + visible.width()) - 1, scaleY(visible.top() + visible.height()) - 1));
+    const QRect part(
+        QPoint(scaleX(visible.left()), scaleY(visible.top())),
+        QPoint(scaleX(visible.left() + visible.width()) - 1, scaleY(visible.top() + visible.height()) - 1));
     if (part.isEmpty())
         return;
     painter.drawImage(part.topLeft(), cache.Get(picture, visible, part.size()));

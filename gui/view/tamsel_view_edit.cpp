@@ -32,22 +32,22 @@ const QString kPastedFileName = QStringLiteral("Pasted.png");
 int KeyCommand(int key)
 {
     switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        return ID_PREV_IMAGE;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        return ID_NEXT_IMAGE;
-    case Qt::Key_Home:
-        return ID_FIRST_IMAGE;
-    case Qt::Key_End:
-        return ID_LAST_IMAGE;
-    case Qt::Key_Delete:
-        return ID_REMOVE_IMAGE;
-    case Qt::Key_Insert:
-        return ID_INSERT_IMAGE;
-    default:
-        return 0;
+        case Qt::Key_Left:
+        case Qt::Key_PageUp:
+            return ID_PREV_IMAGE;
+        case Qt::Key_Right:
+        case Qt::Key_PageDown:
+            return ID_NEXT_IMAGE;
+        case Qt::Key_Home:
+            return ID_FIRST_IMAGE;
+        case Qt::Key_End:
+            return ID_LAST_IMAGE;
+        case Qt::Key_Delete:
+            return ID_REMOVE_IMAGE;
+        case Qt::Key_Insert:
+            return ID_INSERT_IMAGE;
+        default:
+            return 0;
     }
 }
 
@@ -64,13 +64,20 @@ bool ClipboardHasPicture()
 void CTamselView::MapEditCommands()
 {
     const auto hasImages = [this](CCmdUI& cmdUI) { OnUpdateHasImages(cmdUI); };
-    MapCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& cmdUI) { OnUpdateUndo(cmdUI); });
-    MapCommand(ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& cmdUI) { OnUpdateRedo(cmdUI); });
-    MapCommand(ID_EDIT_COPY, [this] { OnEditCopy(); }, hasImages);
-    MapCommand(ID_EDIT_CUT, [this] { OnEditCut(); }, hasImages);
-    MapCommand(ID_EDIT_PASTE, [this] { OnEditPaste(); }, [this](CCmdUI& cmdUI) { OnUpdatePaste(cmdUI); });
-    MapCommand(ID_MOVE_IMAGE_LEFT, [this] { OnMoveImage(-1); }, [this](CCmdUI& cmdUI) { OnUpdateNotFirst(cmdUI); });
-    MapCommand(ID_MOVE_IMAGE_RIGHT, [this] { OnMoveImage(+1); }, [this](CCmdUI& cmdUI) { OnUpdateNotLast(cmdUI); });
+    MapCommand(
+        ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& cmdUI) { OnUpdateUndo(cmdUI); });
+    MapCommand(
+        ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& cmdUI) { OnUpdateRedo(cmdUI); });
+    MapCommand(
+        ID_EDIT_COPY, [this] { OnEditCopy(); }, hasImages);
+    MapCommand(
+        ID_EDIT_CUT, [this] { OnEditCut(); }, hasImages);
+    MapCommand(
+        ID_EDIT_PASTE, [this] { OnEditPaste(); }, [this](CCmdUI& cmdUI) { OnUpdatePaste(cmdUI); });
+    MapCommand(
+        ID_MOVE_IMAGE_LEFT, [this] { OnMoveImage(-1); }, [this](CCmdUI& cmdUI) { OnUpdateNotFirst(cmdUI); });
+    MapCommand(
+        ID_MOVE_IMAGE_RIGHT, [this] { OnMoveImage(+1); }, [this](CCmdUI& cmdUI) { OnUpdateNotLast(cmdUI); });
 
     // Asking the clipboard's owner at every update of the menus would cost a
     // round trip to the display server each time.

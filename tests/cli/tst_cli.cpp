@@ -38,7 +38,6 @@ QString WriteClipOfThree(const QDir& folder)
 
 }  // namespace
 
-
 class TestCli : public QObject
 {
     Q_OBJECT
@@ -48,14 +47,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("shows/summer"));
-        const CliResult created = RunCli({QStringLiteral("new"), clip, QStringLiteral("--width"), QStringLiteral("320"),
-                                       QStringLiteral("--height"), QStringLiteral("240"), QStringLiteral("--effect"),
-                                       QStringLiteral("13"), QStringLiteral("--link"),
-                                       QStringLiteral("http://example.org/?a=1&b=2")});
+        const CliResult created =
+            RunCli({QStringLiteral("new"), clip, QStringLiteral("--width"), QStringLiteral("320"),
+                    QStringLiteral("--height"), QStringLiteral("240"), QStringLiteral("--effect"), QStringLiteral("13"),
+                    QStringLiteral("--link"), QStringLiteral("http://example.org/?a=1&b=2")});
         QCOMPARE(created.nExitCode, 0);
         const QString clipFile = clip + QStringLiteral(".xml");  // the ".xml" rule of New
         QCOMPARE(created.strOut.trimmed(), clipFile);
-        for (const QString& file : {clipFile, clipFile + QStringLiteral(".html"), dir.filePath(QStringLiteral("shows/xml.swf"))})
+        for (const QString& file :
+             {clipFile, clipFile + QStringLiteral(".html"), dir.filePath(QStringLiteral("shows/xml.swf"))})
             QVERIFY2(QFile::exists(file), qPrintable(file));
 
         const QString red = dir.filePath(QStringLiteral("red.png"));
@@ -128,7 +128,9 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.jpg"))));  // the copy stays
 
         QCOMPARE(RunCli({QStringLiteral("set"), clip, QStringLiteral("--pause"), QStringLiteral("0"),
-                         QStringLiteral("--speed"), QStringLiteral("7")}).nExitCode, 0);
+                         QStringLiteral("--speed"), QStringLiteral("7")})
+                     .nExitCode,
+                 0);
         const QJsonObject shown = ShowJson(clip);
         QCOMPARE(shown.value(QStringLiteral("pause_time")).toInt(), 0);
         QCOMPARE(shown.value(QStringLiteral("speed")).toInt(), 7);
@@ -157,8 +159,8 @@ private slots:
         QTest::newRow("add without files") << QStringList{"add", "@/a.xml"} << 2 << "at least one FILE";
         QTest::newRow("remove without index") << QStringList{"remove", "@/a.xml"} << 2 << "INDEX";
         QTest::newRow("missing clip file") << QStringList{"show", "@/missing.xml"} << 1 << "missing.xml";
-        QTest::newRow("broken clip file") << QStringList{"add", "@/broken.xml", "@/x.png"} << 1
-                                          << "Error while loading XML data.";
+        QTest::newRow("broken clip file")
+            << QStringList{"add", "@/broken.xml", "@/x.png"} << 1 << "Error while loading XML data.";
         QTest::newRow("remove outside the clip") << QStringList{"remove", "@/empty.xml", "0"} << 1 << "outside";
     }
     void failures()
@@ -205,7 +207,8 @@ private slots:
         if (!qtSpeaks)
             QCOMPARE(shown.strErr, QString());
         // Its own messages still come through.
-        const CliResult missing = RunCli({QStringLiteral("show"), dir.filePath(QStringLiteral("none.xml"))}, environment);
+        const CliResult missing =
+            RunCli({QStringLiteral("show"), dir.filePath(QStringLiteral("none.xml"))}, environment);
         QCOMPARE(missing.nExitCode, 1);
         QVERIFY2(missing.strErr.contains(QStringLiteral("none.xml")), qPrintable(missing.strErr));
     }
@@ -229,8 +232,9 @@ private slots:
         QVERIFY(WriteBytes(dir.filePath(QStringLiteral("a")), "a file, no folder"));
         const CliResult created = RunCli({QStringLiteral("new"), dir.filePath(QStringLiteral("a/b/show.xml"))});
         QCOMPARE(created.nExitCode, 1);
-        QVERIFY2(created.strErr.contains(QStringLiteral("cannot create the folder ") + dir.filePath(QStringLiteral("a/b"))),
-                 qPrintable(created.strErr));
+        QVERIFY2(
+            created.strErr.contains(QStringLiteral("cannot create the folder ") + dir.filePath(QStringLiteral("a/b"))),
+            qPrintable(created.strErr));
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("a"))), QByteArray("a file, no folder"));
     }
 
@@ -261,7 +265,11 @@ private slots:
             // The first line, then why: the parse error with its line.
             QCOMPARE(object.value(QStringLiteral("messages")).toArray().first().toString().split(u'\n').value(0),
                      QStringLiteral("Error while loading XML data."));
-            QVERIFY(object.value(QStringLiteral("messages")).toArray().first().toString().contains(QStringLiteral("Line 1")));
+            QVERIFY(object.value(QStringLiteral("messages"))
+                        .toArray()
+                        .first()
+                        .toString()
+                        .contains(QStringLiteral("Line 1")));
         } else {
             QCOMPARE(shown.strOut, QString());
         }
@@ -278,8 +286,9 @@ private slots:
             QVERIFY(QFile::remove(dir.filePath(QLatin1String(name))));
         const CliResult shown = RunCli({QStringLiteral("show"), clip, QStringLiteral("--json")});
         QCOMPARE(shown.nExitCode, 1);
-        const QString expected = QStringLiteral("3 pictures of the clip could not be loaded; it opened without them:\n"
-                                                "@/a.jpg: missing\n@/b.jpg: missing\n@/c.jpg: missing")
+        const QString expected = QStringLiteral(
+                                     "3 pictures of the clip could not be loaded; it opened without them:\n"
+                                     "@/a.jpg: missing\n@/b.jpg: missing\n@/c.jpg: missing")
                                      .replace(QStringLiteral("@/"), dir.path() + u'/');
         QCOMPARE(shown.strErr.count(QStringLiteral("could not be loaded")), 1);
         QVERIFY2(shown.strErr.contains(QStringLiteral("Adding image: ") + expected), qPrintable(shown.strErr));
@@ -294,8 +303,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("deleteCopy");
-        const QStringList commands[] = {{"set", "--width", "400"}, {"add", "@/new.png"},
-                                        {"insert", "0", "@/new.png"}, {"remove", "0"}};
+        const QStringList commands[] = {
+            {"set", "--width", "400"}, {"add", "@/new.png"}, {"insert", "0", "@/new.png"}, {"remove", "0"}};
         for (const QStringList& command : commands) {
             QTest::addRow("%s, copy missing", qPrintable(command.first())) << command << true;
             QTest::addRow("%s, copy unreadable", qPrintable(command.first())) << command << false;
@@ -422,9 +431,10 @@ private slots:
             expected << QStringLiteral("s%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
         QCOMPARE(images, expected);
         // Their copies and no other picture file, no half-written one.
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.jpg*"), QStringLiteral(".*")},
-                                            QDir::Files | QDir::Hidden, QDir::Name),
-                 expected);
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList({QStringLiteral("*.jpg*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name),
+            expected);
         QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));
     }
 
@@ -442,7 +452,8 @@ private slots:
             second.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), clip} + theirs);
             const CliResult results[] = {Finished(first), Finished(second)};
             const QStringList images = Images(ShowJson(clip));
-            const QStringList added[] = {{"m1.jpg", "m2.jpg", "m3.jpg", "m4.jpg"}, {"t1.jpg", "t2.jpg", "t3.jpg", "t4.jpg"}};
+            const QStringList added[] = {{"m1.jpg", "m2.jpg", "m3.jpg", "m4.jpg"},
+                                         {"t1.jpg", "t2.jpg", "t3.jpg", "t4.jpg"}};
             int nSucceeded = 0;
             for (int i = 0; i < 2; ++i) {
                 const CliResult& result = results[i];

@@ -74,8 +74,10 @@ private slots:
         const QByteArray moviePublished = ReadBytes(movie);
         QVERIFY(!moviePublished.isEmpty());
         // The page of either width a cut set may leave; the clip ends at 300.
-        const QByteArray page400 = (Run({QStringLiteral("set"), clip, QStringLiteral("--width"), QStringLiteral("400")}) >= 0)
-                                       ? ReadBytes(page) : QByteArray();
+        const QByteArray page400 =
+            (Run({QStringLiteral("set"), clip, QStringLiteral("--width"), QStringLiteral("400")}) >= 0)
+                ? ReadBytes(page)
+                : QByteArray();
         const qint64 setTime = Run({QStringLiteral("set"), clip, QStringLiteral("--width"), QStringLiteral("300")});
         const QByteArray page300 = ReadBytes(page);
         QVERIFY(!page400.isEmpty() && !page300.isEmpty() && page400 != page300);
@@ -113,7 +115,8 @@ private slots:
             QThread::msleep(ulong(delay));
             process.kill();
             QVERIFY(process.waitForFinished());
-            const QString what = QStringLiteral("trial %1 (%2), killed after %3 ms").arg(trial).arg(arguments.first()).arg(delay);
+            const QString what =
+                QStringLiteral("trial %1 (%2), killed after %3 ms").arg(trial).arg(arguments.first()).arg(delay);
 
             // The clip reopens with all of its pictures, old or new.
             const CliResult shown = RunCli({QStringLiteral("show"), clip, QStringLiteral("--json")});
@@ -134,7 +137,8 @@ private slots:
             // A lock the killed edit left stops nobody.
             if (QFile::exists(clip + QStringLiteral(".lock"))) {
                 ++nLocksLeft;
-                const CliResult next = RunCli({QStringLiteral("set"), clip, QStringLiteral("--width"), QString::number(width)});
+                const CliResult next =
+                    RunCli({QStringLiteral("set"), clip, QStringLiteral("--width"), QString::number(width)});
                 QVERIFY2(next.nExitCode == 0, qPrintable(what + u'\n' + next.strErr));
                 QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));
             }

@@ -9,9 +9,14 @@ inline void AddClipNameRuleRows()
 {
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no extension") << "show" << "show.xml";
-    QTest::newRow("already .xml") << "show.xml" << "show.xml";
-    QTest::newRow("upper-case extension") << "show.XML" << "show.XML.xml";
-    QTest::newRow("just xml") << "xml" << "xml.xml";
-    QTest::newRow("empty") << "" << ".xml";
+    QTest::newRow("no extension") << "show"
+                                  << "show.xml";
+    QTest::newRow("already .xml") << "show.xml"
+                                  << "show.xml";
+    QTest::newRow("upper-case extension") << "show.XML"
+                                          << "show.XML.xml";
+    QTest::newRow("just xml") << "xml"
+                              << "xml.xml";
+    QTest::newRow("empty") << ""
+                           << ".xml";
 }

@@ -46,31 +46,92 @@ Layers LayersAfter(int effect, int stepsRun, double w, double h, double speed)
         old.visible = beforeLastStep;
     };
     switch (effect) {
-    case 0: case 19: old.shift = {-dx, 0}; break;
-    case 1: case 20: old.shift = {dx, 0}; break;
-    case 2: case 21: old.shift = {0, -dy}; break;
-    case 3: case 22: old.shift = {0, dy}; break;
-    case 4: old.window = area.translated(-dx, 0); break;
-    case 5: old.window = area.translated(dx, 0); break;
-    case 6: old.window = area.translated(0, dy); break;
-    case 7: old.window = area.translated(0, -dy); break;
-    case 8: old.window = CentredRect(std::max(0.0, w - j * w / (17 * speed)), h, w, h); break;
-    case 9: old.window = CentredRect(w, std::max(0.0, h - dy), w, h); break;
-    case 10: old.visible = beforeLastStep; break;
-    case 11: fades(); break;
-    case 12: old.turnDegrees = j * 360 / n; fades(); break;
-    case 13: old.turnDegrees = j * 360 / n; old.scalePercent = std::max(0.0, fade); break;
-    case 14: old.turnDegrees = j * 360 / n; old.scalePercent = 100 + j * 100 / n; fades(); break;
-    case 15: old.shift = {-std::min(dx, w), 0}; layers.newShift = old.shift + QPointF(w, 0); break;
-    case 16: old.shift = {std::min(dx, w), 0}; layers.newShift = old.shift - QPointF(w, 0); break;
-    case 17: old.shift = {0, std::min(dy, h)}; layers.newShift = old.shift - QPointF(0, h); break;
-    case 18: old.shift = {0, -std::min(dy, h)}; layers.newShift = old.shift + QPointF(0, h); break;
-    case 23: old.window = area.translated(-dx, dy); break;
-    case 24: old.window = area.translated(dx, dy); break;
-    case 25: old.window = area.translated(dx, -dy); break;
-    case 26: old.window = area.translated(-dx, -dy); break;
-    case 27: old.window = CentredRect(std::max(0.0, w - dx), std::max(0.0, h - dy), w, h); break;
-    default: break;
+        case 0:
+        case 19:
+            old.shift = {-dx, 0};
+            break;
+        case 1:
+        case 20:
+            old.shift = {dx, 0};
+            break;
+        case 2:
+        case 21:
+            old.shift = {0, -dy};
+            break;
+        case 3:
+        case 22:
+            old.shift = {0, dy};
+            break;
+        case 4:
+            old.window = area.translated(-dx, 0);
+            break;
+        case 5:
+            old.window = area.translated(dx, 0);
+            break;
+        case 6:
+            old.window = area.translated(0, dy);
+            break;
+        case 7:
+            old.window = area.translated(0, -dy);
+            break;
+        case 8:
+            old.window = CentredRect(std::max(0.0, w - j * w / (17 * speed)), h, w, h);
+            break;
+        case 9:
+            old.window = CentredRect(w, std::max(0.0, h - dy), w, h);
+            break;
+        case 10:
+            old.visible = beforeLastStep;
+            break;
+        case 11:
+            fades();
+            break;
+        case 12:
+            old.turnDegrees = j * 360 / n;
+            fades();
+            break;
+        case 13:
+            old.turnDegrees = j * 360 / n;
+            old.scalePercent = std::max(0.0, fade);
+            break;
+        case 14:
+            old.turnDegrees = j * 360 / n;
+            old.scalePercent = 100 + j * 100 / n;
+            fades();
+            break;
+        case 15:
+            old.shift = {-std::min(dx, w), 0};
+            layers.newShift = old.shift + QPointF(w, 0);
+            break;
+        case 16:
+            old.shift = {std::min(dx, w), 0};
+            layers.newShift = old.shift - QPointF(w, 0);
+            break;
+        case 17:
+            old.shift = {0, std::min(dy, h)};
+            layers.newShift = old.shift - QPointF(0, h);
+            break;
+        case 18:
+            old.shift = {0, -std::min(dy, h)};
+            layers.newShift = old.shift + QPointF(0, h);
+            break;
+        case 23:
+            old.window = area.translated(-dx, dy);
+            break;
+        case 24:
+            old.window = area.translated(dx, dy);
+            break;
+        case 25:
+            old.window = area.translated(dx, -dy);
+            break;
+        case 26:
+            old.window = area.translated(-dx, -dy);
+            break;
+        case 27:
+            old.window = CentredRect(std::max(0.0, w - dx), std::max(0.0, h - dy), w, h);
+            break;
+        default:
+            break;
     }
     if (effect >= 19 && effect <= 22)
         fades();

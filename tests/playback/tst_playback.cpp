@@ -58,8 +58,8 @@ struct Transition {
 
 std::optional<Transition> ParseTransition(const QString& line)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^transition effect=(\d+) (?:step=(\d+)/(\d+)|settle) from=(\d+) to=(\d+) frame=(\d+)$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^transition effect=(\d+) (?:step=(\d+)/(\d+)|settle) from=(\d+) to=(\d+) frame=(\d+)$)"));
     const QRegularExpressionMatch match = pattern.match(line);
     if (!match.hasMatch())
         return std::nullopt;
@@ -148,8 +148,11 @@ const OddlyNamedClip kOddlyNamedClips[] = {
 // A 1 × 1 GIF of 35 bytes and the same picture padded with a comment to 119.
 QByteArray TinyGif(bool padded)
 {
-    QByteArray gif = QByteArray::fromHex("474946383961010001008000000000" "00ffffff"
-                                         "2c000000000100010000" "0202440100");
+    QByteArray gif = QByteArray::fromHex(
+        "474946383961010001008000000000"
+        "00ffffff"
+        "2c000000000100010000"
+        "0202440100");
     if (padded)
         gif += QByteArray::fromHex("21fe50") + QByteArray(80, 'x') + QByteArray(1, '\0');
     return gif + QByteArray::fromHex("3b");
@@ -161,8 +164,9 @@ QString HandWrittenSlide(const QStringList& elementNames, int fxType, int speed,
                          const QString& linkAlt, const QStringList& pictureFiles)
 {
     const QStringList values{QString::number(kAreaWidth), QString::number(kAreaHeight), QString::number(fxType),
-                             QStringLiteral("0"), QString::number(speed), QStringLiteral("EEEEEE")};
-    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\n<slide><parameters>");
+                             QStringLiteral("0"),         QString::number(speed),       QStringLiteral("EEEEEE")};
+    QString text =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\n<slide><parameters>");
     for (int i = 0; i < 6; ++i)
         text += QStringLiteral("<%1>%2</%1>").arg(elementNames.at(i), values.at(i));
     text += QStringLiteral("<%1 url=\"%2\" alt=\"%3\"/></parameters><images>")
@@ -172,8 +176,8 @@ QString HandWrittenSlide(const QStringList& elementNames, int fxType, int speed,
     return text + QStringLiteral("</images></slide>");
 }
 
-const QStringList kParameterNames{"movie_width", "movie_height", "fx_type", "pause_time", "speed", "bgcolor",
-                                  "global_link"};
+const QStringList kParameterNames{"movie_width", "movie_height", "fx_type",    "pause_time",
+                                  "speed",       "bgcolor",      "global_link"};
 
 // Compares a screenshot of the area with the expected picture at a grid of
 // points from the given row down. Points near an edge of any part of the
@@ -190,8 +194,8 @@ void CompareFrame(const QString& file, QSize area, const std::function<QColor(QP
     const QImage frame(file);
     QVERIFY2(!frame.isNull(), qPrintable(file));
     QCOMPARE(frame.size(), area);
-    const double stretch = std::max(double(area.width()) / TestPictureSize().width(),
-                                    double(area.height()) / TestPictureSize().height());
+    const double stretch =
+        std::max(double(area.width()) / TestPictureSize().width(), double(area.height()) / TestPictureSize().height());
     const int margin = std::max(4, int(std::ceil(1.5 * stretch)));
     constexpr int kTolerance = 40;
     int compared = 0;
@@ -208,18 +212,20 @@ void CompareFrame(const QString& file, QSize area, const std::function<QColor(QP
                 continue;
             const QColor expected = expectedAt(point);
             const QColor actual = frame.pixelColor(x, y);
-            const int difference = std::max({std::abs(actual.red() - expected.red()),
-                                             std::abs(actual.green() - expected.green()),
-                                             std::abs(actual.blue() - expected.blue())});
+            const int difference =
+                std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
+                          std::abs(actual.blue() - expected.blue())});
             QVERIFY2(difference <= kTolerance, qPrintable(QStringLiteral("%1 at (%2, %3): expected %4, shown %5 (%6)")
-                                                              .arg(what).arg(x).arg(y)
+                                                              .arg(what)
+                                                              .arg(x)
+                                                              .arg(y)
                                                               .arg(expected.name(), actual.name(), file)));
             ++compared;
         }
     }
     // Most of every scene lies away from edges.
-    QVERIFY2(compared * 2 >= points, qPrintable(QStringLiteral("%1: only %2 of %3 points compared")
-                                                    .arg(what).arg(compared).arg(points)));
+    QVERIFY2(compared * 2 >= points,
+             qPrintable(QStringLiteral("%1: only %2 of %3 points compared").arg(what).arg(compared).arg(points)));
 }
 
 }  // namespace
@@ -284,8 +290,8 @@ private:
     // The web page's photograph against the model: `stepsRun` steps of the
     // effect, from picture `from` to picture `to` (numbers into TestPictures()
     // from 1).
-    void CompareWebScene(const QString& caseName, const QString& shot, QSize area, int effect, int speed,
-                         int stepsRun, int from, int to);
+    void CompareWebScene(const QString& caseName, const QString& shot, QSize area, int effect, int speed, int stepsRun,
+                         int from, int to);
     QJsonObject PlayerPlan(const QString& name, const QString& flashVars, const Watch& watch) const;
     void RunPlan();
     const PlayerReport& Report(const QString& name);
@@ -310,8 +316,8 @@ QJsonObject TestPlayback::PlayerPlan(const QString& name, const QString& flashVa
         player.insert(QStringLiteral("untilCount"), watch.untilCount);
     }
     if (!watch.clickAfter.isEmpty())
-        player.insert(QStringLiteral("click"), QJsonObject{{QStringLiteral("after"), watch.clickAfter},
-                                                           {QStringLiteral("waitSeconds"), 3}});
+        player.insert(QStringLiteral("click"),
+                      QJsonObject{{QStringLiteral("after"), watch.clickAfter}, {QStringLiteral("waitSeconds"), 3}});
     return player;
 }
 
@@ -388,11 +394,14 @@ void TestPlayback::AddWebPage(const WebPlan& plan, bool overHttpToo)
 void TestPlayback::PlanWebPages(const PlaybackPackage& package)
 {
     const QSize area(kAreaWidth, kAreaHeight);
-    auto webPage = [](const QString& clipName) { return QStringLiteral("show/") + clipName + QStringLiteral(".web.html"); };
+    auto webPage = [](const QString& clipName) {
+        return QStringLiteral("show/") + clipName + QStringLiteral(".web.html");
+    };
     auto stillCase = [&](const ClipToPublish& clip) {
         package.Publish(clip);
         AddWebPage(WebPlan(clip.name.chopped(4), webPage(clip.name), area)
-                       .At(ShowTiming::Of(0, 1).MsAt(2, 0)).Shot(QStringLiteral("still")));
+                       .At(ShowTiming::Of(0, 1).MsAt(2, 0))
+                       .Shot(QStringLiteral("still")));
     };
     stillCase({.name = QStringLiteral("web-single.xml"), .pictures = {1}});
     stillCase({.name = QStringLiteral("web-none.xml"), .pictures = {}});
@@ -410,13 +419,16 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     };
     orderCase({.name = QStringLiteral("web-order.xml"), .fxType = 10, .pictures = {1, 2, 3}});
     orderCase({.name = QStringLiteral("web-missing-picture.xml"), .fxType = 10, .pictures = {1, 0, 2}});
-    orderCase({.name = QStringLiteral("web names #1 & 50% +été.xml"), .fxType = 10, .pictures = {1, 2, 3},
+    orderCase({.name = QStringLiteral("web names #1 & 50% +été.xml"),
+               .fxType = 10,
+               .pictures = {1, 2, 3},
                .pictureNames = {QStringLiteral("photo #1 & 50% +a.jpg"), QStringLiteral("été 2.jpg"),
                                 QStringLiteral("c%2B+d#.jpg")}});
 
     // Play clip on a clip never saved: the preview it opens plays the pictures
     // where they lie. Only from disk: the preview is no page of the site.
-    package.Publish({.name = QStringLiteral("preview-pictures.xml"), .pictures = {1, 2, 3},
+    package.Publish({.name = QStringLiteral("preview-pictures.xml"),
+                     .pictures = {1, 2, 3},
                      .pictureNames = {QStringLiteral("p 1.jpg"), QStringLiteral("p#2.jpg"), QStringLiteral("p3.jpg")}});
     RecordingClipUi previewUi;
     CTamselDoc untitled(&previewUi);
@@ -442,8 +454,12 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     // A wide area, so that one step of the wipe uncovers a strip wide
     // enough to see.
     auto timingCase = [&](const QString& name, int pauseTime, int speed) {
-        package.Publish({.name = name + QStringLiteral(".xml"), .width = 400, .fxType = 4, .pauseTime = pauseTime,
-                         .speed = speed, .pictures = {1, 2, 3}});
+        package.Publish({.name = name + QStringLiteral(".xml"),
+                         .width = 400,
+                         .fxType = 4,
+                         .pauseTime = pauseTime,
+                         .speed = speed,
+                         .pictures = {1, 2, 3}});
         const ShowTiming timing = ShowTiming::Of(pauseTime, speed);
         WebPlan plan(name, webPage(name + QStringLiteral(".xml")), QSize(400, kAreaHeight));
         for (int transition = 0; transition < 2; ++transition)
@@ -457,7 +473,8 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     auto effectCase = [&](int fxType, int speed, bool reduced) {
         const QString clipName = EffectCaseName(fxType, speed) + QStringLiteral(".xml");
         const ShowTiming timing = ShowTiming::Of(0, speed);
-        WebPlan plan(QString::fromLatin1(reduced ? "web-reduced-" : "web-") + clipName.chopped(4), webPage(clipName), area);
+        WebPlan plan(QString::fromLatin1(reduced ? "web-reduced-" : "web-") + clipName.chopped(4), webPage(clipName),
+                     area);
         if (reduced)
             plan.ReducedMotion();
         for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1})
@@ -486,9 +503,13 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     for (const QString& clipName : {link, emptyAlt, noLink}) {
         const QString caseName = clipName.chopped(4);
         AddWebPage(WebPlan(caseName + QStringLiteral("-mouse"), webPage(clipName), area)
-                       .At(quick.MsAt(0, 5)).Record(QStringLiteral("tree")).Follow(QStringLiteral("mouse")));
+                       .At(quick.MsAt(0, 5))
+                       .Record(QStringLiteral("tree"))
+                       .Follow(QStringLiteral("mouse")));
         AddWebPage(WebPlan(caseName + QStringLiteral("-keyboard"), webPage(clipName), area)
-                       .At(quick.MsAt(0, 5)).Press(QStringLiteral("Tab")).Record(QStringLiteral("tree"))
+                       .At(quick.MsAt(0, 5))
+                       .Press(QStringLiteral("Tab"))
+                       .Record(QStringLiteral("tree"))
                        .Follow(QStringLiteral("Enter")));
     }
 
@@ -497,21 +518,33 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
     package.Publish({.name = pausing, .fxType = 0, .pauseTime = 0, .pictures = {1, 2}});
     AddWebPage(WebPlan(QStringLiteral("web-pause"), webPage(pausing), area)
                    .Record(QStringLiteral("start"))
-                   .Hover(true).Record(QStringLiteral("hover")).Hover(false)
-                   .At(quick.MsAt(0, 5)).Shot(QStringLiteral("before"))
-                   .Press(QStringLiteral("Space")).Record(QStringLiteral("paused"))
-                   .At(quick.MsAt(0, 5) + 3000).Shot(QStringLiteral("held"))
-                   .Press(QStringLiteral("Space")).Record(QStringLiteral("playing"))
-                   .At(quick.MsAt(0, 6) + 3000).Shot(QStringLiteral("after"))
-                   .Press(QStringLiteral("Tab")).Record(QStringLiteral("focused"))
-                   .Press(QStringLiteral("Space")).Record(QStringLiteral("focused, Space")));
+                   .Hover(true)
+                   .Record(QStringLiteral("hover"))
+                   .Hover(false)
+                   .At(quick.MsAt(0, 5))
+                   .Shot(QStringLiteral("before"))
+                   .Press(QStringLiteral("Space"))
+                   .Record(QStringLiteral("paused"))
+                   .At(quick.MsAt(0, 5) + 3000)
+                   .Shot(QStringLiteral("held"))
+                   .Press(QStringLiteral("Space"))
+                   .Record(QStringLiteral("playing"))
+                   .At(quick.MsAt(0, 6) + 3000)
+                   .Shot(QStringLiteral("after"))
+                   .Press(QStringLiteral("Tab"))
+                   .Record(QStringLiteral("focused"))
+                   .Press(QStringLiteral("Space"))
+                   .Record(QStringLiteral("focused, Space")));
     AddWebPage(WebPlan(QStringLiteral("web-hidden"), webPage(pausing), area)
-                   .At(quick.MsAt(0, 5)).Shot(QStringLiteral("before"))
+                   .At(quick.MsAt(0, 5))
+                   .Shot(QStringLiteral("before"))
                    .Visibility(QStringLiteral("hidden"))
                    .At(quick.MsAt(0, 5) + 5000)
                    .Visibility(QStringLiteral("visible"))
-                   .At(quick.MsAt(0, 5) + 5020).Shot(QStringLiteral("back"))
-                   .At(quick.MsAt(0, 6) + 5000).Shot(QStringLiteral("after")));
+                   .At(quick.MsAt(0, 5) + 5020)
+                   .Shot(QStringLiteral("back"))
+                   .At(quick.MsAt(0, 6) + 5000)
+                   .Shot(QStringLiteral("after")));
 }
 
 // Clips that need no page of their own, on one shared page.
@@ -526,7 +559,8 @@ void TestPlayback::PlanSpecialCases(const PlaybackPackage& package)
     // Until the show has begun, with a photograph of the frame that says "Ok".
     const Watch untilShow{{QStringLiteral("^status Ok")}, QStringLiteral(" step=1/"), 0, {}};
     for (const OddlyNamedClip& clip : kOddlyNamedClips) {
-        package.Publish({.name = QString::fromUtf8(clip.clip), .pictures = {1, 2},
+        package.Publish({.name = QString::fromUtf8(clip.clip),
+                         .pictures = {1, 2},
                          .pictureNames = {QString::fromUtf8(clip.pictures[0]), QString::fromUtf8(clip.pictures[1])}});
         add(QString::fromLatin1(clip.caseName), QString::fromUtf8(clip.clip), untilShow);
     }
@@ -534,7 +568,8 @@ void TestPlayback::PlanSpecialCases(const PlaybackPackage& package)
     for (const bool padded : {false, true}) {
         const QString caseName = padded ? QStringLiteral("padded-picture") : QStringLiteral("tiny-picture");
         const QString picture = caseName + QStringLiteral(".gif");
-        package.Publish({.name = caseName + QStringLiteral(".xml"), .pictures = {1, 0},
+        package.Publish({.name = caseName + QStringLiteral(".xml"),
+                         .pictures = {1, 0},
                          .pictureNames = {QStringLiteral("quadrants-1.jpg"), picture}});
         package.WriteFile(picture, TinyGif(padded));
         add(caseName, caseName + QStringLiteral(".xml"),
@@ -577,13 +612,18 @@ void TestPlayback::PlanEffects(const PlaybackPackage& package)
     };
     for (const auto& [fxType, speed] : effects) {
         const QString name = EffectCaseName(fxType, speed);
-        package.Publish({.name = name + QStringLiteral(".xml"), .fxType = fxType, .pauseTime = 0, .speed = speed,
+        package.Publish({.name = name + QStringLiteral(".xml"),
+                         .fxType = fxType,
+                         .pauseTime = 0,
+                         .speed = speed,
                          .pictures = {1, 2}});
         // Each rule is used once, so the n-th rule for the half-way step
         // photographs the n-th transition.
         const int steps = 20 * speed;
         Watch watch{{QStringLiteral(" step=%1/").arg(steps / 2), QStringLiteral(" step=%1/").arg(steps)},
-                    QStringLiteral(" step=%1/").arg(steps), 0, {}};
+                    QStringLiteral(" step=%1/").arg(steps),
+                    0,
+                    {}};
         watch.untilCount = kPhotographedTransitions;
         for (int transition = 2; transition <= kPhotographedTransitions; ++transition)
             watch.capture << QStringLiteral(" step=%1/").arg(steps / 2);
@@ -618,7 +658,8 @@ void TestPlayback::RunPlan()
         pages.append(QJsonObject{{QStringLiteral("page"), planned.page},
                                  {QStringLiteral("timeoutSeconds"), kPageTimeoutSeconds},
                                  {QStringLiteral("players"), planned.players}});
-    const QJsonObject plan{{QStringLiteral("root"), m_root.path()}, {QStringLiteral("pages"), pages},
+    const QJsonObject plan{{QStringLiteral("root"), m_root.path()},
+                           {QStringLiteral("pages"), pages},
                            {QStringLiteral("webPages"), m_webPlan}};
     QFile planFile(m_root.filePath(QStringLiteral("plan.json")));
     QVERIFY(planFile.open(QIODevice::WriteOnly));
@@ -692,8 +733,8 @@ void TestPlayback::statusLines_data()
     const QString loading = QStringLiteral("Loading...");
     const QString pictures = QStringLiteral("Loading slideshow...");
     const QString ok = QStringLiteral("Ok");
-    QTest::newRow("missing slide XML")
-        << "missing-xml" << QStringList{loading, QStringLiteral("Xml file loading false.")};
+    QTest::newRow("missing slide XML") << "missing-xml"
+                                       << QStringList{loading, QStringLiteral("Xml file loading false.")};
     QTest::newRow("empty xml_name never loads the page itself")
         << "empty-xml-name" << QStringList{loading, QStringLiteral("Xml file loading false.")};
     QTest::newRow("second element not images")
@@ -834,10 +875,10 @@ void TestPlayback::effectFrames()
         scene.oldPicture = &TestPictures().at(shown->from - 1);
         scene.newPicture = &TestPictures().at(shown->to - 1);
         const int stepsRun = shown->step + 1;
-        CompareFrame(file, QSize(kAreaWidth, kAreaHeight),
-                     [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
-                     QStringLiteral("%1, transition %2, step %3")
-                         .arg(caseName).arg(TransitionOfRule(rule)).arg(shown->step));
+        CompareFrame(
+            file, QSize(kAreaWidth, kAreaHeight),
+            [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
+            QStringLiteral("%1, transition %2, step %3").arg(caseName).arg(TransitionOfRule(rule)).arg(shown->step));
         if (QTest::currentTestFailed())
             return;
     }
@@ -847,9 +888,12 @@ void TestPlayback::linkButton_data()
 {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("landing");
-    QTest::newRow("click opens url in the page's window") << "link" << "show/landed.html?from=show";
-    QTest::newRow("empty url: the click does nothing") << "no-link" << "show/no-link.xml.html";
-    QTest::newRow("empty alt: the click does nothing") << "empty-alt" << "show/empty-alt.xml.html";
+    QTest::newRow("click opens url in the page's window") << "link"
+                                                          << "show/landed.html?from=show";
+    QTest::newRow("empty url: the click does nothing") << "no-link"
+                                                       << "show/no-link.xml.html";
+    QTest::newRow("empty alt: the click does nothing") << "empty-alt"
+                                                       << "show/empty-alt.xml.html";
 }
 
 void TestPlayback::linkButton()
@@ -887,8 +931,9 @@ void TestPlayback::CompareWebScene(const QString& caseName, const QString& shot,
     scene.background = kBackground;
     scene.oldPicture = &TestPictures().at(from - 1);
     scene.newPicture = &TestPictures().at(to - 1);
-    CompareFrame(file->second, area, [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
-                 QStringLiteral("%1, %2 steps of effect %3").arg(caseName).arg(stepsRun).arg(effect));
+    CompareFrame(
+        file->second, area, [&](QPointF point) { return scene.ExpectedAt(effect, stepsRun, point); }, 0,
+        QStringLiteral("%1, %2 steps of effect %3").arg(caseName).arg(stepsRun).arg(effect));
 }
 
 namespace {
@@ -943,7 +988,8 @@ void TestPlayback::webStillPictures_data()
     QTest::addColumn<int>("picture");  // into TestPictures() from 1; 0 for none
     ForBothWays([](const QString& via) {
         QTest::addRow("one picture, stretched, %s", qPrintable(via)) << WebCase(QStringLiteral("web-single"), via) << 1;
-        QTest::addRow("no picture: the background, %s", qPrintable(via)) << WebCase(QStringLiteral("web-none"), via) << 0;
+        QTest::addRow("no picture: the background, %s", qPrintable(via))
+            << WebCase(QStringLiteral("web-none"), via) << 0;
         QTest::addRow("none loaded: the background, %s", qPrintable(via))
             << WebCase(QStringLiteral("web-all-missing"), via) << 0;
     });
@@ -958,11 +1004,14 @@ void TestPlayback::webStillPictures()
     const auto file = report.shots.find(QStringLiteral("still"));
     QVERIFY2(file != report.shots.end(), qPrintable(report.errors.join(QStringLiteral("; "))));
     const QSize area(kAreaWidth, kAreaHeight);
-    CompareFrame(file->second, area, [&](QPointF point) {
-        if (picture == 0)
-            return kBackground;
-        return TestPictures().at(picture - 1).At(point.x() / area.width(), point.y() / area.height());
-    }, 20, caseName);
+    CompareFrame(
+        file->second, area,
+        [&](QPointF point) {
+            if (picture == 0)
+                return kBackground;
+            return TestPictures().at(picture - 1).At(point.x() / area.width(), point.y() / area.height());
+        },
+        20, caseName);
 }
 
 void TestPlayback::webPicturesPlayLastFirstAndLoop_data()
@@ -992,9 +1041,10 @@ void TestPlayback::webPicturesPlayLastFirstAndLoop()
         const auto file = report.shots.find(QString::number(index));
         QVERIFY(file != report.shots.end());
         const QuadrantPicture& picture = TestPictures().at(shown[index] - 1);
-        CompareFrame(file->second, area, [&](QPointF point) {
-            return picture.At(point.x() / area.width(), point.y() / area.height());
-        }, 0, QStringLiteral("%1, picture %2").arg(caseName).arg(index));
+        CompareFrame(
+            file->second, area,
+            [&](QPointF point) { return picture.At(point.x() / area.width(), point.y() / area.height()); }, 0,
+            QStringLiteral("%1, picture %2").arg(caseName).arg(index));
         if (QTest::currentTestFailed())
             return;
     }
@@ -1040,8 +1090,8 @@ void TestPlayback::webEffectSteps_data()
     QTest::addColumn<int>("speed");
     const QString via = QStringLiteral("file");
     for (int fxType = 0; fxType < 28; ++fxType)
-        QTest::addRow("effect %d", fxType) << WebCase(QStringLiteral("web-") + EffectCaseName(fxType, 1), via)
-                                           << fxType << 1;
+        QTest::addRow("effect %d", fxType)
+            << WebCase(QStringLiteral("web-") + EffectCaseName(fxType, 1), via) << fxType << 1;
     QTest::newRow("fx_type 40 plays fade") << WebCase(QStringLiteral("web-") + EffectCaseName(40, 1), via) << 11 << 1;
     QTest::newRow("horizontal closes after 17 x speed steps")
         << WebCase(QStringLiteral("web-") + EffectCaseName(8, 2), via) << 8 << 2;
@@ -1055,8 +1105,8 @@ void TestPlayback::webEffectSteps()
     QFETCH(int, speed);
     const ShowTiming timing = ShowTiming::Of(0, speed);
     for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1}) {
-        CompareWebScene(caseName, QString::number(stepsRun), QSize(kAreaWidth, kAreaHeight), effect, speed, stepsRun,
-                        2, 1);
+        CompareWebScene(caseName, QString::number(stepsRun), QSize(kAreaWidth, kAreaHeight), effect, speed, stepsRun, 2,
+                        1);
         if (QTest::currentTestFailed())
             return;
     }
@@ -1103,10 +1153,10 @@ void TestPlayback::webMatchesMovie()
         scene.background = kBackground;
         scene.oldPicture = &TestPictures().at(1);
         scene.newPicture = &TestPictures().at(0);
-        CompareFrame(webFile->second, area,
-                     [&](QPointF point) { return movieFrame.pixelColor(int(point.x()), int(point.y())); }, 0,
-                     QStringLiteral("%1, step %2, web page against movie").arg(name).arg(shown->step),
-                     [&](QPointF point) { return scene.ExpectedAt(effect, shown->step + 1, point); });
+        CompareFrame(
+            webFile->second, area, [&](QPointF point) { return movieFrame.pixelColor(int(point.x()), int(point.y())); },
+            0, QStringLiteral("%1, step %2, web page against movie").arg(name).arg(shown->step),
+            [&](QPointF point) { return scene.ExpectedAt(effect, shown->step + 1, point); });
         if (QTest::currentTestFailed())
             return;
         ++compared;
@@ -1143,9 +1193,8 @@ void TestPlayback::webLink_data()
     QTest::addColumn<QString>("landing");
     ForBothWays([](const QString& via) {
         for (const char* how : {"mouse", "keyboard"}) {
-            QTest::addRow("link by %s opens url in the page's window, %s", how, qPrintable(via))
-                << WebCase(QStringLiteral("web-link-") + QLatin1String(how), via) << true
-                << "show/landed.html?from=web";
+            QTest::addRow("link by %s opens url in the page's window, %s", how, qPrintable(via)) << WebCase(
+                QStringLiteral("web-link-") + QLatin1String(how), via) << true << "show/landed.html?from=web";
             QTest::addRow("empty url: no link, by %s, %s", how, qPrintable(via))
                 << WebCase(QStringLiteral("web-no-link-") + QLatin1String(how), via) << false
                 << "show/web-no-link.xml.web.html";
@@ -1170,16 +1219,16 @@ void TestPlayback::webLink()
     QCOMPARE(snapshot.contains(QStringLiteral("- link")), linked);
     QVERIFY2(!snapshot.contains(QStringLiteral("- text: Click to see")), qPrintable(snapshot));
     if (caseName.contains(QStringLiteral("keyboard")))
-        QCOMPARE(tree.value(QStringLiteral("focused")).toString(), linked ? QStringLiteral("link") : QStringLiteral("toggle"));
+        QCOMPARE(tree.value(QStringLiteral("focused")).toString(),
+                 linked ? QStringLiteral("link") : QStringLiteral("toggle"));
     QVERIFY2(report.finalUrl.endsWith(QStringLiteral("/") + landing), qPrintable(report.finalUrl));
 }
 
 void TestPlayback::webPauseControl_data()
 {
     QTest::addColumn<QString>("caseName");
-    ForBothWays([](const QString& via) {
-        QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-pause"), via);
-    });
+    ForBothWays(
+        [](const QString& via) { QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-pause"), via); });
 }
 
 // A button named Pause or Play, shown on hover and focus; Space toggles it
@@ -1193,8 +1242,8 @@ void TestPlayback::webPauseControl()
         const char* label;
         const char* name;
         double opacity;
-    } expected[] = {{"start", "Pause", 0}, {"hover", "Pause", 1}, {"paused", "Play", 0}, {"playing", "Pause", 0},
-                    {"focused", "Pause", 1}, {"focused, Space", "Play", 1}};
+    } expected[] = {{"start", "Pause", 0},   {"hover", "Pause", 1},   {"paused", "Play", 0},
+                    {"playing", "Pause", 0}, {"focused", "Pause", 1}, {"focused, Space", "Play", 1}};
     for (const auto& [label, name, opacity] : expected) {
         const auto record = report.records.find(QString::fromLatin1(label));
         QVERIFY2(record != report.records.end(), label);
@@ -1217,9 +1266,8 @@ void TestPlayback::webPauseControl()
 void TestPlayback::webHiddenPageWaits_data()
 {
     QTest::addColumn<QString>("caseName");
-    ForBothWays([](const QString& via) {
-        QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-hidden"), via);
-    });
+    ForBothWays(
+        [](const QString& via) { QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-hidden"), via); });
 }
 
 // Five seconds hidden on the fifth step: back on the fifth, then the sixth,
@@ -1256,9 +1304,10 @@ void TestPlayback::oddFileNames()
     const QString file = CaptureFile(report, 0);
     QVERIFY2(!file.isEmpty(), "no frame was captured at \"Ok\"");
     const QSize area(kAreaWidth, kAreaHeight);
-    CompareFrame(file, area, [area](QPointF point) {
-        return TestPictures().at(1).At(point.x() / area.width(), point.y() / area.height());
-    }, 20, caseName);
+    CompareFrame(
+        file, area,
+        [area](QPointF point) { return TestPictures().at(1).At(point.x() / area.width(), point.y() / area.height()); },
+        20, caseName);
 }
 
 void TestPlayback::pictureSizeThreshold_data()
@@ -1293,9 +1342,10 @@ void TestPlayback::parametersByPosition()
     const QString file = CaptureFile(report, 0);
     QVERIFY2(!file.isEmpty(), "no frame was captured at \"Ok\"");
     const QSize area(kAreaWidth, kAreaHeight);
-    CompareFrame(file, area, [area](QPointF point) {
-        return TestPictures().at(1).At(point.x() / area.width(), point.y() / area.height());
-    }, 20, QStringLiteral("renamed-parameters"));
+    CompareFrame(
+        file, area,
+        [area](QPointF point) { return TestPictures().at(1).At(point.x() / area.width(), point.y() / area.height()); },
+        20, QStringLiteral("renamed-parameters"));
 }
 
 QTEST_GUILESS_MAIN(TestPlayback)

@@ -15,9 +15,7 @@ int ShowTiming::MsAt(int transition, int stepsRun) const
     return (pauseSteps - 1 + transition * (steps + pauseSteps) + stepsRun) * 50 + 25;
 }
 
-WebPlan::WebPlan(const QString& name, const QString& page, QSize area) : m_name(name), m_page(page), m_area(area)
-{
-}
+WebPlan::WebPlan(const QString& name, const QString& page, QSize area) : m_name(name), m_page(page), m_area(area) {}
 
 WebPlan& WebPlan::ReducedMotion()
 {
@@ -25,13 +23,34 @@ WebPlan& WebPlan::ReducedMotion()
     return *this;
 }
 
-WebPlan& WebPlan::At(int ms) { return Step(QStringLiteral("at"), ms); }
-WebPlan& WebPlan::Shot(const QString& name) { return Step(QStringLiteral("shot"), name); }
-WebPlan& WebPlan::Press(const QString& key) { return Step(QStringLiteral("press"), key); }
-WebPlan& WebPlan::Hover(bool over) { return Step(QStringLiteral("hover"), over); }
-WebPlan& WebPlan::Record(const QString& label) { return Step(QStringLiteral("record"), label); }
-WebPlan& WebPlan::Visibility(const QString& state) { return Step(QStringLiteral("visibility"), state); }
-WebPlan& WebPlan::Follow(const QString& how) { return Step(QStringLiteral("follow"), how); }
+WebPlan& WebPlan::At(int ms)
+{
+    return Step(QStringLiteral("at"), ms);
+}
+WebPlan& WebPlan::Shot(const QString& name)
+{
+    return Step(QStringLiteral("shot"), name);
+}
+WebPlan& WebPlan::Press(const QString& key)
+{
+    return Step(QStringLiteral("press"), key);
+}
+WebPlan& WebPlan::Hover(bool over)
+{
+    return Step(QStringLiteral("hover"), over);
+}
+WebPlan& WebPlan::Record(const QString& label)
+{
+    return Step(QStringLiteral("record"), label);
+}
+WebPlan& WebPlan::Visibility(const QString& state)
+{
+    return Step(QStringLiteral("visibility"), state);
+}
+WebPlan& WebPlan::Follow(const QString& how)
+{
+    return Step(QStringLiteral("follow"), how);
+}
 
 WebPlan& WebPlan::Step(const QString& key, const QJsonValue& value)
 {

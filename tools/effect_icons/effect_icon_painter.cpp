@@ -74,8 +74,8 @@ void DrawDuskScene(QPainter& p, const QRectF& r)
     p.setBrush(QColor(0xfb, 0xf3, 0xc4));
     p.drawPath(moon.subtracted(shadow));
 
-    const QPolygonF mountains({At(r, 0, 1), At(r, 0, 0.7), At(r, 0.28, 0.4), At(r, 0.52, 0.72),
-                               At(r, 0.74, 0.48), At(r, 1, 0.78), At(r, 1, 1)});
+    const QPolygonF mountains({At(r, 0, 1), At(r, 0, 0.7), At(r, 0.28, 0.4), At(r, 0.52, 0.72), At(r, 0.74, 0.48),
+                               At(r, 1, 0.78), At(r, 1, 1)});
     p.setBrush(QColor(0x4b, 0x1f, 0x45));
     p.drawPolygon(mountains);
     p.fillRect(QRectF(At(r, 0, 0.9), At(r, 1, 1)), QColor(0x24, 0x0e, 0x2a));
@@ -121,9 +121,9 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to, double shaft = 5, double h
     const QPointF along = delta / length;
     const QPointF across(-along.y(), along.x());
     const QPointF headBase = to - along * (head * 0.8);
-    const QPolygonF arrow({from + across * (shaft / 2), headBase + across * (shaft / 2),
-                           headBase + across * (head / 2), to, headBase - across * (head / 2),
-                           headBase - across * (shaft / 2), from - across * (shaft / 2)});
+    const QPolygonF arrow({from + across * (shaft / 2), headBase + across * (shaft / 2), headBase + across * (head / 2),
+                           to, headBase - across * (head / 2), headBase - across * (shaft / 2),
+                           from - across * (shaft / 2)});
     p.save();
     p.setPen(QPen(kOutline, 1.2));
     p.setBrush(Qt::white);
@@ -272,44 +272,95 @@ void DrawTransition(QPainter& p, int effect)
 {
     const QPointF left(-1, 0), right(1, 0), up(0, -1), down(0, 1);
     switch (effect) {
-    case 0: DrawSlide(p, left, 1); break;
-    case 1: DrawSlide(p, right, 1); break;
-    case 2: DrawSlide(p, up, 1); break;
-    case 3: DrawSlide(p, down, 1); break;
-    case 4: DrawWipe(p, left); break;
-    case 5: DrawWipe(p, right); break;
-    case 6: DrawWipe(p, down); break;
-    case 7: DrawWipe(p, up); break;
-    case 8: DrawClosingWindow(p, 1 - kProgress, 1); break;
-    case 9: DrawClosingWindow(p, 1, 1 - kProgress); break;
-    case 10: DrawCut(p); break;
-    case 11: DrawTurning(p, 0, 1, 0.5); break;
-    case 12:
-        DrawTurning(p, 35, 1, 0.6);
-        DrawTurnArrow(p, kFrame.center(), 26);
-        break;
-    case 13:
-        DrawTurning(p, 25, 0.55, 1);
-        DrawCornerArrows(p, true);
-        break;
-    case 14:
-        DrawTurning(p, 25, 1.45, 0.5);
-        DrawCornerArrows(p, false);
-        break;
-    case 15: DrawFollow(p, left); break;
-    case 16: DrawFollow(p, right); break;
-    case 17: DrawFollow(p, down); break;
-    case 18: DrawFollow(p, up); break;
-    case 19: DrawSlide(p, left, 0.55); break;
-    case 20: DrawSlide(p, right, 0.55); break;
-    case 21: DrawSlide(p, up, 0.55); break;
-    case 22: DrawSlide(p, down, 0.55); break;
-    case 23: DrawWipe(p, left + down); break;
-    case 24: DrawWipe(p, right + down); break;
-    case 25: DrawWipe(p, right + up); break;
-    case 26: DrawWipe(p, left + up); break;
-    case 27: DrawClosingWindow(p, 1 - kProgress, 1 - kProgress); break;
-    default: break;
+        case 0:
+            DrawSlide(p, left, 1);
+            break;
+        case 1:
+            DrawSlide(p, right, 1);
+            break;
+        case 2:
+            DrawSlide(p, up, 1);
+            break;
+        case 3:
+            DrawSlide(p, down, 1);
+            break;
+        case 4:
+            DrawWipe(p, left);
+            break;
+        case 5:
+            DrawWipe(p, right);
+            break;
+        case 6:
+            DrawWipe(p, down);
+            break;
+        case 7:
+            DrawWipe(p, up);
+            break;
+        case 8:
+            DrawClosingWindow(p, 1 - kProgress, 1);
+            break;
+        case 9:
+            DrawClosingWindow(p, 1, 1 - kProgress);
+            break;
+        case 10:
+            DrawCut(p);
+            break;
+        case 11:
+            DrawTurning(p, 0, 1, 0.5);
+            break;
+        case 12:
+            DrawTurning(p, 35, 1, 0.6);
+            DrawTurnArrow(p, kFrame.center(), 26);
+            break;
+        case 13:
+            DrawTurning(p, 25, 0.55, 1);
+            DrawCornerArrows(p, true);
+            break;
+        case 14:
+            DrawTurning(p, 25, 1.45, 0.5);
+            DrawCornerArrows(p, false);
+            break;
+        case 15:
+            DrawFollow(p, left);
+            break;
+        case 16:
+            DrawFollow(p, right);
+            break;
+        case 17:
+            DrawFollow(p, down);
+            break;
+        case 18:
+            DrawFollow(p, up);
+            break;
+        case 19:
+            DrawSlide(p, left, 0.55);
+            break;
+        case 20:
+            DrawSlide(p, right, 0.55);
+            break;
+        case 21:
+            DrawSlide(p, up, 0.55);
+            break;
+        case 22:
+            DrawSlide(p, down, 0.55);
+            break;
+        case 23:
+            DrawWipe(p, left + down);
+            break;
+        case 24:
+            DrawWipe(p, right + down);
+            break;
+        case 25:
+            DrawWipe(p, right + up);
+            break;
+        case 26:
+            DrawWipe(p, left + up);
+            break;
+        case 27:
+            DrawClosingWindow(p, 1 - kProgress, 1 - kProgress);
+            break;
+        default:
+            break;
     }
 }
 
@@ -318,12 +369,18 @@ void DrawTransition(QPainter& p, int effect)
 QString CaptionOf(int effect)
 {
     switch (effect) {
-    case 23: return QStringLiteral("2-side: bottom right");
-    case 24: return QStringLiteral("2-side: bottom left");
-    case 25: return QStringLiteral("2-side: top right");
-    case 26: return QStringLiteral("2-side: top left");
-    case 27: return QStringLiteral("2-side: center");
-    default: return GetEffectName(effect);
+        case 23:
+            return QStringLiteral("2-side: bottom right");
+        case 24:
+            return QStringLiteral("2-side: bottom left");
+        case 25:
+            return QStringLiteral("2-side: top right");
+        case 26:
+            return QStringLiteral("2-side: top left");
+        case 27:
+            return QStringLiteral("2-side: center");
+        default:
+            return GetEffectName(effect);
     }
 }
 

@@ -200,25 +200,46 @@ void DrawPlay(QPainter& p)
 void DrawButton(QPainter& p, int nButton)
 {
     switch (nButton) {
-    case 0: DrawPage(p); break;
-    case 1: DrawFolder(p); break;
-    case 2: DrawDisk(p); break;
-    case 3: DrawGear(p); break;
-    case 4:
-        DrawPicture(p, QRectF(1.5, 3.5, 16, 13));
-        DrawBadge(p, QColor(40, 175, 55), true);
-        break;
-    case 5: DrawInsert(p); break;
-    case 6:
-        DrawPicture(p, QRectF(1.5, 3.5, 16, 13));
-        DrawBadge(p, QColor(215, 35, 35), false);
-        break;
-    case 7: DrawStep(p, false, true); break;
-    case 8: DrawStep(p, false, false); break;
-    case 9: DrawPlay(p); break;
-    case 10: DrawStep(p, true, false); break;
-    case 11: DrawStep(p, true, true); break;
-    default: break;
+        case 0:
+            DrawPage(p);
+            break;
+        case 1:
+            DrawFolder(p);
+            break;
+        case 2:
+            DrawDisk(p);
+            break;
+        case 3:
+            DrawGear(p);
+            break;
+        case 4:
+            DrawPicture(p, QRectF(1.5, 3.5, 16, 13));
+            DrawBadge(p, QColor(40, 175, 55), true);
+            break;
+        case 5:
+            DrawInsert(p);
+            break;
+        case 6:
+            DrawPicture(p, QRectF(1.5, 3.5, 16, 13));
+            DrawBadge(p, QColor(215, 35, 35), false);
+            break;
+        case 7:
+            DrawStep(p, false, true);
+            break;
+        case 8:
+            DrawStep(p, false, false);
+            break;
+        case 9:
+            DrawPlay(p);
+            break;
+        case 10:
+            DrawStep(p, true, false);
+            break;
+        case 11:
+            DrawStep(p, true, true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -232,18 +253,18 @@ QRgb Restyle(QRgb rgb, ButtonLook look)
 {
     const int luminance = Luminance(rgb);
     switch (look) {
-    case ButtonLook::Hot:
-        return rgb;
-    case ButtonLook::Disabled: {
-        const int grey = 110 + luminance * 45 / 100;
-        return qRgb(grey, grey, grey);
-    }
-    case ButtonLook::Normal: {
-        // A third of the colour, the rest a slate blue-grey of the same lightness.
-        const auto mix = [](int colour, int slate) { return std::clamp((colour + 2 * slate) / 3, 0, 255); };
-        return qRgb(mix(qRed(rgb), luminance * 80 / 100 + 14), mix(qGreen(rgb), luminance * 88 / 100 + 18),
-                    mix(qBlue(rgb), luminance + 34));
-    }
+        case ButtonLook::Hot:
+            return rgb;
+        case ButtonLook::Disabled: {
+            const int grey = 110 + luminance * 45 / 100;
+            return qRgb(grey, grey, grey);
+        }
+        case ButtonLook::Normal: {
+            // A third of the colour, the rest a slate blue-grey of the same lightness.
+            const auto mix = [](int colour, int slate) { return std::clamp((colour + 2 * slate) / 3, 0, 255); };
+            return qRgb(mix(qRed(rgb), luminance * 80 / 100 + 14), mix(qGreen(rgb), luminance * 88 / 100 + 18),
+                        mix(qBlue(rgb), luminance + 34));
+        }
     }
     return rgb;
 }

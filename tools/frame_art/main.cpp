@@ -30,9 +30,9 @@ bool SaveStrips(const QDir& res)
                   {"toolbar-hot", ButtonLook::Hot}};
     for (const auto& strip : strips) {
         for (int nScale : {1, 2}) {
-            const QString name = QStringLiteral("bitmaps/%1%2.bmp")
-                                     .arg(QLatin1String(strip.name),
-                                          nScale == 1 ? QString() : QStringLiteral("@%1x").arg(nScale));
+            const QString name =
+                QStringLiteral("bitmaps/%1%2.bmp")
+                    .arg(QLatin1String(strip.name), nScale == 1 ? QString() : QStringLiteral("@%1x").arg(nScale));
             if (!SaveBitmap(res.filePath(name), DrawButtonStrip(strip.look, nScale)))
                 return false;
         }
@@ -57,12 +57,11 @@ int main(int argc, char* argv[])
     QDir res;
     if (const int status = PrepareResourceFolder(argc, argv, {"bitmaps", "icons/hicolor"}, res); status != 0)
         return status;
-    const bool bWritten =
-        SaveStrips(res)
-        && SaveBytes(res.filePath(QStringLiteral("icons/application.ico")),
-                     WriteSixteenColourIcon({DrawApplicationIcon(32), DrawApplicationIcon(16)}))
-        && SaveBytes(res.filePath(QStringLiteral("icons/clip-window.ico")),
-                     WriteSixteenColourIcon({DrawClipIcon(32), DrawClipIcon(16)}))
-        && SaveThemeIcons(res);
+    const bool bWritten = SaveStrips(res)
+                          && SaveBytes(res.filePath(QStringLiteral("icons/application.ico")),
+                                       WriteSixteenColourIcon({DrawApplicationIcon(32), DrawApplicationIcon(16)}))
+                          && SaveBytes(res.filePath(QStringLiteral("icons/clip-window.ico")),
+                                       WriteSixteenColourIcon({DrawClipIcon(32), DrawClipIcon(16)}))
+                          && SaveThemeIcons(res);
     return bWritten ? 0 : 1;
 }

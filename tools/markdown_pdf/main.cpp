@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr qreal kLayoutDpi = 96.0;      // the unit of picture sizes in a text document
-constexpr qreal kPrintMarginCm = 2.0;   // QTextDocument::print's own frame margin
+constexpr qreal kLayoutDpi = 96.0;     // the unit of picture sizes in a text document
+constexpr qreal kPrintMarginCm = 2.0;  // QTextDocument::print's own frame margin
 
 // Gives every picture its size, at most the text width; false, with the
 // reason on stderr, when a picture cannot be read.

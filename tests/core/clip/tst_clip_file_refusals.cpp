@@ -22,11 +22,12 @@ const QString kFirstLine = QStringLiteral("Error while loading XML data.");
 // A clip file the program could have written, in UTF-8 for the test's ease.
 QByteArray ClipText(const QString& images = QString())
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide><parameters>\n"
-                          "<movie_width>320</movie_width><movie_height>240</movie_height><fx_type>5</fx_type>"
-                          "<pause_time>3</pause_time><speed>4</speed><bgcolor>EEEEEE</bgcolor>"
-                          "<global_link url=\"http://example.org/\" alt=\"Click to see...\"/>\n"
-                          "</parameters><images>%1</images></slide>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide><parameters>\n"
+               "<movie_width>320</movie_width><movie_height>240</movie_height><fx_type>5</fx_type>"
+               "<pause_time>3</pause_time><speed>4</speed><bgcolor>EEEEEE</bgcolor>"
+               "<global_link url=\"http://example.org/\" alt=\"Click to see...\"/>\n"
+               "</parameters><images>%1</images></slide>\n")
         .arg(images)
         .toUtf8();
 }
@@ -90,10 +91,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("FIFO") << "fifo" << "It is a pipe (FIFO), not a regular file.";
-        QTest::newRow("link to /dev/zero") << "zero" << "It is a device, not a regular file.";
-        QTest::newRow("link to /dev/null") << "null" << "It is a device, not a regular file.";
-        QTest::newRow("folder") << "folder" << "It is a folder, not a regular file.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "It is a pipe (FIFO), not a regular file.";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "It is a device, not a regular file.";
+        QTest::newRow("link to /dev/null") << "null"
+                                           << "It is a device, not a regular file.";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a regular file.";
     }
     void whatIsNoRegularFileIsRefusedUnread()
     {

@@ -100,42 +100,54 @@ private slots:
         QTest::addColumn<QString>("redoText");
         const QStringList original{"p0", "p1", "p2"};
 
-        QTest::newRow("add undone") << "add:x undo" << original << 1 << 130 << false << "" << "Add Picture";
+        QTest::newRow("add undone") << "add:x undo" << original << 1 << 130 << false << ""
+                                    << "Add Picture";
         QTest::newRow("add redone") << "add:x undo redo" << QStringList{"p0", "p1", "p2", "x"} << 2 << 130 << true
-                                    << "Add Picture" << "";
+                                    << "Add Picture"
+                                    << "";
         QTest::newRow("insert undone") << "insert:1:x undo" << original << 1 << 130 << false << ""
                                        << "Insert Picture";
         QTest::newRow("insert redone") << "insert:1:x undo redo" << QStringList{"p0", "x", "p1", "p2"} << 1 << 130
-                                       << true << "Insert Picture" << "";
-        QTest::newRow("remove undone") << "remove:1 undo" << original << 1 << 130 << false << "" << "Remove Picture";
+                                       << true << "Insert Picture"
+                                       << "";
+        QTest::newRow("remove undone") << "remove:1 undo" << original << 1 << 130 << false << ""
+                                       << "Remove Picture";
         QTest::newRow("remove of the last, current moves back, redone")
             << "remove:2 move:1:0 undo undo redo" << QStringList{"p0", "p1"} << 1 << 130 << true << "Remove Picture"
             << "Move Picture";
-        QTest::newRow("move undone") << "move:1:2 undo" << original << 1 << 130 << false << "" << "Move Picture";
-        QTest::newRow("move of the current picture") << "move:1:2" << QStringList{"p0", "p2", "p1"} << 2 << 130
-                                                     << true << "Move Picture" << "";
-        QTest::newRow("move past the current picture") << "move:0:2" << QStringList{"p1", "p2", "p0"} << 0 << 130
-                                                       << true << "Move Picture" << "";
+        QTest::newRow("move undone") << "move:1:2 undo" << original << 1 << 130 << false << ""
+                                     << "Move Picture";
+        QTest::newRow("move of the current picture")
+            << "move:1:2" << QStringList{"p0", "p2", "p1"} << 2 << 130 << true << "Move Picture"
+            << "";
+        QTest::newRow("move past the current picture")
+            << "move:0:2" << QStringList{"p1", "p2", "p0"} << 0 << 130 << true << "Move Picture"
+            << "";
         QTest::newRow("settings undone") << "width:200 undo" << original << 1 << 130 << false << ""
                                          << "Change Clip Settings";
         QTest::newRow("settings redone") << "width:200 undo redo" << original << 1 << 200 << true
-                                         << "Change Clip Settings" << "";
+                                         << "Change Clip Settings"
+                                         << "";
         QTest::newRow("everything undone back to the saved clip")
             << "insert:1:x move:0:3 remove:2 width:200 undo undo undo undo" << original << 1 << 130 << false << ""
             << "Insert Picture";
         QTest::newRow("everything redone") << "insert:1:x move:0:3 remove:2 width:200 undo undo undo undo redo redo "
                                               "redo redo"
-                                           << QStringList{"x", "p1", "p0"} << 0 << 200 << true
-                                           << "Change Clip Settings" << "";
+                                           << QStringList{"x", "p1", "p0"} << 0 << 200 << true << "Change Clip Settings"
+                                           << "";
         QTest::newRow("saving keeps the history, undo past it modifies")
-            << "add:x save undo" << original << 1 << 130 << true << "" << "Add Picture";
+            << "add:x save undo" << original << 1 << 130 << true << ""
+            << "Add Picture";
         QTest::newRow("redo back to the saved state clears the flag")
             << "add:x remove:0 save undo undo redo redo" << QStringList{"p1", "p2", "x"} << 2 << 130 << false
-            << "Remove Picture" << "";
+            << "Remove Picture"
+            << "";
         QTest::newRow("a new change after undo drops what was undone")
-            << "add:x undo remove:0 redo" << QStringList{"p1", "p2"} << 1 << 130 << true << "Remove Picture" << "";
+            << "add:x undo remove:0 redo" << QStringList{"p1", "p2"} << 1 << 130 << true << "Remove Picture"
+            << "";
         QTest::newRow("a change outside the history keeps the flag")
-            << "touch add:x undo" << original << 1 << 130 << true << "" << "Add Picture";
+            << "touch add:x undo" << original << 1 << 130 << true << ""
+            << "Add Picture";
     }
     void undoAndRedoSequences()
     {

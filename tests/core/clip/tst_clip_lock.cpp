@@ -16,7 +16,9 @@ namespace {
 
 QString ThisProcess()
 {
-    return QStringLiteral("process %1, %2").arg(QCoreApplication::applicationPid()).arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    return QStringLiteral("process %1, %2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 // A lock file as a process of that id and name leaves it.
@@ -50,9 +52,10 @@ private slots:
 
             ClipLock second(clip);
             QVERIFY(!second.Lock(50ms));
-            QCOMPARE(second.ErrorMessage(),
-                     QStringLiteral("The clip %1 is being edited by another process (%2); try again when it has finished.")
-                         .arg(clip, ThisProcess()));
+            QCOMPARE(
+                second.ErrorMessage(),
+                QStringLiteral("The clip %1 is being edited by another process (%2); try again when it has finished.")
+                    .arg(clip, ThisProcess()));
         }
         QVERIFY(!QFile::exists(ClipLockPath(clip)));
         QCOMPARE(ClipLockHolder(clip), std::nullopt);
@@ -97,7 +100,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("clip.xml"));
-        QVERIFY(WriteLockFile(clip, QCoreApplication::applicationPid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        QVERIFY(WriteLockFile(clip, QCoreApplication::applicationPid(),
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
         QFile lockFile(ClipLockPath(clip));
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
         QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));

@@ -63,13 +63,15 @@ private slots:
         QTest::newRow("last effect") << 27 << 11 << url << "";
         QTest::newRow("past the last effect")
             << 28 << 11 << url << "No effect has the number 28: the effects are numbered 0 to 27.";
-        QTest::newRow("negative effect")
-            << -1 << 11 << url << "No effect has the number -1: the effects are numbered 0 to 27.";
+        QTest::newRow("negative effect") << -1 << 11 << url
+                                         << "No effect has the number -1: the effects are numbered 0 to 27.";
         QTest::newRow("unknown effect the clip has already") << 40 << 40 << url << "";
         QTest::newRow("other unknown effect than the clip's")
             << 41 << 40 << url << "No effect has the number 41: the effects are numbered 0 to 27.";
-        QTest::newRow("empty link") << 11 << 11 << "" << "";
-        QTest::newRow("blanks and line breaks in the link") << 11 << 11 << "a \t\r\nb" << "";
+        QTest::newRow("empty link") << 11 << 11 << ""
+                                    << "";
+        QTest::newRow("blanks and line breaks in the link") << 11 << 11 << "a \t\r\nb"
+                                                            << "";
         QTest::newRow("control character in the link")
             << 11 << 11 << QStringLiteral("http://x/a\x01")
             << "The link cannot be saved in the clip file. It holds the control character U+0001 at position 11, "

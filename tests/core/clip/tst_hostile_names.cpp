@@ -86,8 +86,10 @@ private:
         RecordingClipUi reopenedUi;
         CTamselDoc reopened(&reopenedUi);
         QVERIFY(reopened.OnOpenDocument(path));
-        QEXPECT_FAIL("U+FEFF at the start", "the picture loader asks QFileInfo, which does not find a file whose "
-                     "name begins with U+FEFF", Abort);
+        QEXPECT_FAIL("U+FEFF at the start",
+                     "the picture loader asks QFileInfo, which does not find a file whose "
+                     "name begins with U+FEFF",
+                     Abort);
         QEXPECT_FAIL("U+FEFF twice at the start", "as above", Abort);
         QCOMPARE(reopenedUi.errors.size(), size_t(0));
         QCOMPARE(reopened.GetParameters().linkUrl, link);

@@ -18,9 +18,10 @@ QByteArray ClipNaming(const QStringList& sources)
     QString images;
     for (const QString& src : sources)
         images += QStringLiteral("<img src=\"%1\"/>").arg(src);
-    return QStringLiteral("<slide><parameters><movie_width>320</movie_width><movie_height>240</movie_height>"
-                          "<fx_type>5</fx_type><pause_time>3</pause_time><speed>4</speed>"
-                          "<global_link url=\"http://example.org/\"/></parameters><images>%1</images></slide>")
+    return QStringLiteral(
+               "<slide><parameters><movie_width>320</movie_width><movie_height>240</movie_height>"
+               "<fx_type>5</fx_type><pause_time>3</pause_time><speed>4</speed>"
+               "<global_link url=\"http://example.org/\"/></parameters><images>%1</images></slide>")
         .arg(images)
         .toUtf8();
 }
@@ -57,19 +58,20 @@ private slots:
         QTest::addColumn<int>("loaded");
         QTest::addColumn<QStringList>("lines");
 
-        QTest::newRow("three missing")
-            << QStringList{"a.jpg:missing", "b.jpg:good", "c.jpg:missing", "d.jpg:missing"} << 1
-            << QStringList{"3 pictures of the clip could not be loaded; it opened without them:", "@/a.jpg: missing",
-                           "@/c.jpg: missing", "@/d.jpg: missing"};
+        QTest::newRow("three missing") << QStringList{"a.jpg:missing", "b.jpg:good", "c.jpg:missing", "d.jpg:missing"}
+                                       << 1
+                                       << QStringList{
+                                              "3 pictures of the clip could not be loaded; it opened without them:",
+                                              "@/a.jpg: missing", "@/c.jpg: missing", "@/d.jpg: missing"};
         QTest::newRow("one missing keeps the first line")
             << QStringList{"a.jpg:good", "b.jpg:missing"} << 1
             << QStringList{"Incorrect or unknown file format of file: ", "@/b.jpg: missing"};
-        QTest::newRow("each reason")
-            << QStringList{"a.jpg:folder", "b.jpg:text", "c.jpg:missing", "d.jpg:good"} << 1
-            << QStringList{"3 pictures of the clip could not be loaded; it opened without them:",
-                           "@/a.jpg: not readable — The path is not a regular file.",
-                           "@/b.jpg: not a picture — The file is not a picture of a known format.",
-                           "@/c.jpg: missing"};
+        QTest::newRow("each reason") << QStringList{"a.jpg:folder", "b.jpg:text", "c.jpg:missing", "d.jpg:good"} << 1
+                                     << QStringList{
+                                            "3 pictures of the clip could not be loaded; it opened without them:",
+                                            "@/a.jpg: not readable — The path is not a regular file.",
+                                            "@/b.jpg: not a picture — The file is not a picture of a known format.",
+                                            "@/c.jpg: missing"};
         QTest::newRow("all there") << QStringList{"a.jpg:good", "b.jpg:good"} << 2 << QStringList();
     }
     void oneMessageListsEveryPictureLeftOut()

@@ -112,10 +112,8 @@ private slots:
         QTest::addColumn<bool>("inserted");
         QTest::addColumn<QStringList>("expectedNames");
         QTest::addColumn<int>("expectedCurrent");
-        QTest::newRow("first place, current 0 becomes x")
-            << 2 << 0 << 0 << true << QStringList{"x", "p0", "p1"} << 0;
-        QTest::newRow("before the current picture")
-            << 3 << 2 << 2 << true << QStringList{"p0", "p1", "x", "p2"} << 2;
+        QTest::newRow("first place, current 0 becomes x") << 2 << 0 << 0 << true << QStringList{"x", "p0", "p1"} << 0;
+        QTest::newRow("before the current picture") << 3 << 2 << 2 << true << QStringList{"p0", "p1", "x", "p2"} << 2;
         QTest::newRow("-1 on an empty clip appends") << 0 << -1 << -1 << true << QStringList{"x"} << 0;
         QTest::newRow("-1 on a clip with pictures does nothing")
             << 2 << 1 << -1 << false << QStringList{"p0", "p1"} << 1;
@@ -234,7 +232,8 @@ private slots:
         else
             doc.LastImage();
         QCOMPARE(doc.GetCurrentImage(), expectedCurrent);
-        const QStringList expectedStatus{QStringLiteral("Current image in clip - %1 from %2.").arg(expectedCurrent + 1).arg(count)};
+        const QStringList expectedStatus{
+            QStringLiteral("Current image in clip - %1 from %2.").arg(expectedCurrent + 1).arg(count)};
         QCOMPARE(ui.statusTexts, moved ? expectedStatus : QStringList{});
         QVERIFY(!doc.IsModified());
     }
@@ -318,11 +317,21 @@ private slots:
         QTest::addColumn<QString>("entered");   // below a fresh folder "@/"; "" stays empty
         QTest::addColumn<QString>("lastKept");  // the work directory the user interface keeps
         QTest::addColumn<QString>("expected");  // "~" is the home folder
-        QTest::newRow("no trailing separator") << "@/clips" << "" << "@/clips/";
-        QTest::newRow("trailing separator") << "@/clips/" << "" << "@/clips/";
-        QTest::newRow("empty means the folder worked in last") << "" << "@/last" << "@/last/";
-        QTest::newRow("empty with no folder kept means home") << "" << "" << "~/";
-        QTest::newRow("empty when the folder kept is gone means home") << "" << "@/gone" << "~/";
+        QTest::newRow("no trailing separator") << "@/clips"
+                                               << ""
+                                               << "@/clips/";
+        QTest::newRow("trailing separator") << "@/clips/"
+                                            << ""
+                                            << "@/clips/";
+        QTest::newRow("empty means the folder worked in last") << ""
+                                                               << "@/last"
+                                                               << "@/last/";
+        QTest::newRow("empty with no folder kept means home") << ""
+                                                              << ""
+                                                              << "~/";
+        QTest::newRow("empty when the folder kept is gone means home") << ""
+                                                                       << "@/gone"
+                                                                       << "~/";
     }
     void workDirectoryRule()
     {

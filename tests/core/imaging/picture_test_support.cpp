@@ -7,8 +7,8 @@ namespace {
 
 QByteArray PpmHeader(const char* magic, int width, int height, int maxValue)
 {
-    return QByteArray(magic) + '\n' + QByteArray::number(width) + ' ' + QByteArray::number(height)
-        + '\n' + QByteArray::number(maxValue) + '\n';
+    return QByteArray(magic) + '\n' + QByteArray::number(width) + ' ' + QByteArray::number(height) + '\n'
+           + QByteArray::number(maxValue) + '\n';
 }
 
 QColor PatternColour(int x, int y, int width, int height)
@@ -68,8 +68,8 @@ bool WriteAllGreysPgm(const QString& path)
     return WriteFileBytes(path, bytes);
 }
 
-bool RunTool(const QString& directory, const QString& program, const QStringList& arguments,
-             QString* error, const QByteArray& standardInput, const QString& standardOutputFile)
+bool RunTool(const QString& directory, const QString& program, const QStringList& arguments, QString* error,
+             const QByteArray& standardInput, const QString& standardOutputFile)
 {
     QProcess process;
     process.setWorkingDirectory(directory);
@@ -77,8 +77,7 @@ bool RunTool(const QString& directory, const QString& program, const QStringList
         process.setStandardOutputFile(standardOutputFile);
     process.start(program, arguments);
     if (!process.waitForStarted()) {
-        *error = QStringLiteral("%1 is missing (the test command installs it): %2")
-                     .arg(program, process.errorString());
+        *error = QStringLiteral("%1 is missing (the test command installs it): %2").arg(program, process.errorString());
         return false;
     }
     process.write(standardInput);
@@ -91,8 +90,7 @@ bool RunTool(const QString& directory, const QString& program, const QStringList
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         *error = QStringLiteral("%1 %2 failed: %3")
-                     .arg(program, arguments.join(' '),
-                          QString::fromLocal8Bit(process.readAllStandardError()));
+                     .arg(program, arguments.join(' '), QString::fromLocal8Bit(process.readAllStandardError()));
         return false;
     }
     return true;
@@ -105,9 +103,8 @@ QColor ColourAt(const QImage& image, int x, int y)
 
 bool NearColour(const QColor& actual, const QColor& expected, int tolerance)
 {
-    return qAbs(actual.red() - expected.red()) <= tolerance
-        && qAbs(actual.green() - expected.green()) <= tolerance
-        && qAbs(actual.blue() - expected.blue()) <= tolerance;
+    return qAbs(actual.red() - expected.red()) <= tolerance && qAbs(actual.green() - expected.green()) <= tolerance
+           && qAbs(actual.blue() - expected.blue()) <= tolerance;
 }
 
 QString DescribeColour(const QColor& colour)

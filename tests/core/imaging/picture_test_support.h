@@ -26,9 +26,8 @@ bool WriteAllGreysPgm(const QString& path);
 
 // Runs a tool with arguments (no shell) in the directory; false with the
 // reason in *error when it is missing, fails or times out.
-bool RunTool(const QString& directory, const QString& program, const QStringList& arguments,
-             QString* error, const QByteArray& standardInput = QByteArray(),
-             const QString& standardOutputFile = QString());
+bool RunTool(const QString& directory, const QString& program, const QStringList& arguments, QString* error,
+             const QByteArray& standardInput = QByteArray(), const QString& standardOutputFile = QString());
 
 // The colour of the picture at a point, whatever its format.
 QColor ColourAt(const QImage& image, int x, int y);
@@ -42,8 +41,7 @@ QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
 
 // Components declared by the first start-of-frame marker of a JPEG file, 0
 // when there is none; *marker gets the marker (0xC0 baseline, 0xC2 progressive).
-int JpegComponentCount(const QByteArray& jpeg, int* marker = nullptr,
-                       QList<int>* samplingFactors = nullptr);
+int JpegComponentCount(const QByteArray& jpeg, int* marker = nullptr, QList<int>* samplingFactors = nullptr);
 // The first value of the quantisation table with the given id.
 int JpegFirstQuantValue(const QByteArray& jpeg, int tableId);
 

@@ -37,14 +37,12 @@ const QColor kWhite{255, 255, 255};
 const QColor kBlack{0, 0, 0};
 
 // The centres of the four quadrants of a picture, given their colours.
-Samples QuadrantSamples(int width, int height, const QColor& topLeft, const QColor& topRight,
-                        const QColor& bottomLeft, const QColor& bottomRight)
+Samples QuadrantSamples(int width, int height, const QColor& topLeft, const QColor& topRight, const QColor& bottomLeft,
+                        const QColor& bottomRight)
 {
     const int left = width / 4, right = width * 3 / 4, top = height / 4, bottom = height * 3 / 4;
-    return {{{left, top}, topLeft},
-            {{right, top}, topRight},
-            {{left, bottom}, bottomLeft},
-            {{right, bottom}, bottomRight}};
+    return {
+        {{left, top}, topLeft}, {{right, top}, topRight}, {{left, bottom}, bottomLeft}, {{right, bottom}, bottomRight}};
 }
 
 Samples PatternSamples(int width = kWidth, int height = kHeight)
@@ -83,8 +81,8 @@ Samples RedClearedSamples()
     return QuadrantSamples(kWidth, kHeight, kWhite, kPatternGreen, kPatternBlue, kPatternYellow);
 }
 
-void AddRow(const char* name, const Commands& commands, const QString& file, const Samples& samples,
-            int tolerance, int width = kWidth, int height = kHeight)
+void AddRow(const char* name, const Commands& commands, const QString& file, const Samples& samples, int tolerance,
+            int width = kWidth, int height = kHeight)
 {
     QTest::newRow(name) << commands << file << width << height << samples << tolerance;
 }
@@ -101,7 +99,8 @@ void VerifySamples(const QImage& bitmap, const Samples& samples, int tolerance)
         const QColor actual = ColourAt(bitmap, point.x(), point.y());
         QVERIFY2(NearColour(actual, expected, tolerance),
                  qPrintable(QStringLiteral("at (%1, %2): %3, expected %4")
-                                .arg(point.x()).arg(point.y())
+                                .arg(point.x())
+                                .arg(point.y())
                                 .arg(DescribeColour(actual), DescribeColour(expected))));
     }
 }
@@ -132,26 +131,21 @@ void TestPictureFormats::loadsMadeByTools_data()
     const Samples grey601 = GreyPatternSamples(Luma::Rec601);
     const Samples blackAndWhite = BlackAndWhitePatternSamples();
 
-    AddRow("jpeg cjpeg", {{"cjpeg", "-quality", "95", "-outfile", "a.jpg", "pattern.ppm"}}, "a.jpg",
-           pattern, 40);
-    AddRow("jpeg progressive", {{"cjpeg", "-progressive", "-outfile", "a.jpg", "pattern.ppm"}},
-           "a.jpg", pattern, 40);
-    AddRow("jpeg grey", {{"cjpeg", "-grayscale", "-outfile", "a.jpg", "pattern.ppm"}}, "a.jpg",
-           grey601, 12);
-    AddRow("jpeg cmyk adobe", {{"convert", "pattern.ppm", "-colorspace", "CMYK", "a.jpg"}}, "a.jpg",
-           pattern, 40);
+    AddRow("jpeg cjpeg", {{"cjpeg", "-quality", "95", "-outfile", "a.jpg", "pattern.ppm"}}, "a.jpg", pattern, 40);
+    AddRow("jpeg progressive", {{"cjpeg", "-progressive", "-outfile", "a.jpg", "pattern.ppm"}}, "a.jpg", pattern, 40);
+    AddRow("jpeg grey", {{"cjpeg", "-grayscale", "-outfile", "a.jpg", "pattern.ppm"}}, "a.jpg", grey601, 12);
+    AddRow("jpeg cmyk adobe", {{"convert", "pattern.ppm", "-colorspace", "CMYK", "a.jpg"}}, "a.jpg", pattern, 40);
 
     AddRow("png rgb", {{"pnmtopng", "pattern.ppm"}}, "std.png", pattern, 0);
-    AddRow("png 16-bit", {{"convert", "pattern.ppm", "-depth", "16", "png48:a.png"}}, "a.png",
-           pattern, 0);
+    AddRow("png 16-bit", {{"convert", "pattern.ppm", "-depth", "16", "png48:a.png"}}, "a.png", pattern, 0);
     AddRow("png palette", {{"convert", "pattern.ppm", "png8:a.png"}}, "a.png", pattern, 0);
     AddRow("png grey", {{"pnmtopng", "grey.pgm"}}, "std.png", grey601, 2);
-    AddRow("png alpha over white", {{"convert", "pattern.ppm", "-transparent", "red", "png32:a.png"}},
-           "a.png", RedClearedSamples(), 0);
+    AddRow("png alpha over white", {{"convert", "pattern.ppm", "-transparent", "red", "png32:a.png"}}, "a.png",
+           RedClearedSamples(), 0);
 
     AddRow("bmp 24-bit", {{"convert", "pattern.ppm", "bmp3:a.bmp"}}, "a.bmp", pattern, 0);
-    AddRow("bmp 8-bit rle", {{"convert", "pattern.ppm", "-colors", "4", "-compress", "RLE", "bmp3:a.bmp"}},
-           "a.bmp", pattern, 0);
+    AddRow("bmp 8-bit rle", {{"convert", "pattern.ppm", "-colors", "4", "-compress", "RLE", "bmp3:a.bmp"}}, "a.bmp",
+           pattern, 0);
     AddRow("bmp 4-bit", {{"ppmtobmp", "-bpp=4", "pattern.ppm"}}, "std.bmp", pattern, 0);
     AddRow("bmp 1-bit", {{"ppmtobmp", "bw.pbm"}}, "std.bmp", blackAndWhite, 0);
     AddRow("bmp os2", {{"convert", "pattern.ppm", "bmp2:a.bmp"}}, "a.bmp", pattern, 0);
@@ -159,33 +153,31 @@ void TestPictureFormats::loadsMadeByTools_data()
            RedClearedSamples(), 0);
 
     AddRow("tiff", {{"convert", "pattern.ppm", "-compress", "LZW", "a.tif"}}, "a.tif", pattern, 0);
-    AddRow("tiff first page",
-           {{"convert", "pattern.ppm", "-rotate", "180", "pattern.ppm", "a.tif"}}, "a.tif",
+    AddRow("tiff first page", {{"convert", "pattern.ppm", "-rotate", "180", "pattern.ppm", "a.tif"}}, "a.tif",
            QuadrantSamples(kWidth, kHeight, kPatternYellow, kPatternBlue, kPatternGreen, kPatternRed), 0);
 
     AddRow("ppm raw", {{"cp", "pattern.ppm", "a.ppm"}}, "a.ppm", pattern, 0);
     AddRow("ppm plain", {{"pnmtoplainpnm", "pattern.ppm"}}, "std.ppm", pattern, 0);
     AddRow("ppm 16-bit", {{"convert", "pattern.ppm", "-depth", "16", "ppm:a.ppm"}}, "a.ppm", pattern, 0);
     AddRow("pgm raw", {{"cp", "grey.pgm", "a.pgm"}}, "a.pgm", grey601, 2);
-    AddRow("pgm plain", {{"convert", "pattern.ppm", "-colorspace", "Gray", "-compress", "none", "pgm:a.pgm"}},
-           "a.pgm", GreyPatternSamples(Luma::Rec709), 2);
+    AddRow("pgm plain", {{"convert", "pattern.ppm", "-colorspace", "Gray", "-compress", "none", "pgm:a.pgm"}}, "a.pgm",
+           GreyPatternSamples(Luma::Rec709), 2);
     AddRow("pbm raw", {{"cp", "bw.pbm", "a.pbm"}}, "a.pbm", blackAndWhite, 0);
     AddRow("pbm plain", {{"pnmtoplainpnm", "bw.pbm"}}, "std.pbm", blackAndWhite, 0);
 
     AddRow("gif", {{"convert", "pattern.ppm", "a.gif"}}, "a.gif", pattern, 0);
     AddRow("gif interlaced", {{"convert", "pattern.ppm", "-interlace", "GIF", "a.gif"}}, "a.gif", pattern, 0);
     AddRow("gif animation first frame",
-           {{"convert", "-delay", "10", "pattern.ppm", "(", "pattern.ppm", "-negate", ")", "a.gif"}},
-           "a.gif", pattern, 0);
+           {{"convert", "-delay", "10", "pattern.ppm", "(", "pattern.ppm", "-negate", ")", "a.gif"}}, "a.gif", pattern,
+           0);
     AddRow("gif netpbm", {Shell("pnmquant 256 pattern.ppm | ppmtogif > a.gif")}, "a.gif", pattern, 0);
-    AddRow("gif transparent over white", {{"convert", "pattern.ppm", "-transparent", "red", "a.gif"}},
-           "a.gif", RedClearedSamples(), 0);
+    AddRow("gif transparent over white", {{"convert", "pattern.ppm", "-transparent", "red", "a.gif"}}, "a.gif",
+           RedClearedSamples(), 0);
 
-    AddRow("ico largest entry",
-           {{"convert", "pattern.ppm", "-define", "icon:auto-resize=16,48,32", "a.ico"}}, "a.ico",
+    AddRow("ico largest entry", {{"convert", "pattern.ppm", "-define", "icon:auto-resize=16,48,32", "a.ico"}}, "a.ico",
            PatternSamples(48, 48), 24, 48, 48);
-    AddRow("cur", {{"convert", "pattern.ppm", "-resize", "32x32!", "cur:a.cur"}}, "a.cur",
-           PatternSamples(32, 32), 0, 32, 32);
+    AddRow("cur", {{"convert", "pattern.ppm", "-resize", "32x32!", "cur:a.cur"}}, "a.cur", PatternSamples(32, 32), 0,
+           32, 32);
 
     // OpenJPEG needs fewer resolution levels than its default for so small a picture.
     AddRow("j2k rgb", {{"opj_compress", "-n", "3", "-i", "pattern.ppm", "-o", "a.j2k"}}, "a.j2k", pattern, 0);
@@ -195,8 +187,8 @@ void TestPictureFormats::loadsMadeByTools_data()
            {{"convert", "pattern.ppm", "-depth", "16", "ppm:deep.ppm"},
             {"opj_compress", "-n", "3", "-i", "deep.ppm", "-o", "a.jp2"}},
            "a.jp2", pattern, 0);
-    AddRow("j2k lossy", {{"opj_compress", "-n", "3", "-r", "4", "-i", "pattern.ppm", "-o", "a.j2k"}},
-           "a.j2k", pattern, 40);
+    AddRow("j2k lossy", {{"opj_compress", "-n", "3", "-r", "4", "-i", "pattern.ppm", "-o", "a.j2k"}}, "a.j2k", pattern,
+           40);
 
     // opj_decompress writes each component to <name>_<component>.pgx.
     AddRow("pgx 8-bit",
@@ -219,36 +211,34 @@ void TestPictureFormats::loadsMadeByTools_data()
     // files upside down too), so it is used only with the top-left origin.
     AddRow("tga type 1 colour-mapped", {{"ppmtotga", "-cmap", "-norle", "pattern.ppm"}}, "std.tga", pattern, 0);
     AddRow("tga type 9 colour-mapped rle", {{"ppmtotga", "-cmap", "pattern.ppm"}}, "std.tga", pattern, 0);
-    AddRow("tga type 1 with 16-bit map", {{"ppmtotga", "-cmap16", "-norle", "pattern.ppm"}}, "std.tga",
-           pattern, 0);
+    AddRow("tga type 1 with 16-bit map", {{"ppmtotga", "-cmap16", "-norle", "pattern.ppm"}}, "std.tga", pattern, 0);
     AddRow("tga type 2 true-colour", {{"ppmtotga", "-rgb", "-norle", "pattern.ppm"}}, "std.tga", pattern, 0);
     AddRow("tga type 10 true-colour rle", {{"ppmtotga", "-rgb", "speckled.ppm"}}, "std.tga", pattern, 8);
     AddRow("tga type 3 grey", {{"ppmtotga", "-mono", "-norle", "grey.pgm"}}, "std.tga", grey601, 2);
     AddRow("tga type 11 grey rle", {{"ppmtotga", "-mono", "grey.pgm"}}, "std.tga", grey601, 2);
     const QStringList topLeft = {"convert", "-orient", "TopLeft"};
-    AddRow("tga top-left type 9", {topLeft + QStringList{"pattern.ppm", "-type", "Palette", "-compress", "RLE", "tga:a.tga"}},
-           "a.tga", pattern, 0);
-    AddRow("tga top-left type 10", {topLeft + QStringList{"speckled.ppm", "-compress", "RLE", "tga:a.tga"}},
-           "a.tga", pattern, 8);
-    AddRow("tga top-left type 11", {topLeft + QStringList{"grey.pgm", "-compress", "RLE", "tga:a.tga"}},
-           "a.tga", grey601, 2);
-    AddRow("tga 32-bit alpha", {topLeft + QStringList{"pattern.ppm", "-transparent", "red", "tga:a.tga"}},
-           "a.tga", RedClearedSamples(), 0);
+    AddRow("tga top-left type 9",
+           {topLeft + QStringList{"pattern.ppm", "-type", "Palette", "-compress", "RLE", "tga:a.tga"}}, "a.tga",
+           pattern, 0);
+    AddRow("tga top-left type 10", {topLeft + QStringList{"speckled.ppm", "-compress", "RLE", "tga:a.tga"}}, "a.tga",
+           pattern, 8);
+    AddRow("tga top-left type 11", {topLeft + QStringList{"grey.pgm", "-compress", "RLE", "tga:a.tga"}}, "a.tga",
+           grey601, 2);
+    AddRow("tga 32-bit alpha", {topLeft + QStringList{"pattern.ppm", "-transparent", "red", "tga:a.tga"}}, "a.tga",
+           RedClearedSamples(), 0);
 
     AddRow("pcx 24-bit planes", {{"convert", "pattern.ppm", "pcx:a.pcx"}}, "a.pcx", pattern, 0);
     AddRow("pcx 8-bit palette", {{"ppmtopcx", "-8bit", "pattern.ppm"}}, "std.pcx", pattern, 0);
     AddRow("pcx 1-bit in two planes", {{"ppmtopcx", "pattern.ppm"}}, "std.pcx", pattern, 0);
     AddRow("pcx 2-bit packed", {{"ppmtopcx", "-packed", "pattern.ppm"}}, "std.pcx", pattern, 0);
     AddRow("pcx 1-bit", {{"ppmtopcx", "bw.pbm"}}, "std.pcx", blackAndWhite, 0);
-    AddRow("dcx first page",
-           {{"convert", "pattern.ppm", "(", "pattern.ppm", "-negate", ")", "dcx:a.dcx"}}, "a.dcx",
+    AddRow("dcx first page", {{"convert", "pattern.ppm", "(", "pattern.ppm", "-negate", ")", "dcx:a.dcx"}}, "a.dcx",
            pattern, 0);
 
     AddRow("sun type 1 depth 24", {{"pnmtorast", "-standard", "speckled.ppm"}}, "std.ras", pattern, 8);
     AddRow("sun type 2 depth 24", {{"pnmtorast", "-rle", "speckled.ppm"}}, "std.ras", pattern, 8);
     AddRow("sun type 3 depth 24", {{"convert", "pattern.ppm", "sun:a.ras"}}, "a.ras", pattern, 0);
-    AddRow("sun type 3 depth 32", {{"convert", "pattern.ppm", "-alpha", "set", "sun:a.ras"}}, "a.ras",
-           pattern, 0);
+    AddRow("sun type 3 depth 32", {{"convert", "pattern.ppm", "-alpha", "set", "sun:a.ras"}}, "a.ras", pattern, 0);
     AddRow("sun type 1 depth 8", {{"pnmtorast", "-standard", "pattern.ppm"}}, "std.ras", pattern, 0);
     AddRow("sun type 2 depth 8", {{"pnmtorast", "-rle", "pattern.ppm"}}, "std.ras", pattern, 0);
     AddRow("sun type 1 depth 1", {{"pnmtorast", "-standard", "bw.pbm"}}, "std.ras", blackAndWhite, 0);
@@ -269,8 +259,7 @@ void TestPictureFormats::loadsMadeByTools()
         QString error;
         const bool last = &command == &commands.last();
         const QString output = last && file.startsWith("std.") ? m_dir.filePath(file) : QString();
-        QVERIFY2(RunTool(m_dir.path(), command.first(), command.mid(1), &error, {}, output),
-                 qPrintable(error));
+        QVERIFY2(RunTool(m_dir.path(), command.first(), command.mid(1), &error, {}, output), qPrintable(error));
     }
 
     CPicture picture;

@@ -94,27 +94,41 @@ void TestPictureOperations::grayscaleTestSeesTheColourTable_data()
     QTest::addColumn<bool>("grayscale");
 
     // Entry i is (i, i, i) for every entry of the file's own table.
-    QTest::newRow("bmp identity grey palette") << "convert greys.pgm -type Palette bmp3:a.bmp" << "a.bmp" << true;
-    QTest::newRow("gif identity grey palette") << "convert greys.pgm a.gif" << "a.gif" << true;
-    QTest::newRow("png identity grey palette") << "convert greys.pgm png8:a.png" << "a.png" << true;
-    QTest::newRow("sun raster identity grey map") << "pnmtorast greys.pgm > a.ras" << "a.ras" << true;
+    QTest::newRow("bmp identity grey palette") << "convert greys.pgm -type Palette bmp3:a.bmp"
+                                               << "a.bmp" << true;
+    QTest::newRow("gif identity grey palette") << "convert greys.pgm a.gif"
+                                               << "a.gif" << true;
+    QTest::newRow("png identity grey palette") << "convert greys.pgm png8:a.png"
+                                               << "a.png" << true;
+    QTest::newRow("sun raster identity grey map") << "pnmtorast greys.pgm > a.ras"
+                                                  << "a.ras" << true;
     // The same with entry 5 transparent: the test sees the table as the file
     // gives it; the entry is flattened onto white only afterwards.
     QTest::newRow("gif identity grey palette, one entry transparent")
-        << "pamtogif -sort -transparent=#050505 greys.pgm > a.gif" << "a.gif" << true;
-    QTest::newRow("png identity grey palette, one entry transparent")
-        << "cp greys-transparent-5.png a.png" << "a.png" << true;
+        << "pamtogif -sort -transparent=#050505 greys.pgm > a.gif"
+        << "a.gif" << true;
+    QTest::newRow("png identity grey palette, one entry transparent") << "cp greys-transparent-5.png a.png"
+                                                                      << "a.png" << true;
     // 8-bit grey without a table.
-    QTest::newRow("png grey") << "pnmtopng greys.pgm > a.png" << "a.png" << true;
-    QTest::newRow("jpeg grey") << "cjpeg -grayscale -outfile a.jpg pattern.ppm" << "a.jpg" << true;
-    QTest::newRow("pgm") << "cp greys.pgm a.pgm" << "a.pgm" << true;
+    QTest::newRow("png grey") << "pnmtopng greys.pgm > a.png"
+                              << "a.png" << true;
+    QTest::newRow("jpeg grey") << "cjpeg -grayscale -outfile a.jpg pattern.ppm"
+                               << "a.jpg" << true;
+    QTest::newRow("pgm") << "cp greys.pgm a.pgm"
+                         << "a.pgm" << true;
     // Grey to look at, but not the identity table.
-    QTest::newRow("bmp grey palette in another order") << "ppmtobmp greys.pgm > a.bmp" << "a.bmp" << false;
-    QTest::newRow("bmp 1-bit black and white") << "ppmtobmp bw.pbm > a.bmp" << "a.bmp" << false;
-    QTest::newRow("pbm black and white") << "cp bw.pbm a.pbm" << "a.pbm" << false;
-    QTest::newRow("bmp 4-bit grey") << "pamdepth 15 greys.pgm | ppmtobmp -bpp=4 > a.bmp" << "a.bmp" << false;
-    QTest::newRow("png 4-bit grey") << "pamdepth 15 greys.pgm | pnmtopng > a.png" << "a.png" << false;
-    QTest::newRow("rgb") << "cp pattern.ppm a.ppm" << "a.ppm" << false;
+    QTest::newRow("bmp grey palette in another order") << "ppmtobmp greys.pgm > a.bmp"
+                                                       << "a.bmp" << false;
+    QTest::newRow("bmp 1-bit black and white") << "ppmtobmp bw.pbm > a.bmp"
+                                               << "a.bmp" << false;
+    QTest::newRow("pbm black and white") << "cp bw.pbm a.pbm"
+                                         << "a.pbm" << false;
+    QTest::newRow("bmp 4-bit grey") << "pamdepth 15 greys.pgm | ppmtobmp -bpp=4 > a.bmp"
+                                    << "a.bmp" << false;
+    QTest::newRow("png 4-bit grey") << "pamdepth 15 greys.pgm | pnmtopng > a.png"
+                                    << "a.png" << false;
+    QTest::newRow("rgb") << "cp pattern.ppm a.ppm"
+                         << "a.ppm" << false;
 }
 
 // The test decides how the JPEG copy is written: one grey component or three.
@@ -140,8 +154,10 @@ void TestPictureOperations::transparentGreyEntryIsWhiteInTheCopy_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("file");
-    QTest::newRow("gif") << "pamtogif -sort -transparent=#050505 greys.pgm > a.gif" << "a.gif";
-    QTest::newRow("png") << "cp greys-transparent-5.png a.png" << "a.png";
+    QTest::newRow("gif") << "pamtogif -sort -transparent=#050505 greys.pgm > a.gif"
+                         << "a.gif";
+    QTest::newRow("png") << "cp greys-transparent-5.png a.png"
+                         << "a.png";
 }
 
 void TestPictureOperations::transparentGreyEntryIsWhiteInTheCopy()
@@ -166,11 +182,16 @@ void TestPictureOperations::increaseTo24BitsKeepsTheLook_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("gif palette") << "convert pattern.ppm a.gif" << "a.gif";
-    QTest::newRow("bmp 4-bit") << "ppmtobmp -bpp=4 pattern.ppm > a.bmp" << "a.bmp";
-    QTest::newRow("pbm 1-bit") << "cp bw.pbm a.pbm" << "a.pbm";
-    QTest::newRow("grey identity palette") << "convert greys.pgm -type Palette bmp3:a.bmp" << "a.bmp";
-    QTest::newRow("grey without table") << "pnmtopng greys.pgm > a.png" << "a.png";
+    QTest::newRow("gif palette") << "convert pattern.ppm a.gif"
+                                 << "a.gif";
+    QTest::newRow("bmp 4-bit") << "ppmtobmp -bpp=4 pattern.ppm > a.bmp"
+                               << "a.bmp";
+    QTest::newRow("pbm 1-bit") << "cp bw.pbm a.pbm"
+                               << "a.pbm";
+    QTest::newRow("grey identity palette") << "convert greys.pgm -type Palette bmp3:a.bmp"
+                                           << "a.bmp";
+    QTest::newRow("grey without table") << "pnmtopng greys.pgm > a.png"
+                                        << "a.png";
 }
 
 void TestPictureOperations::increaseTo24BitsKeepsTheLook()
@@ -239,9 +260,8 @@ void TestPictureOperations::jpegCopyIsBaseline420AtTheSetQuality()
     QVERIFY2(picture.Save(copy, PictureFormat::Jpeg), qPrintable(picture.GetLastError()));
     const QByteArray ours = ReadFileBytes(copy);
 
-    const QString referencePath = Make({"cjpeg", "-quality", QString::number(quality), "-outfile", "reference.jpg",
-                                        "pattern.ppm"},
-                                       "reference.jpg");
+    const QString referencePath = Make(
+        {"cjpeg", "-quality", QString::number(quality), "-outfile", "reference.jpg", "pattern.ppm"}, "reference.jpg");
     QVERIFY(!referencePath.isEmpty());
     const QByteArray reference = ReadFileBytes(referencePath);
 
@@ -323,10 +343,14 @@ void TestPictureOperations::bitmapKeepsDepthAndColourTable_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("colours");
 
-    QTest::newRow("gif palette") << "convert greys.pgm a.gif" << "a.gif" << 8 << 256;
-    QTest::newRow("pbm 1-bit") << "cp bw.pbm a.pbm" << "a.pbm" << 1 << 2;
-    QTest::newRow("pgm grey") << "cp greys.pgm a.pgm" << "a.pgm" << 8 << 0;
-    QTest::newRow("ppm true colour") << "cp pattern.ppm a.ppm" << "a.ppm" << 24 << 0;
+    QTest::newRow("gif palette") << "convert greys.pgm a.gif"
+                                 << "a.gif" << 8 << 256;
+    QTest::newRow("pbm 1-bit") << "cp bw.pbm a.pbm"
+                               << "a.pbm" << 1 << 2;
+    QTest::newRow("pgm grey") << "cp greys.pgm a.pgm"
+                              << "a.pgm" << 8 << 0;
+    QTest::newRow("ppm true colour") << "cp pattern.ppm a.ppm"
+                                     << "a.ppm" << 24 << 0;
 }
 
 void TestPictureOperations::bitmapKeepsDepthAndColourTable()
@@ -387,10 +411,14 @@ void TestPictureOperations::loadFallsBackOnTheContent_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<PictureFormat>("format");
 
-    QTest::newRow("jpeg given as jpeg") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Jpeg;
-    QTest::newRow("png given as jpeg") << "pnmtopng pattern.ppm > a.jpg" << "a.jpg" << PictureFormat::Jpeg;
-    QTest::newRow("jpeg given as gif") << "cjpeg -outfile a.gif pattern.ppm" << "a.gif" << PictureFormat::Gif;
-    QTest::newRow("png by content") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Unknown;
+    QTest::newRow("jpeg given as jpeg") << "cjpeg -outfile a.jpg pattern.ppm"
+                                        << "a.jpg" << PictureFormat::Jpeg;
+    QTest::newRow("png given as jpeg") << "pnmtopng pattern.ppm > a.jpg"
+                                       << "a.jpg" << PictureFormat::Jpeg;
+    QTest::newRow("jpeg given as gif") << "cjpeg -outfile a.gif pattern.ppm"
+                                       << "a.gif" << PictureFormat::Gif;
+    QTest::newRow("png by content") << "pnmtopng pattern.ppm > a.png"
+                                    << "a.png" << PictureFormat::Unknown;
 }
 
 void TestPictureOperations::loadFallsBackOnTheContent()
@@ -415,12 +443,18 @@ void TestPictureOperations::decodeReadsTheGivenFormatOnly_data()
     QTest::addColumn<PictureFormat>("format");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("jpeg as jpeg") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Jpeg << true;
-    QTest::newRow("png as jpeg") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Jpeg << false;
-    QTest::newRow("png as png") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Png << true;
-    QTest::newRow("jpeg as png") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Png << false;
-    QTest::newRow("png by content") << "pnmtopng pattern.ppm > a.png" << "a.png" << PictureFormat::Unknown << true;
-    QTest::newRow("jpeg by content") << "cjpeg -outfile a.jpg pattern.ppm" << "a.jpg" << PictureFormat::Unknown << true;
+    QTest::newRow("jpeg as jpeg") << "cjpeg -outfile a.jpg pattern.ppm"
+                                  << "a.jpg" << PictureFormat::Jpeg << true;
+    QTest::newRow("png as jpeg") << "pnmtopng pattern.ppm > a.png"
+                                 << "a.png" << PictureFormat::Jpeg << false;
+    QTest::newRow("png as png") << "pnmtopng pattern.ppm > a.png"
+                                << "a.png" << PictureFormat::Png << true;
+    QTest::newRow("jpeg as png") << "cjpeg -outfile a.jpg pattern.ppm"
+                                 << "a.jpg" << PictureFormat::Png << false;
+    QTest::newRow("png by content") << "pnmtopng pattern.ppm > a.png"
+                                    << "a.png" << PictureFormat::Unknown << true;
+    QTest::newRow("jpeg by content") << "cjpeg -outfile a.jpg pattern.ppm"
+                                     << "a.jpg" << PictureFormat::Unknown << true;
 }
 
 void TestPictureOperations::decodeReadsTheGivenFormatOnly()

@@ -69,10 +69,22 @@ const QList<QPair<const char*, const char*>> kFormats = {
     {"emf", "cp " VELLIX_TEST_DATA "/imaging/emf-four-quadrants.emf out"},
 };
 
-void PutBe16(QByteArray& b, qsizetype at, quint16 v) { qToBigEndian(v, b.data() + at); }
-void PutBe32(QByteArray& b, qsizetype at, quint32 v) { qToBigEndian(v, b.data() + at); }
-void PutLe16(QByteArray& b, qsizetype at, quint16 v) { qToLittleEndian(v, b.data() + at); }
-void PutLe32(QByteArray& b, qsizetype at, quint32 v) { qToLittleEndian(v, b.data() + at); }
+void PutBe16(QByteArray& b, qsizetype at, quint16 v)
+{
+    qToBigEndian(v, b.data() + at);
+}
+void PutBe32(QByteArray& b, qsizetype at, quint32 v)
+{
+    qToBigEndian(v, b.data() + at);
+}
+void PutLe16(QByteArray& b, qsizetype at, quint16 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+void PutLe32(QByteArray& b, qsizetype at, quint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
 
 quint32 Crc32(QByteArrayView bytes)
 {
@@ -316,12 +328,18 @@ void TestPictureRefusals::loadRefusalsSayWhy_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");  // a part of the reason
-    QTest::newRow("missing file") << "missing" << "does not exist";
-    QTest::newRow("folder") << "folder" << "not a regular file";
-    QTest::newRow("fifo") << "fifo" << "not a regular file";
-    QTest::newRow("empty file") << "empty" << "empty";
-    QTest::newRow("no picture") << "text" << "not a picture";
-    QTest::newRow("too large") << "huge" << "100000 × 100000";
+    QTest::newRow("missing file") << "missing"
+                                  << "does not exist";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file";
+    QTest::newRow("fifo") << "fifo"
+                          << "not a regular file";
+    QTest::newRow("empty file") << "empty"
+                                << "empty";
+    QTest::newRow("no picture") << "text"
+                                << "not a picture";
+    QTest::newRow("too large") << "huge"
+                               << "100000 × 100000";
 }
 
 // Load refuses each with a reason a user can act on, for the line after

@@ -124,30 +124,44 @@ private slots:
         QTest::addColumn<QStringList>("filesThere");  // files already in the work directory
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("free name") << QStringList{} << QStringList{} << "Sunset" << "Sunset.jpg";
-        QTest::newRow("dots inside the base") << QStringList{} << QStringList{} << "a.b" << "a.b.jpg";
-        QTest::newRow("empty base of a leading-dot name") << QStringList{} << QStringList{} << "" << ".jpg";
-        QTest::newRow("second of a base") << QStringList{"Beach.jpg"} << QStringList{} << "Beach" << "Beach_0001.jpg";
-        QTest::newRow("third of a base")
-            << QStringList{"Beach.jpg", "Beach_0001.jpg"} << QStringList{} << "Beach" << "Beach_0002.jpg";
-        QTest::newRow("case counts") << QStringList{"beach.jpg"} << QStringList{} << "Beach" << "Beach.jpg";
+        QTest::newRow("free name") << QStringList{} << QStringList{} << "Sunset"
+                                   << "Sunset.jpg";
+        QTest::newRow("dots inside the base") << QStringList{} << QStringList{} << "a.b"
+                                              << "a.b.jpg";
+        QTest::newRow("empty base of a leading-dot name") << QStringList{} << QStringList{} << ""
+                                                          << ".jpg";
+        QTest::newRow("second of a base") << QStringList{"Beach.jpg"} << QStringList{} << "Beach"
+                                          << "Beach_0001.jpg";
+        QTest::newRow("third of a base") << QStringList{"Beach.jpg", "Beach_0001.jpg"} << QStringList{} << "Beach"
+                                         << "Beach_0002.jpg";
+        QTest::newRow("case counts") << QStringList{"beach.jpg"} << QStringList{} << "Beach"
+                                     << "Beach.jpg";
         QStringList many{QStringLiteral("P.jpg")};
         for (int i = 1; i <= 9999; ++i)
             many << QStringLiteral("P_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
-        QTest::newRow("counter past 9999") << many << QStringList{} << "P" << "P_10000.jpg";
-        QTest::newRow("file of another clip in the folder")
-            << QStringList{} << QStringList{"Beach.jpg"} << "Beach" << "Beach_0001.jpg";
-        QTest::newRow("both taken")
-            << QStringList{"Beach.jpg"} << QStringList{"Beach_0001.jpg"} << "Beach" << "Beach_0002.jpg";
+        QTest::newRow("counter past 9999") << many << QStringList{} << "P"
+                                           << "P_10000.jpg";
+        QTest::newRow("file of another clip in the folder") << QStringList{} << QStringList{"Beach.jpg"} << "Beach"
+                                                            << "Beach_0001.jpg";
+        QTest::newRow("both taken") << QStringList{"Beach.jpg"} << QStringList{"Beach_0001.jpg"} << "Beach"
+                                    << "Beach_0002.jpg";
         // Characters a clip file cannot store become '_'; tab, line breaks
         // and everything else stay.
-        QTest::newRow("control character") << QStringList{} << QStringList{} << "a\x01" "b" << "a_b.jpg";
-        QTest::newRow("escape and bell") << QStringList{} << QStringList{} << "\x1B[1m\x07" << "_[1m_.jpg";
-        QTest::newRow("U+FFFE and U+FFFF") << QStringList{} << QStringList{} << QStringLiteral("x\uFFFE\uFFFFy") << "x__y.jpg";
-        QTest::newRow("lone surrogate") << QStringList{} << QStringList{} << QString(QChar(0xDC00)) + u'z'
-                                        << "_z.jpg";
-        QTest::newRow("tab and line feed stay") << QStringList{} << QStringList{} << "a\tb\nc" << "a\tb\nc.jpg";
-        QTest::newRow("replaced name taken") << QStringList{"a_b.jpg"} << QStringList{} << "a\x02" "b" << "a_b_0001.jpg";
+        QTest::newRow("control character") << QStringList{} << QStringList{}
+                                           << "a\x01"
+                                              "b"
+                                           << "a_b.jpg";
+        QTest::newRow("escape and bell") << QStringList{} << QStringList{} << "\x1B[1m\x07"
+                                         << "_[1m_.jpg";
+        QTest::newRow("U+FFFE and U+FFFF")
+            << QStringList{} << QStringList{} << QStringLiteral("x\uFFFE\uFFFFy") << "x__y.jpg";
+        QTest::newRow("lone surrogate") << QStringList{} << QStringList{} << QString(QChar(0xDC00)) + u'z' << "_z.jpg";
+        QTest::newRow("tab and line feed stay") << QStringList{} << QStringList{} << "a\tb\nc"
+                                                << "a\tb\nc.jpg";
+        QTest::newRow("replaced name taken") << QStringList{"a_b.jpg"} << QStringList{}
+                                             << "a\x02"
+                                                "b"
+                                             << "a_b_0001.jpg";
     }
     void copyNames()
     {
@@ -222,8 +236,8 @@ private slots:
 
         QCOMPARE(doc.GetImageFileNames(), (QStringList{"first.jpg", "third.jpg"}));
         QCOMPARE(observer.captions, QStringList{QStringLiteral("Adding image")});
-        QCOMPARE(observer.texts, QStringList{QStringLiteral("Incorrect or unknown file format of file: \n") + bad +
-                                             QStringLiteral("\nThe file is not a picture of a known format.")});
+        QCOMPARE(observer.texts, QStringList{QStringLiteral("Incorrect or unknown file format of file: \n") + bad
+                                             + QStringLiteral("\nThe file is not a picture of a known format.")});
         QCOMPARE(observer.progress, (QStringList{"1/3", "2/3", "3/3"}));
         QCOMPARE(doc.GetCurrentImage(), 1);
         QVERIFY(doc.IsModified());
@@ -395,17 +409,14 @@ private slots:
         QTest::addColumn<QStringList>("clipBefore");
         QTest::addColumn<int>("targetIndex");
         QTest::addColumn<QString>("intruder");  // written into the work directory after the first picture
-        QTest::newRow("mixed formats")
-            << QStringList{"a.png", "b.jpg", "c.bmp", "d.gif", "e.pgm", "f.ppm", "g.jpeg"} << QStringList{} << -1
-            << QString();
+        QTest::newRow("mixed formats") << QStringList{"a.png", "b.jpg", "c.bmp", "d.gif", "e.pgm", "f.ppm", "g.jpeg"}
+                                       << QStringList{} << -1 << QString();
         QTest::newRow("bad file in the middle")
             << QStringList{"a.png", "b.jpg", "bad.png", "c.bmp", "d.png"} << QStringList{} << -1 << QString();
-        QTest::newRow("duplicate base names")
-            << QStringList{"1/x.png", "2/x.jpg", "3/x.bmp", "x.x.png", "4/x.png"} << QStringList{"x.jpg"} << -1
-            << QString();
-        QTest::newRow("insert at an index")
-            << QStringList{"p.png", "q.jpg", "bad.jpg", "r.bmp", "s.png"} << QStringList{"a.jpg", "b.jpg", "c.jpg"} << 1
-            << QString();
+        QTest::newRow("duplicate base names") << QStringList{"1/x.png", "2/x.jpg", "3/x.bmp", "x.x.png", "4/x.png"}
+                                              << QStringList{"x.jpg"} << -1 << QString();
+        QTest::newRow("insert at an index") << QStringList{"p.png", "q.jpg", "bad.jpg", "r.bmp", "s.png"}
+                                            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << 1 << QString();
         QTest::newRow("a file appears in the work directory")
             << QStringList{"a.png", "b.png", "late.png", "c.png", "1/late.png"} << QStringList{} << -1
             << QStringLiteral("late.jpg");

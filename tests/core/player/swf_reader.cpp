@@ -151,15 +151,35 @@ std::vector<PushedValue> ReadPushValues(const QByteArray& data)
         PushedValue value;
         value.type = quint8(data.at(at++));
         switch (value.type) {
-        case 0: value.text = CString(data, at); break;
-        case 1: at += 4; break;  // float
-        case 2: case 3: break;   // null, undefined
-        case 4: case 8: at += 1; break;  // register, constant
-        case 5: value.integer = qint32(LittleEndian(data, at, 1)); at += 1; break;
-        case 6: at += 8; break;  // double
-        case 7: value.integer = qint32(LittleEndian(data, at, 4)); at += 4; break;
-        case 9: at += 2; break;  // long constant
-        default: Fail(QStringLiteral("push type %1").arg(value.type));
+            case 0:
+                value.text = CString(data, at);
+                break;
+            case 1:
+                at += 4;
+                break;  // float
+            case 2:
+            case 3:
+                break;  // null, undefined
+            case 4:
+            case 8:
+                at += 1;
+                break;  // register, constant
+            case 5:
+                value.integer = qint32(LittleEndian(data, at, 1));
+                at += 1;
+                break;
+            case 6:
+                at += 8;
+                break;  // double
+            case 7:
+                value.integer = qint32(LittleEndian(data, at, 4));
+                at += 4;
+                break;
+            case 9:
+                at += 2;
+                break;  // long constant
+            default:
+                Fail(QStringLiteral("push type %1").arg(value.type));
         }
         values.push_back(value);
     }

@@ -6,8 +6,8 @@
 #include "core/player/avm1_emitter.h"
 
 using avm1::Action;
-using avm1::Emitter;
 using avm1::EmitError;
+using avm1::Emitter;
 
 namespace {
 
@@ -32,7 +32,13 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("string") << 0 << QByteArray("\x96\x04\x00\x00" "ab" "\x00" "\x00", 8);
+        QTest::newRow("string") << 0
+                                << QByteArray(
+                                       "\x96\x04\x00\x00"
+                                       "ab"
+                                       "\x00"
+                                       "\x00",
+                                       8);
         QTest::newRow("integer") << 1 << QByteArray("\x96\x05\x00\x07\xFE\xFF\xFF\xFF\x00", 9);
         // Doubles keep their two 32-bit halves swapped: 1.5 is 3FF8000000000000.
         QTest::newRow("double") << 2 << QByteArray("\x96\x09\x00\x06\x00\x00\xF8\x3F\x00\x00\x00\x00\x00", 13);
@@ -44,8 +50,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QByteArray, bytes);
-        const avm1::PushValue values[] = {std::string("ab"), std::int32_t{-2}, 1.5, true, avm1::NullValue{},
-                                          avm1::UndefinedValue{}};
+        const avm1::PushValue values[] = {std::string("ab"), std::int32_t{-2},      1.5, true,
+                                          avm1::NullValue{}, avm1::UndefinedValue{}};
         Emitter out;
         out.Push(values[kind]);
         QCOMPARE(Finished(out), bytes);
@@ -58,7 +64,9 @@ private slots:
         out.GetUrl("FSCommand:showmenu", "false");
         out.GetUrl2(0);
         QCOMPARE(Finished(out), QByteArray("\x07"
-                                           "\x83\x19\x00" "FSCommand:showmenu\x00" "false\x00"
+                                           "\x83\x19\x00"
+                                           "FSCommand:showmenu\x00"
+                                           "false\x00"
                                            "\x9A\x01\x00\x00"
                                            "\x00",
                                            1 + 3 + 25 + 4 + 1));
@@ -75,7 +83,7 @@ private slots:
         out.Jump(ahead);         // 1..5, lands on 7
         out.Emit(Action::Pop);   // 6
         out.Bind(ahead);
-        out.If(back);            // 7..11, back to 0
+        out.If(back);  // 7..11, back to 0
         QCOMPARE(Finished(out), QByteArray("\x07"
                                            "\x99\x02\x00\x01\x00"
                                            "\x17"
@@ -92,7 +100,12 @@ private slots:
         out.Emit(Action::Stop);
         out.Emit(Action::Pop);
         out.Bind(end);
-        QCOMPARE(Finished(out), QByteArray("\x9B\x0A\x00" "f\x00" "\x02\x00" "a\x00" "b\x00" "\x02\x00"
+        QCOMPARE(Finished(out), QByteArray("\x9B\x0A\x00"
+                                           "f\x00"
+                                           "\x02\x00"
+                                           "a\x00"
+                                           "b\x00"
+                                           "\x02\x00"
                                            "\x07\x17"
                                            "\x00",
                                            16));
@@ -127,22 +140,22 @@ private slots:
         Emitter out;
         const avm1::Label label = out.NewLabel();
         switch (kind) {
-        case 0:
-            out.Jump(label);
-            out.Push(filler);
-            out.Bind(label);
-            break;
-        case 1:
-            out.Bind(label);
-            out.Push(filler);
-            out.If(label);
-            break;
-        default:
-            out.DefineFunction("f", {}, label);
-            out.Push(filler);
-            out.Push(filler);
-            out.Bind(label);
-            break;
+            case 0:
+                out.Jump(label);
+                out.Push(filler);
+                out.Bind(label);
+                break;
+            case 1:
+                out.Bind(label);
+                out.Push(filler);
+                out.If(label);
+                break;
+            default:
+                out.DefineFunction("f", {}, label);
+                out.Push(filler);
+                out.Push(filler);
+                out.Bind(label);
+                break;
         }
         QVERIFY_THROWS_EXCEPTION(EmitError, out.Finish());
     }

@@ -48,20 +48,18 @@ private slots:
 
         // Arguments last first, then their count, then the function's name.
         QTest::newRow("call: f(\"a\", \"b\")")
-            << Do(Call("f", {"a", "b"}))
-            << PushText("b") + PushText("a") + PushInt(2) + PushText("f") + Hex("3D 17");
-        QTest::newRow("call without arguments")
-            << Do(Call("f")) << PushInt(0) + PushText("f") + Hex("3D 17");
-        QTest::newRow("nested call: f(g(1), \"a\")")
-            << Do(Call("f", {Call("g", {1}), "a"}))
-            << PushText("a") + PushInt(1) + PushInt(1) + PushText("g") + Hex("3D") + PushInt(2) + PushText("f")
-                   + Hex("3D 17");
+            << Do(Call("f", {"a", "b"})) << PushText("b") + PushText("a") + PushInt(2) + PushText("f") + Hex("3D 17");
+        QTest::newRow("call without arguments") << Do(Call("f")) << PushInt(0) + PushText("f") + Hex("3D 17");
+        QTest::newRow("nested call: f(g(1), \"a\")") << Do(Call("f", {Call("g", {1}), "a"}))
+                                                     << PushText("a") + PushInt(1) + PushInt(1) + PushText("g")
+                                                            + Hex("3D") + PushInt(2) + PushText("f") + Hex("3D 17");
         // The arguments and their count, then the object, then the method's name.
         QTest::newRow("method: o.m(\"a\", \"b\")")
             << Do(Var("o").Call("m", {"a", "b"}))
             << PushText("b") + PushText("a") + PushInt(2) + Read("o") + PushText("m") + Hex("52 17");
         QTest::newRow("new: new XML(\"a\", \"b\")")
-            << Do(New("XML", {"a", "b"})) << PushText("b") + PushText("a") + PushInt(2) + PushText("XML") + Hex("40 17");
+            << Do(New("XML", {"a", "b"}))
+            << PushText("b") + PushText("a") + PushInt(2) + PushText("XML") + Hex("40 17");
         QTest::newRow("new array") << Do(NewArray()) << PushInt(0) + Hex("42 17");
 
         // Object, key, value, then SetMember.
@@ -69,8 +67,8 @@ private slots:
             << Set(Var("o")["m"], "v") << Read("o") + PushText("m") + PushText("v") + Hex("4F");
         QTest::newRow("computed member assignment: o[k] = 1")
             << Set(Var("o").At(Var("k")), 1) << Read("o") + Read("k") + PushInt(1) + Hex("4F");
-        QTest::newRow("member of a member: o.a.b = 1")
-            << Set(Var("o")["a"]["b"], 1) << Read("o") + PushText("a") + Hex("4E") + PushText("b") + PushInt(1) + Hex("4F");
+        QTest::newRow("member of a member: o.a.b = 1") << Set(
+            Var("o")["a"]["b"], 1) << Read("o") + PushText("a") + Hex("4E") + PushText("b") + PushInt(1) + Hex("4F");
         QTest::newRow("member read") << Do(Var("o")["m"]) << Read("o") + PushText("m") + Hex("4E 17");
         QTest::newRow("variable assignment: v = \"a\"")
             << Set(Var("v"), "a") << PushText("v") + PushText("a") + Hex("1D");
@@ -78,10 +76,10 @@ private slots:
 
         // The first value is kept when it decides: duplicated, tested, and
         // dropped only when the second one is needed (8 bytes on).
-        QTest::newRow("and: a && b")
-            << Do(And(Var("a"), Var("b"))) << Read("a") + Hex("4C 12 9D 02 00 08 00 17") + Read("b") + Hex("17");
-        QTest::newRow("or: a || b")
-            << Do(Or(Var("a"), Var("b"))) << Read("a") + Hex("4C 9D 02 00 08 00 17") + Read("b") + Hex("17");
+        QTest::newRow("and: a && b") << Do(And(Var("a"), Var("b")))
+                                     << Read("a") + Hex("4C 12 9D 02 00 08 00 17") + Read("b") + Hex("17");
+        QTest::newRow("or: a || b") << Do(Or(Var("a"), Var("b")))
+                                    << Read("a") + Hex("4C 9D 02 00 08 00 17") + Read("b") + Hex("17");
 
         QTest::newRow("subtraction: a - 1") << Do(Var("a") - 1) << Read("a") + PushInt(1) + Hex("0B 17");
         QTest::newRow("division: a / b") << Do(Var("a") / Var("b")) << Read("a") + Read("b") + Hex("0D 17");
@@ -93,14 +91,13 @@ private slots:
 
         // The condition is negated so that the branch skips the then-part
         // (20 bytes); the then-part jumps over the else-part (15 bytes).
-        QTest::newRow("if else")
-            << If(Var("c"), {Set(Var("v"), 1)}, {Set(Var("v"), 2)})
-            << Read("c") + Hex("12 9D 02 00 14 00") + PushText("v") + PushInt(1) + Hex("1D 99 02 00 0F 00")
-                   + PushText("v") + PushInt(2) + Hex("1D");
+        QTest::newRow("if else") << If(Var("c"), {Set(Var("v"), 1)}, {Set(Var("v"), 2)})
+                                 << Read("c") + Hex("12 9D 02 00 14 00") + PushText("v") + PushInt(1)
+                                        + Hex("1D 99 02 00 0F 00") + PushText("v") + PushInt(2) + Hex("1D");
         // Out past the body and the jump (21 bytes); back 34 bytes to the test.
-        QTest::newRow("while")
-            << While(Var("c"), {Do(Call("f"))})
-            << Read("c") + Hex("12 9D 02 00 15 00") + PushInt(0) + PushText("f") + Hex("3D 17 99 02 00 DE FF");
+        QTest::newRow("while") << While(Var("c"), {Do(Call("f"))})
+                               << Read("c") + Hex("12 9D 02 00 15 00") + PushInt(0) + PushText("f")
+                                      + Hex("3D 17 99 02 00 DE FF");
 
         // Name, parameter count, parameters, then the 8-byte body's size.
         QTest::newRow("function: function f(p, q) { return q; }")

@@ -20,14 +20,14 @@ namespace {
 
 // What the player runtime itself offers the program.
 const std::set<QString> kRuntimeFunctions{"Number", "isNaN", "parseInt"};
-const std::set<QString> kRuntimeMethods{
-    // Math
-    "abs", "min", "max", "floor", "round",
-    // MovieClip
-    "createEmptyMovieClip", "createTextField", "removeMovieClip", "swapDepths", "setMask", "loadMovie",
-    "getBytesLoaded", "getBytesTotal", "beginFill", "moveTo", "lineTo", "endFill",
-    // Array, XML, String
-    "push", "pop", "unshift", "load", "charAt", "charCodeAt", "indexOf"};
+const std::set<QString> kRuntimeMethods{// Math
+                                        "abs", "min", "max", "floor", "round",
+                                        // MovieClip
+                                        "createEmptyMovieClip", "createTextField", "removeMovieClip", "swapDepths",
+                                        "setMask", "loadMovie", "getBytesLoaded", "getBytesTotal", "beginFill",
+                                        "moveTo", "lineTo", "endFill",
+                                        // Array, XML, String
+                                        "push", "pop", "unshift", "load", "charAt", "charCodeAt", "indexOf"};
 // The methods that make a clip, named by their first argument.
 const std::set<QString> kClipMakers{"createEmptyMovieClip", "createTextField"};
 const std::set<QString> kRuntimeVariables{"_root", "Math", "this"};
@@ -111,96 +111,103 @@ ProgramNames ReadNames(const QByteArray& code)
     for (const ActionRecord& record : ReadActions(code)) {
         StackWalk walk(record, stack);
         switch (record.code) {
-        case 0x00:  // End
-        case 0x07:  // Stop
-        case 0x83:  // GetUrl
-        case 0x99:  // Jump
-            break;
-        case 0x0B: case 0x0C: case 0x0D: case 0x47: case 0x48: case 0x49: case 0x67:  // two operands
-            walk.Pop();
-            walk.Pop();
-            walk.PushComputed();
-            break;
-        case 0x12:  // Not
-            walk.Pop();
-            walk.PushComputed();
-            break;
-        case 0x17:  // Pop
-        case 0x26:  // Trace
-        case 0x3E:  // Return
-        case 0x9D:  // If
-            walk.Pop();
-            break;
-        case 0x4C: {  // PushDuplicate
-            const Slot top = walk.Pop();
-            stack.push_back(top);
-            stack.push_back(top);
-            break;
-        }
-        case 0x1C:  // GetVariable
-            names.variablesRead.insert(walk.PopName());
-            walk.PushComputed();
-            break;
-        case 0x1D:  // SetVariable
-        case 0x3C:  // DefineLocal
-            walk.Pop();
-            names.declared.insert(walk.PopName());
-            break;
-        case 0x3D:  // CallFunction
-            names.calledFunctions.insert(walk.PopName());
-            walk.PopArguments();
-            walk.PushComputed();
-            break;
-        case 0x40:  // NewObject
-            names.constructed.insert(walk.PopName());
-            walk.PopArguments();
-            walk.PushComputed();
-            break;
-        case 0x42:  // InitArray
-            walk.PopArguments();
-            walk.PushComputed();
-            break;
-        case 0x4E:  // GetMember
-            walk.PopKey(names.membersRead);
-            walk.Pop();
-            walk.PushComputed();
-            break;
-        case 0x4F:  // SetMember
-            walk.Pop();
-            walk.PopKey(names.membersSet);
-            walk.Pop();
-            break;
-        case 0x52: {  // CallMethod
-            const QString method = walk.PopName();
-            names.calledMethods.insert(method);
-            walk.Pop();
-            // A clip made with a name is its parent's variable by that name.
-            const std::vector<Slot> arguments = walk.PopArguments();
-            if (kClipMakers.count(method) && !arguments.empty() && arguments.front().type == 0)
-                names.declared.insert(arguments.front().text);
-            walk.PushComputed();
-            break;
-        }
-        case 0x96:  // Push
-            for (const PushedValue& value : ReadPushValues(record.data))
-                stack.push_back(value);
-            break;
-        case 0x9A:  // GetUrl2
-            walk.Pop();
-            walk.Pop();
-            break;
-        case 0x9B: {  // DefineFunction
-            const FunctionRecord function = ReadFunctionRecord(record.data);
-            if (function.name.isEmpty()) {
+            case 0x00:  // End
+            case 0x07:  // Stop
+            case 0x83:  // GetUrl
+            case 0x99:  // Jump
+                break;
+            case 0x0B:
+            case 0x0C:
+            case 0x0D:
+            case 0x47:
+            case 0x48:
+            case 0x49:
+            case 0x67:  // two operands
+                walk.Pop();
+                walk.Pop();
                 walk.PushComputed();
-            } else {
-                names.functions.insert(function.name);
-                names.declared.insert(function.name);
+                break;
+            case 0x12:  // Not
+                walk.Pop();
+                walk.PushComputed();
+                break;
+            case 0x17:  // Pop
+            case 0x26:  // Trace
+            case 0x3E:  // Return
+            case 0x9D:  // If
+                walk.Pop();
+                break;
+            case 0x4C: {  // PushDuplicate
+                const Slot top = walk.Pop();
+                stack.push_back(top);
+                stack.push_back(top);
+                break;
             }
-            names.declared.insert(function.params.begin(), function.params.end());
-            break;
-        }
-        default: Fail(record, QStringLiteral("is not one the compiler writes"));
+            case 0x1C:  // GetVariable
+                names.variablesRead.insert(walk.PopName());
+                walk.PushComputed();
+                break;
+            case 0x1D:  // SetVariable
+            case 0x3C:  // DefineLocal
+                walk.Pop();
+                names.declared.insert(walk.PopName());
+                break;
+            case 0x3D:  // CallFunction
+                names.calledFunctions.insert(walk.PopName());
+                walk.PopArguments();
+                walk.PushComputed();
+                break;
+            case 0x40:  // NewObject
+                names.constructed.insert(walk.PopName());
+                walk.PopArguments();
+                walk.PushComputed();
+                break;
+            case 0x42:  // InitArray
+                walk.PopArguments();
+                walk.PushComputed();
+                break;
+            case 0x4E:  // GetMember
+                walk.PopKey(names.membersRead);
+                walk.Pop();
+                walk.PushComputed();
+                break;
+            case 0x4F:  // SetMember
+                walk.Pop();
+                walk.PopKey(names.membersSet);
+                walk.Pop();
+                break;
+            case 0x52: {  // CallMethod
+                const QString method = walk.PopName();
+                names.calledMethods.insert(method);
+                walk.Pop();
+                // A clip made with a name is its parent's variable by that name.
+                const std::vector<Slot> arguments = walk.PopArguments();
+                if (kClipMakers.count(method) && !arguments.empty() && arguments.front().type == 0)
+                    names.declared.insert(arguments.front().text);
+                walk.PushComputed();
+                break;
+            }
+            case 0x96:  // Push
+                for (const PushedValue& value : ReadPushValues(record.data))
+                    stack.push_back(value);
+                break;
+            case 0x9A:  // GetUrl2
+                walk.Pop();
+                walk.Pop();
+                break;
+            case 0x9B: {  // DefineFunction
+                const FunctionRecord function = ReadFunctionRecord(record.data);
+                if (function.name.isEmpty()) {
+                    walk.PushComputed();
+                } else {
+                    names.functions.insert(function.name);
+                    names.declared.insert(function.name);
+                }
+                names.declared.insert(function.params.begin(), function.params.end());
+                break;
+            }
+            default:
+                Fail(record, QStringLiteral("is not one the compiler writes"));
         }
     }
     if (!stack.empty())
@@ -319,18 +326,15 @@ private slots:
         QTest::newRow("member against a function")
             << Block{DefineFunction("tick", {}, {}), Set(Var("_root")["Tick"], 1)}
             << QStringList{"Tick / tick differ only in case"};
-        QTest::newRow("renamed definition")
-            << Block{DefineFunction("setStatus2", {}, {}), Do(Call("setStatus"))}
-            << QStringList{"setStatus is called but not defined"};
+        QTest::newRow("renamed definition") << Block{DefineFunction("setStatus2", {}, {}), Do(Call("setStatus"))}
+                                            << QStringList{"setStatus is called but not defined"};
         QTest::newRow("function of the runtime") << Block{Do(Call("isNaN", {1}))} << QStringList{};
         QTest::newRow("method outside the runtime's")
             << Block{Do(Var("_root").Call("fadeOut"))}
             << QStringList{"fadeOut is called as a method but not the runtime's"};
         QTest::newRow("clip read by its name")
-            << Block{Do(Var("_root").Call("createEmptyMovieClip", {"holder", 1})), Do(Var("holder"))}
-            << QStringList{};
-        QTest::newRow("variable never set")
-            << Block{Set(Var("a"), Var("b"))} << QStringList{"b is read but never set"};
+            << Block{Do(Var("_root").Call("createEmptyMovieClip", {"holder", 1})), Do(Var("holder"))} << QStringList{};
+        QTest::newRow("variable never set") << Block{Set(Var("a"), Var("b"))} << QStringList{"b is read but never set"};
     }
     void faultsAreFound()
     {
@@ -344,7 +348,8 @@ private slots:
         QTest::addColumn<QByteArray>("code");
         QTest::newRow("value left over") << QByteArray::fromHex("96 02 00 05 01 00");
         QTest::newRow("pop of an empty stack") << QByteArray::fromHex("17 00");
-        QTest::newRow("computed function name") << QByteArray::fromHex("96 05 00 07 00 00 00 00 96 02 00 05 01 3D 17 00");
+        QTest::newRow("computed function name")
+            << QByteArray::fromHex("96 05 00 07 00 00 00 00 96 02 00 05 01 3D 17 00");
         QTest::newRow("unknown action") << QByteArray::fromHex("0A 00");
     }
     void codeItCannotFollowIsRefused()

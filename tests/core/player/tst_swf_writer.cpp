@@ -115,11 +115,12 @@ private slots:
     {
         swf::SwfWriter writer({6, {0, 20, 0, 20}, 0x1400, 1});
         writer.AddTag(swf::TagCode::ShowFrame, {});
-        const QByteArray expected("FWS\x06\x14\x00\x00\x00"  // signature, version, file length 20
-                                  "\x30\x0A\x00\xA0"          // frame 0..20 × 0..20 twips
-                                  "\x00\x14\x01\x00"          // 20 frames per second, 1 frame
-                                  "\x40\x00\x00\x00",         // ShowFrame, End
-                                  20);
+        const QByteArray expected(
+            "FWS\x06\x14\x00\x00\x00"  // signature, version, file length 20
+            "\x30\x0A\x00\xA0"         // frame 0..20 × 0..20 twips
+            "\x00\x14\x01\x00"         // 20 frames per second, 1 frame
+            "\x40\x00\x00\x00",        // ShowFrame, End
+            20);
         QCOMPARE(Bytes(writer.Finish(false)), expected);
     }
 

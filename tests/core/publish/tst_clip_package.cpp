@@ -70,14 +70,17 @@ private slots:
         QTest::addColumn<QString>("webTitle");
         QTest::addColumn<QString>("webPictures");
 
-        QTest::newRow("default clip, no pictures")
-            << ClipParameters() << "show.xml" << QStringList() << "<images/>" << "xml_name=show.xml"
-            << "<title>show.xml</title>" << "\"pictures\":[]";
+        QTest::newRow("default clip, no pictures") << ClipParameters() << "show.xml" << QStringList() << "<images/>"
+                                                   << "xml_name=show.xml"
+                                                   << "<title>show.xml</title>"
+                                                   << "\"pictures\":[]";
         QTest::newRow("pictures in playing order")
             << Parameters(320, 240, 5, QStringLiteral("https://example.com/?a=1&b=2")) << "holiday.xml"
             << QStringList{"b.jpg", "a.jpg", "c.jpg"}
             << "<images>\n    <img src=\"b.jpg\"/>\n    <img src=\"a.jpg\"/>\n    <img src=\"c.jpg\"/>\n  </images>"
-            << "xml_name=holiday.xml" << "<title>holiday.xml</title>" << "\"pictures\":[\"b.jpg\",\"a.jpg\",\"c.jpg\"]";
+            << "xml_name=holiday.xml"
+            << "<title>holiday.xml</title>"
+            << "\"pictures\":[\"b.jpg\",\"a.jpg\",\"c.jpg\"]";
         QTest::newRow("names needing escaping")
             << ClipParameters() << "Tom's \"best\" & <show>.xml"
             << QStringList{"a b.jpg", "50%#1&\"x\".jpg", "Grüße.jpg"}
@@ -95,8 +98,9 @@ private slots:
         const ClipPackage package = BuildClipPackage(parameters, clipName, copyNames);
         QVERIFY(!package.error);
         // The clip file last: a save that fails before it leaves it as it was.
-        QCOMPARE(NamesOf(package), (QStringList{clipName + QStringLiteral(".html"), clipName + QStringLiteral(".web.html"),
-                                                QStringLiteral("xml.swf"), clipName}));
+        QCOMPARE(NamesOf(package),
+                 (QStringList{clipName + QStringLiteral(".html"), clipName + QStringLiteral(".web.html"),
+                              QStringLiteral("xml.swf"), clipName}));
 
         const QString xml = ClipFileText(BytesOf(package, clipName));
         QVERIFY2(xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"")), qPrintable(xml));
@@ -109,8 +113,9 @@ private slots:
         QCOMPARE(page.size(), 21);
         QFETCH(QString, flashVars);
         QCOMPARE(page.at(5), QStringLiteral("<PARAM NAME=FLASHVARS VALUE=\"%1\">\r").arg(flashVars));
-        QCOMPARE(page.at(4),
-                 QStringLiteral("WIDTH=\"%1\" HEIGHT=\"%2\" id=\"xml\" ALIGN=\"\">\r").arg(parameters.width).arg(parameters.height));
+        QCOMPARE(page.at(4), QStringLiteral("WIDTH=\"%1\" HEIGHT=\"%2\" id=\"xml\" ALIGN=\"\">\r")
+                                 .arg(parameters.width)
+                                 .arg(parameters.height));
 
         const QString web = QString::fromUtf8(BytesOf(package, clipName + QStringLiteral(".web.html")));
         QFETCH(QString, webTitle);
@@ -128,8 +133,8 @@ private slots:
     // writes none of its files.
     void clipThatCannotBeSlideXmlHasNoPackage()
     {
-        const ClipPackage package =
-            BuildClipPackage(Parameters(130, 100, 11, QStringLiteral("http://[broken")), QStringLiteral("show.xml"), {});
+        const ClipPackage package = BuildClipPackage(Parameters(130, 100, 11, QStringLiteral("http://[broken")),
+                                                     QStringLiteral("show.xml"), {});
         QVERIFY(package.files.empty());
         QVERIFY(package.error);
         QCOMPARE(package.error->kind, SaveError::Kind::SlideXml);
@@ -147,7 +152,8 @@ private slots:
                                    << "Error while constructing XML data.\nCheck for properties of saving document";
         QTest::newRow("file") << SaveError{SaveError::Kind::File, QStringLiteral("/clips/xml.swf"),
                                            QStringLiteral("No space left on device")}
-                              << "VELLIX" << "Cannot write the file /clips/xml.swf:\nNo space left on device";
+                              << "VELLIX"
+                              << "Cannot write the file /clips/xml.swf:\nNo space left on device";
     }
     void saveErrorMessages()
     {

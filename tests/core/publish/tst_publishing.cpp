@@ -75,10 +75,7 @@ class TestPublishing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(!PlayerMovie().isEmpty(), "the build carries the player movie");
-    }
+    void initTestCase() { QVERIFY2(!PlayerMovie().isEmpty(), "the build carries the player movie"); }
 
     void pageOfADefaultClip()
     {
@@ -91,12 +88,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("flashVars");
-        QTest::newRow("plain") << "My-show_2.xml" << "xml_name=My-show_2.xml";
-        QTest::newRow("blank") << "my clip.xml" << "xml_name=my%20clip.xml";
-        QTest::newRow("ampersand") << "a&b.xml" << "xml_name=a%26b.xml";
-        QTest::newRow("quotes") << "Tom's \"best\".xml" << "xml_name=Tom%27s%20%22best%22.xml";
-        QTest::newRow("markup and percent") << "<b>50%.xml" << "xml_name=%3Cb%3E50%25.xml";
-        QTest::newRow("non-ASCII") << "Grüße.xml" << "xml_name=Gr%C3%BC%C3%9Fe.xml";
+        QTest::newRow("plain") << "My-show_2.xml"
+                               << "xml_name=My-show_2.xml";
+        QTest::newRow("blank") << "my clip.xml"
+                               << "xml_name=my%20clip.xml";
+        QTest::newRow("ampersand") << "a&b.xml"
+                                   << "xml_name=a%26b.xml";
+        QTest::newRow("quotes") << "Tom's \"best\".xml"
+                                << "xml_name=Tom%27s%20%22best%22.xml";
+        QTest::newRow("markup and percent") << "<b>50%.xml"
+                                            << "xml_name=%3Cb%3E50%25.xml";
+        QTest::newRow("non-ASCII") << "Grüße.xml"
+                                   << "xml_name=Gr%C3%BC%C3%9Fe.xml";
     }
     void pageCarriesNamesSafely()
     {
@@ -127,7 +130,8 @@ private slots:
         const QByteArray clipBytes = ReadBytes(path);
         QVERIFY(clipBytes.startsWith("\xFF\xFE"));
         QCOMPARE(clipBytes, Utf16LeWithBom(clip.doc.BuildSlideXml()));
-        QCOMPARE(ReadBytes(path + QStringLiteral(".html")), clip.doc.BuildHtmlPage(QStringLiteral("show.xml")).toUtf8());
+        QCOMPARE(ReadBytes(path + QStringLiteral(".html")),
+                 clip.doc.BuildHtmlPage(QStringLiteral("show.xml")).toUtf8());
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("xml.swf"))), PlayerMovie());
 
         QCOMPARE(clip.doc.GetWorkDir(), dir.path() + u'/');
@@ -320,7 +324,10 @@ private slots:
     }
 
 private:
-    static QString ui_status(const SavedClip& clip) { return clip.ui.statusTexts.value(clip.ui.statusTexts.size() - 1); }
+    static QString ui_status(const SavedClip& clip)
+    {
+        return clip.ui.statusTexts.value(clip.ui.statusTexts.size() - 1);
+    }
 };
 
 QTEST_MAIN(TestPublishing)

@@ -86,13 +86,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("url");
-        QTest::newRow("plain") << "Beach_01-a.jpg" << "Beach_01-a.jpg";
-        QTest::newRow("blank") << "my photo.jpg" << "my%20photo.jpg";
-        QTest::newRow("hash") << "photo #1.jpg" << "photo%20%231.jpg";
-        QTest::newRow("query") << "what?.jpg" << "what%3F.jpg";
-        QTest::newRow("percent") << "50%.jpg" << "50%25.jpg";
-        QTest::newRow("ampersand and plus") << "a&b+c.jpg" << "a%26b%2Bc.jpg";
-        QTest::newRow("non-ASCII") << "Grüße.jpg" << "Gr%C3%BC%C3%9Fe.jpg";
+        QTest::newRow("plain") << "Beach_01-a.jpg"
+                               << "Beach_01-a.jpg";
+        QTest::newRow("blank") << "my photo.jpg"
+                               << "my%20photo.jpg";
+        QTest::newRow("hash") << "photo #1.jpg"
+                              << "photo%20%231.jpg";
+        QTest::newRow("query") << "what?.jpg"
+                               << "what%3F.jpg";
+        QTest::newRow("percent") << "50%.jpg"
+                                 << "50%25.jpg";
+        QTest::newRow("ampersand and plus") << "a&b+c.jpg"
+                                            << "a%26b%2Bc.jpg";
+        QTest::newRow("non-ASCII") << "Grüße.jpg"
+                                   << "Gr%C3%BC%C3%9Fe.jpg";
     }
     void namesBecomeOnePathSegment()
     {

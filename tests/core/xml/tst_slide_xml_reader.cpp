@@ -15,8 +15,9 @@ namespace {
 // A clip file in UTF-8 with the given parameters and images content.
 QByteArray ClipText(const QString& parameters, const QString& images = QString())
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide><parameters>%1</parameters>"
-                          "<images>%2</images></slide>")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide><parameters>%1</parameters>"
+               "<images>%2</images></slide>")
         .arg(parameters, images)
         .toUtf8();
 }
@@ -111,7 +112,8 @@ private slots:
     void encodings_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QString text = QString::fromUtf8(ClipText(kParameters)).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+        const QString text =
+            QString::fromUtf8(ClipText(kParameters)).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
         QByteArray utf16be("\xFE\xFF", 2);
         for (const QChar c : text) {
             utf16be.append(char(c.unicode() >> 8));
@@ -184,12 +186,12 @@ private slots:
         QTest::newRow("speed missing") << ClipText(QString(kParameters).remove(QStringLiteral("<speed>4</speed>")));
         QTest::newRow("global_link missing")
             << ClipText(kParameters.left(kParameters.indexOf(QStringLiteral("<global_link"))));
-        QTest::newRow("url missing")
-            << ClipText(QString(kParameters).remove(QStringLiteral("url=\"http://example.org/\"")));
+        QTest::newRow("url missing") << ClipText(
+            QString(kParameters).remove(QStringLiteral("url=\"http://example.org/\"")));
         QTest::newRow("img without src") << ClipText(kParameters, QStringLiteral("<img/>"));
         QTest::newRow("document type") << QByteArrayLiteral("<!DOCTYPE slide [<!ENTITY a \"b\">]>") + complete.mid(38);
-        QTest::newRow("external entity")
-            << QByteArrayLiteral("<!DOCTYPE slide [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><slide>&x;</slide>");
+        QTest::newRow("external entity") << QByteArrayLiteral(
+            "<!DOCTYPE slide [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><slide>&x;</slide>");
         QByteArray laughs = "<!DOCTYPE l [<!ENTITY l0 \"ha\">";
         for (int i = 1; i < 12; ++i)
             laughs += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">")
@@ -198,7 +200,7 @@ private slots:
                           .toLatin1();
         QTest::newRow("entity expansion bomb") << laughs + "]><slide>&l11;</slide>";
         QTest::newRow("deeply nested") << QByteArray("<slide>") + QByteArray("<a>").repeated(100000)
-                                             + QByteArray("</a>").repeated(100000) + QByteArray("</slide>");
+                                              + QByteArray("</a>").repeated(100000) + QByteArray("</slide>");
     }
     void unloadableTextChangesNothing()
     {
@@ -218,13 +220,15 @@ private slots:
         QTest::addColumn<QString>("reason");  // a part of the reason
         QTest::addColumn<int>("line");        // 0: no line is named
         const QByteArray complete = ClipText(kParameters);
-        QTest::newRow("document type")
-            << QByteArrayLiteral("<?xml version=\"1.0\"?>\n\n<!DOCTYPE slide [<!ENTITY a \"b\">]>") + complete.mid(38)
-            << "no document type declaration" << 3;
-        QTest::newRow("mismatched tag") << QByteArrayLiteral("<slide>\n<parameters>\n</images>\n</slide>")
-                                        << "mismatch" << 3;
+        QTest::newRow("document type") << QByteArrayLiteral(
+                                              "<?xml version=\"1.0\"?>\n\n<!DOCTYPE slide [<!ENTITY a \"b\">]>")
+                                              + complete.mid(38)
+                                       << "no document type declaration" << 3;
+        QTest::newRow("mismatched tag") << QByteArrayLiteral("<slide>\n<parameters>\n</images>\n</slide>") << "mismatch"
+                                        << 3;
         QTest::newRow("not XML") << QByteArrayLiteral("just some words") << "Start tag expected" << 1;
-        QTest::newRow("broken UTF-8") << QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide a=\"\xC3\x28\"/>")
+        QTest::newRow("broken UTF-8") << QByteArrayLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<slide a=\"\xC3\x28\"/>")
                                       << "UTF-8" << 2;
         QTest::newRow("unknown encoding")
             << QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"X-NO-SUCH\"?>\n<slide/>") << "encoding" << 1;
@@ -288,10 +292,14 @@ private slots:
                           Qt::green));
         const QString outside = QStringLiteral("../outside-%1.jpg").arg(QFileInfo(dir.path()).fileName());
 
-        const QStringList sources{QStringLiteral("one.jpg"),      QStringLiteral("missing.jpg"),
-                                  QStringLiteral("text.jpg"),     QStringLiteral("sub/inside.jpg"),
-                                  outside,                        QStringLiteral(""),
-                                  QStringLiteral(".."),           QStringLiteral("three.jpg")};
+        const QStringList sources{QStringLiteral("one.jpg"),
+                                  QStringLiteral("missing.jpg"),
+                                  QStringLiteral("text.jpg"),
+                                  QStringLiteral("sub/inside.jpg"),
+                                  outside,
+                                  QStringLiteral(""),
+                                  QStringLiteral(".."),
+                                  QStringLiteral("three.jpg")};
         QString images;
         for (const QString& src : sources)
             images += QStringLiteral("<img src=\"%1\"/>").arg(src);
@@ -311,7 +319,10 @@ private slots:
         const QString outsideFolder = QStringLiteral(": refused — The name leads outside the clip's folder.");
         const QStringList reasons{QStringLiteral(": missing"),
                                   QStringLiteral(": not a picture — The file is not a picture of a known format."),
-                                  outsideFolder, outsideFolder, outsideFolder, outsideFolder};
+                                  outsideFolder,
+                                  outsideFolder,
+                                  outsideFolder,
+                                  outsideFolder};
         QStringList expected{QStringLiteral("6 pictures of the clip could not be loaded; it opened without them:")};
         for (int i = 0; i < reasons.size(); ++i)
             expected << workDir + sources.at(i + 1) + reasons.at(i);

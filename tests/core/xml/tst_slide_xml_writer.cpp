@@ -125,9 +125,9 @@ private slots:
 
         const Lines lines = SplitLines(doc.BuildSlideXml());
         QCOMPARE(lines.text,
-                 ExpectedLines(Parameters(640, 0, 27, -5, 2147483647, QStringLiteral("http://example.org/")),
-                               {QStringLiteral("Beach.jpg"), QStringLiteral("Beach_0001.jpg"),
-                                QStringLiteral("sunset.jpg")}));
+                 ExpectedLines(
+                     Parameters(640, 0, 27, -5, 2147483647, QStringLiteral("http://example.org/")),
+                     {QStringLiteral("Beach.jpg"), QStringLiteral("Beach_0001.jpg"), QStringLiteral("sunset.jpg")}));
         // One level deeper than the parent, each level the same width.
         const int unit = lines.depth.at(2);
         QVERIFY(unit > 0);

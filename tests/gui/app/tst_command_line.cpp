@@ -19,7 +19,8 @@ private slots:
 
         QTest::newRow("nothing: New") << QStringList{} << Shell::FileNew << QString();
         QTest::newRow("a clip: Open") << QStringList{"show.xml"} << Shell::FileOpen << "show.xml";
-        QTest::newRow("a clip with blanks") << QStringList{"/clips/my show.xml"} << Shell::FileOpen << "/clips/my show.xml";
+        QTest::newRow("a clip with blanks")
+            << QStringList{"/clips/my show.xml"} << Shell::FileOpen << "/clips/my show.xml";
         QTest::newRow("a clip after --") << QStringList{"--", "--odd.xml"} << Shell::FileOpen << "--odd.xml";
         QTest::newRow("--version") << QStringList{"--version"} << Shell::ShowVersion << QString();
         QTest::newRow("-v") << QStringList{"-v"} << Shell::ShowVersion << QString();

@@ -99,9 +99,9 @@ QList<QAction*> MenuItems(const QMenuBar& menuBar)
     return items;
 }
 
-const QList<int> kToolbarCommands = {ID_FILE_NEW,     ID_FILE_OPEN,    ID_FILE_SAVE,   ID_CLIP_SETTINGS,
-                                     ID_ADD_IMAGE,    ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_FIRST_IMAGE,
-                                     ID_PREV_IMAGE,   ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_LAST_IMAGE};
+const QList<int> kToolbarCommands = {ID_FILE_NEW,   ID_FILE_OPEN,    ID_FILE_SAVE,    ID_CLIP_SETTINGS,
+                                     ID_ADD_IMAGE,  ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_FIRST_IMAGE,
+                                     ID_PREV_IMAGE, ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_LAST_IMAGE};
 
 }  // namespace
 
@@ -131,14 +131,13 @@ private slots:
                            "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|-|"
                            "Move &Left\tCtrl+Shift+Left|Move &Right\tCtrl+Shift+Right",
                            "&View: &Toolbar|&Status Bar|Show HTML code",
-                           "&Window: &New Window|&Cascade|&Tile|&Arrange Icons",
-                           "&Help: Help|-|&About VELLIX..."}
-            << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_FILE_CLOSE,    ID_FILE_SAVE,
-                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_EDIT_UNDO,     ID_EDIT_REDO,
-                          ID_EDIT_CUT,         ID_EDIT_COPY,      ID_EDIT_PASTE,    ID_MOVE_IMAGE_LEFT,
-                          ID_MOVE_IMAGE_RIGHT, ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR,
-                          ID_SHOW_HTML_CODE,   ID_WINDOW_NEW,     ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
-                          ID_WINDOW_ARRANGE,   ID_APP_HELP,       ID_APP_ABOUT};
+                           "&Window: &New Window|&Cascade|&Tile|&Arrange Icons", "&Help: Help|-|&About VELLIX..."}
+            << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_FILE_CLOSE,       ID_FILE_SAVE,
+                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_EDIT_UNDO,        ID_EDIT_REDO,
+                          ID_EDIT_CUT,         ID_EDIT_COPY,      ID_EDIT_PASTE,       ID_MOVE_IMAGE_LEFT,
+                          ID_MOVE_IMAGE_RIGHT, ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR,  ID_SHOW_HTML_CODE,
+                          ID_WINDOW_NEW,       ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,
+                          ID_APP_HELP,         ID_APP_ABOUT};
     }
 
     void menuFollowsTheActiveClipWindow()
@@ -182,7 +181,8 @@ private slots:
                  QStringLiteral("&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|&1 /clips/b.xml|"
                                 "&2 /clips/a.xml|-|E&xit"));
         QVERIFY(program.Frame().GetCommandAction(ID_FILE_MRU_FIRST + 1)->isEnabled());
-        QCOMPARE(program.Frame().GetCommandAction(ID_FILE_MRU_FIRST)->statusTip(), QStringLiteral("Open this document"));
+        QCOMPARE(program.Frame().GetCommandAction(ID_FILE_MRU_FIRST)->statusTip(),
+                 QStringLiteral("Open this document"));
     }
 
     void recentFileThatCannotBeOpenedLeavesTheList()
@@ -205,7 +205,8 @@ private slots:
         QCOMPARE(shown, (QStringList{"New", "Open", "Save", "-", "Clip settings", "-", "Add image", "Insert image",
                                      "Remove image", "-", "First image", "Prev image", "Play clip", "Next image",
                                      "Last image"}));
-        QCOMPARE(program.Frame().GetCommandAction(ID_ADD_IMAGE)->statusTip(), QStringLiteral("Add new image to end list"));
+        QCOMPARE(program.Frame().GetCommandAction(ID_ADD_IMAGE)->statusTip(),
+                 QStringLiteral("Add new image to end list"));
         QCOMPARE(program.Frame().GetToolBar()->iconSize(), QSize(24, 24));
     }
 
@@ -224,8 +225,8 @@ private slots:
         // A view that takes no commands leaves the document's Clip settings.
         QTest::newRow("empty clip, view taking nothing") << false << 0 << -1 << (noClip + QList<int>{ID_CLIP_SETTINGS});
         QTest::newRow("empty clip") << true << 0 << -1 << emptyClip;
-        QTest::newRow("first of two pictures") << true << 2 << 0
-                                               << (withPictures + QList<int>{ID_NEXT_IMAGE, ID_LAST_IMAGE});
+        QTest::newRow("first of two pictures")
+            << true << 2 << 0 << (withPictures + QList<int>{ID_NEXT_IMAGE, ID_LAST_IMAGE});
         QTest::newRow("last of two pictures")
             << true << 2 << 1 << (withPictures + QList<int>{ID_INSERT_IMAGE, ID_FIRST_IMAGE, ID_PREV_IMAGE});
         QTest::newRow("second of three pictures")
@@ -290,7 +291,8 @@ private slots:
         const struct {
             int nBitmap;
             QIcon::Mode mode;
-        } looks[] = {{IDB_TOOLBAR_NORMAL, QIcon::Normal}, {IDB_TOOLBAR_DISABLED, QIcon::Disabled},
+        } looks[] = {{IDB_TOOLBAR_NORMAL, QIcon::Normal},
+                     {IDB_TOOLBAR_DISABLED, QIcon::Disabled},
                      {IDB_TOOLBAR_HOT, QIcon::Active}};
         for (const auto& look : looks) {
             const QList<QPixmap> plain = LoadToolbarImageList(look.nBitmap, face);
@@ -317,13 +319,16 @@ private slots:
         QTest::newRow("Open") << ID_FILE_OPEN << QList<QKeySequence>{QKeySequence("Ctrl+O")};
         QTest::newRow("Save") << ID_FILE_SAVE << QList<QKeySequence>{QKeySequence("Ctrl+S")};
         QTest::newRow("Print") << ID_FILE_PRINT << QList<QKeySequence>{QKeySequence("Ctrl+P")};
-        QTest::newRow("Undo") << ID_EDIT_UNDO << QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")};
-        QTest::newRow("Redo") << ID_EDIT_REDO << QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")};
+        QTest::newRow("Undo") << ID_EDIT_UNDO
+                              << QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")};
+        QTest::newRow("Redo") << ID_EDIT_REDO
+                              << QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")};
         QTest::newRow("Move Left") << ID_MOVE_IMAGE_LEFT << QList<QKeySequence>{QKeySequence("Ctrl+Shift+Left")};
         QTest::newRow("Move Right") << ID_MOVE_IMAGE_RIGHT << QList<QKeySequence>{QKeySequence("Ctrl+Shift+Right")};
         QTest::newRow("Cut") << ID_EDIT_CUT << QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")};
         QTest::newRow("Copy") << ID_EDIT_COPY << QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")};
-        QTest::newRow("Paste") << ID_EDIT_PASTE << QList<QKeySequence>{QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")};
+        QTest::newRow("Paste") << ID_EDIT_PASTE
+                               << QList<QKeySequence>{QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")};
         QTest::newRow("Next pane") << ID_NEXT_PANE << QList<QKeySequence>{QKeySequence("F6")};
         QTest::newRow("Previous pane") << ID_PREV_PANE << QList<QKeySequence>{QKeySequence("Shift+F6")};
     }
@@ -496,8 +501,7 @@ private slots:
         QCOMPARE(result.action, Qt::CopyAction);
         QTRY_COMPARE(program.Frame().GetMdiArea()->subWindowList().size(), 2);
         QCOMPARE(program.Frame().MDIGetActive()->GetActiveDocument()->GetPathName(), path);
-        QCOMPARE(static_cast<CTamselDoc*>(pFrame->GetActiveDocument())->GetImageFileNames(),
-                 QStringList{"sea.jpg"});
+        QCOMPARE(static_cast<CTamselDoc*>(pFrame->GetActiveDocument())->GetImageFileNames(), QStringList{"sea.jpg"});
     }
 
     void clipWindowsOpenMaximisedInFront()
@@ -644,7 +648,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(pFileMenu));
         QAction* pExit = program.Frame().GetCommandAction(ID_APP_EXIT);
         QTest::mouseMove(pFileMenu, pFileMenu->actionGeometry(pExit).center());
-        QTRY_COMPARE(program.Frame().GetMessageText(), QStringLiteral("Quit the application; prompts to save documents"));
+        QTRY_COMPARE(program.Frame().GetMessageText(),
+                     QStringLiteral("Quit the application; prompts to save documents"));
         pFileMenu->close();
         QTRY_COMPARE(program.Frame().GetMessageText(), QStringLiteral("Ready"));
     }
@@ -656,7 +661,8 @@ private slots:
         const int caps = pBar->CommandToIndex(ID_INDICATOR_CAPS);
         const int num = pBar->CommandToIndex(ID_INDICATOR_NUM);
         const int scrl = pBar->CommandToIndex(ID_INDICATOR_SCRL);
-        QCOMPARE((QList<int>{pBar->CommandToIndex(CStatusBar::ID_SEPARATOR), caps, num, scrl}), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE((QList<int>{pBar->CommandToIndex(CStatusBar::ID_SEPARATOR), caps, num, scrl}),
+                 (QList<int>{0, 1, 2, 3}));
 
         // The offscreen platform cannot tell: no indicator takes room.
         QVERIFY(!pBar->IsPaneShown(caps) && !pBar->IsPaneShown(num) && !pBar->IsPaneShown(scrl));

@@ -210,7 +210,8 @@ private slots:
         QTest::addColumn<QString>("reason");  // a part of what the message says
         QTest::newRow("missing file") << QStringLiteral("missing.xml") << QStringLiteral("missing.xml");
         QTest::newRow("a folder") << QStringLiteral("folder.xml") << QStringLiteral("not a regular file");
-        QTest::newRow("no clip") << QStringLiteral("notes.xml") << QStringLiteral("The file is damaged or is no XML text.");
+        QTest::newRow("no clip") << QStringLiteral("notes.xml")
+                                 << QStringLiteral("The file is damaged or is no XML text.");
     }
 
     void startWithClipThatCannotBeOpenedEndsWithFailure()
@@ -239,8 +240,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");  // empty when the file opens
-        QTest::newRow("XML of another kind") << "svg" << "The file is no slide XML.";
-        QTest::newRow("a JPEG named .xml") << "jpeg" << "The file is damaged or is no XML text.";
+        QTest::newRow("XML of another kind") << "svg"
+                                             << "The file is no slide XML.";
+        QTest::newRow("a JPEG named .xml") << "jpeg"
+                                           << "The file is damaged or is no XML text.";
         QTest::newRow("zero-length") << "empty" << QString();
     }
     void openingAFileThatIsNoClip()
@@ -252,7 +255,8 @@ private slots:
         if (kind == QLatin1String("jpeg"))
             QVERIFY(WriteJpeg(path, 16, 16, Qt::red));
         else
-            QVERIFY(WriteBytes(path, kind == QLatin1String("svg") ? "<?xml version=\"1.0\"?>\n<svg><rect/></svg>\n" : ""));
+            QVERIFY(
+                WriteBytes(path, kind == QLatin1String("svg") ? "<?xml version=\"1.0\"?>\n<svg><rect/></svg>\n" : ""));
         const QByteArray bytes = ReadBytes(path);
         const QString earlier = WriteClip(dir.path(), QStringLiteral("earlier.xml"), 200);
         auto pApp = StartEmpty();
@@ -503,10 +507,14 @@ private slots:
     {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("manual");
-        QTest::newRow("no extension") << "/apps/viewer" << "/apps/viewer.pdf";
-        QTest::newRow("extension replaced") << "/apps/viewer.exe" << "/apps/viewer.pdf";
-        QTest::newRow("dots in the folder stay") << "/opt/v2.9/bin/vellix" << "/opt/v2.9/bin/vellix.pdf";
-        QTest::newRow("only the last extension goes") << "/apps/viewer.tar.gz" << "/apps/viewer.tar.pdf";
+        QTest::newRow("no extension") << "/apps/viewer"
+                                      << "/apps/viewer.pdf";
+        QTest::newRow("extension replaced") << "/apps/viewer.exe"
+                                            << "/apps/viewer.pdf";
+        QTest::newRow("dots in the folder stay") << "/opt/v2.9/bin/vellix"
+                                                 << "/opt/v2.9/bin/vellix.pdf";
+        QTest::newRow("only the last extension goes") << "/apps/viewer.tar.gz"
+                                                      << "/apps/viewer.tar.pdf";
     }
 
     void helpOpensThePdfBesideTheExecutable()
@@ -553,8 +561,10 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Help") << int(ID_APP_HELP) << "VELLIX" << "No program could be started to show the manual:\n@/tst_tamsel_app.pdf";
-        QTest::newRow("Play clip") << int(ID_PLAY_CLIP) << "Play clip" << "No web browser could be started to show the clip:\n";
+        QTest::newRow("Help") << int(ID_APP_HELP) << "VELLIX"
+                              << "No program could be started to show the manual:\n@/tst_tamsel_app.pdf";
+        QTest::newRow("Play clip") << int(ID_PLAY_CLIP) << "Play clip"
+                                   << "No web browser could be started to show the clip:\n";
     }
     void commandsWithoutADesktopProgramSaySo()
     {

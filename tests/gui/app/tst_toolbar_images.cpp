@@ -83,10 +83,7 @@ private slots:
         }
     }
 
-    void missingBitmapGivesAnEmptyList()
-    {
-        QVERIFY(LoadToolbarImageList(157, kFace).isEmpty());
-    }
+    void missingBitmapGivesAnEmptyList() { QVERIFY(LoadToolbarImageList(157, kFace).isEmpty()); }
 };
 
 QTEST_MAIN(TestToolbarImages)

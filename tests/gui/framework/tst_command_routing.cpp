@@ -81,7 +81,8 @@ private slots:
         CCmdTarget document;
         bool bViewRan = false;
         bool bDocumentRan = false;
-        view.MapCommand(kCommand, [&bViewRan] { bViewRan = true; }, [bEnable](CCmdUI& cmdUI) { cmdUI.Enable(bEnable); });
+        view.MapCommand(
+            kCommand, [&bViewRan] { bViewRan = true; }, [bEnable](CCmdUI& cmdUI) { cmdUI.Enable(bEnable); });
         document.MapCommand(kCommand, [&bDocumentRan] { bDocumentRan = true; });
         CCmdTarget* route[] = {&view, &document};
 

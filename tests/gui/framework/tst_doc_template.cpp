@@ -254,8 +254,8 @@ private slots:
         QTest::addColumn<QStringList>("expectedQuestions");
         QTest::addColumn<bool>("bExits");
 
-        QTest::newRow("No to each")
-            << IDocumentUi::SaveAnswer::No << QStringList{QStringLiteral("Tamse1"), QStringLiteral("Tamse3")} << true;
+        QTest::newRow("No to each") << IDocumentUi::SaveAnswer::No
+                                    << QStringList{QStringLiteral("Tamse1"), QStringLiteral("Tamse3")} << true;
         QTest::newRow("Cancel stops at the first")
             << IDocumentUi::SaveAnswer::Cancel << QStringList{QStringLiteral("Tamse1")} << false;
     }

@@ -110,8 +110,8 @@ private slots:
             if (label != dialog.GetEffectPicture())
                 labels << label->text();
         labels.sort();
-        QStringList expected = {"Image dimentions:", "Width:",    "Height:", "Clip name:",     "Delay:",
-                                "Http Link:",        "Select Effect:", "Speed:", "Work directory:"};
+        QStringList expected = {"Image dimentions:", "Width:",         "Height:", "Clip name:",     "Delay:",
+                                "Http Link:",        "Select Effect:", "Speed:",  "Work directory:"};
         expected.sort();
         QCOMPARE(labels, expected);
 
@@ -222,9 +222,9 @@ private slots:
         CClipSettingsDlg& dialog = shown.dialog;
         QCOMPARE(dialog.focusWidget(), dialog.GetDlgItem(IDC_CLIP_NAME));
 
-        const QList<int> expected = {IDC_CLIP_NAME,   IDC_WORK_DIR, IDC_LINK_URL,    IDC_IMAGE_WIDTH,
-                                     IDC_IMAGE_HEIGHT, IDC_PAUSE_TIME, IDC_SPEED,     IDC_EFFECT_LIST,
-                                     IDOK,             IDCANCEL,      IDC_BROWSE_WORK_DIR};
+        const QList<int> expected = {
+            IDC_CLIP_NAME, IDC_WORK_DIR,    IDC_LINK_URL, IDC_IMAGE_WIDTH, IDC_IMAGE_HEIGHT,   IDC_PAUSE_TIME,
+            IDC_SPEED,     IDC_EFFECT_LIST, IDOK,         IDCANCEL,        IDC_BROWSE_WORK_DIR};
         QList<int> order;
         QWidget* start = dialog.GetDlgItem(IDC_CLIP_NAME);
         QWidget* widget = start;
@@ -255,11 +255,16 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("width refuses letters") << IDC_IMAGE_WIDTH << "12a3" << "123";
-        QTest::newRow("height refuses signs") << IDC_IMAGE_HEIGHT << "-4.5" << "45";
-        QTest::newRow("delay refuses letters") << IDC_PAUSE_TIME << "12a3" << "123";
-        QTest::newRow("speed refuses signs and points") << IDC_SPEED << "-1.5" << "15";
-        QTest::newRow("delay refuses blanks") << IDC_PAUSE_TIME << " 7 " << "7";
+        QTest::newRow("width refuses letters") << IDC_IMAGE_WIDTH << "12a3"
+                                               << "123";
+        QTest::newRow("height refuses signs") << IDC_IMAGE_HEIGHT << "-4.5"
+                                              << "45";
+        QTest::newRow("delay refuses letters") << IDC_PAUSE_TIME << "12a3"
+                                               << "123";
+        QTest::newRow("speed refuses signs and points") << IDC_SPEED << "-1.5"
+                                                        << "15";
+        QTest::newRow("delay refuses blanks") << IDC_PAUSE_TIME << " 7 "
+                                              << "7";
     }
     void typing()
     {
@@ -275,12 +280,18 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("field");  // what the message calls it
-        QTest::newRow("empty width") << IDC_IMAGE_WIDTH << "" << "Width";
-        QTest::newRow("height too large") << IDC_IMAGE_HEIGHT << "4294967296" << "Height";
-        QTest::newRow("empty delay") << IDC_PAUSE_TIME << "" << "Delay";
-        QTest::newRow("delay too large") << IDC_PAUSE_TIME << "99999999999" << "Delay";
-        QTest::newRow("speed too large") << IDC_SPEED << "4294967296" << "Speed";
-        QTest::newRow("empty speed") << IDC_SPEED << "" << "Speed";
+        QTest::newRow("empty width") << IDC_IMAGE_WIDTH << ""
+                                     << "Width";
+        QTest::newRow("height too large") << IDC_IMAGE_HEIGHT << "4294967296"
+                                          << "Height";
+        QTest::newRow("empty delay") << IDC_PAUSE_TIME << ""
+                                     << "Delay";
+        QTest::newRow("delay too large") << IDC_PAUSE_TIME << "99999999999"
+                                         << "Delay";
+        QTest::newRow("speed too large") << IDC_SPEED << "4294967296"
+                                         << "Speed";
+        QTest::newRow("empty speed") << IDC_SPEED << ""
+                                     << "Speed";
     }
     void unreadableNumberKeepsTheDialogOpen()
     {
@@ -480,8 +491,10 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("folder chosen") << "/home/user/clips" << "/home/user/clips";
-        QTest::newRow("cancelled") << "" << "/typed/dir";
+        QTest::newRow("folder chosen") << "/home/user/clips"
+                                       << "/home/user/clips";
+        QTest::newRow("cancelled") << ""
+                                   << "/typed/dir";
     }
     void browseOpensAtTheTypedFolder()
     {

@@ -64,9 +64,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");  // below a fresh folder; empty stays empty
         QTest::addColumn<QString>("workDir");
-        QTest::newRow("no trailing separator") << "clips" << "clips/";
-        QTest::newRow("trailing separator") << "clips/" << "clips/";
-        QTest::newRow("empty is the folder worked in last") << "" << "last/";
+        QTest::newRow("no trailing separator") << "clips"
+                                               << "clips/";
+        QTest::newRow("trailing separator") << "clips/"
+                                            << "clips/";
+        QTest::newRow("empty is the folder worked in last") << ""
+                                                            << "last/";
     }
     void workDirectoryTyped()
     {
@@ -179,7 +182,8 @@ private slots:
         bool pictureShown = false;
         clip.act = [&](CClipSettingsDlg& dialog) {
             selected = dialog.GetEffectList()->currentText();
-            pictureShown = SamePixels(dialog.GetEffectPicture()->pixmap().toImage(), CClipSettingsDlg::GetEffectBitmaps()[11]);
+            pictureShown =
+                SamePixels(dialog.GetEffectPicture()->pixmap().toImage(), CClipSettingsDlg::GetEffectBitmaps()[11]);
             QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
             QTest::keyClick(dialog.GetEffectList(), Qt::Key_Down);
         };

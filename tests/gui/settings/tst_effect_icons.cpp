@@ -43,8 +43,8 @@ FrameHeader ReadFrameHeader(const QByteArray& bytes)
         const qsizetype body = at + 4;
         if (marker == 0xE0 && bytes.mid(body, 5) == QByteArray("JFIF\0", 5))
             header.jfif = true;
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-                                  && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame && length >= 8) {
             header.marker = marker;
             header.precision = quint8(bytes[body]);

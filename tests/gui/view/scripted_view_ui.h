@@ -35,8 +35,8 @@ public:
         const QCursor* pCursor = QGuiApplication::overrideCursor();
         // A long import turns the wait cursor into the busy one when its
         // progress dialog shows.
-        errors.push_back({caption, text,
-                          pCursor && (pCursor->shape() == Qt::WaitCursor || pCursor->shape() == Qt::BusyCursor)});
+        errors.push_back(
+            {caption, text, pCursor && (pCursor->shape() == Qt::WaitCursor || pCursor->shape() == Qt::BusyCursor)});
     }
     bool RunPrintDialog(QPrinter& printer, QWidget*) override
     {

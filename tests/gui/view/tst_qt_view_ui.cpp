@@ -27,8 +27,8 @@ void WhenShown(std::function<void(T*)> act, bool* pFound)
     auto* pTimer = new QTimer;
     auto nTries = std::make_shared<int>(0);
     QObject::connect(pTimer, &QTimer::timeout, [pTimer, act, pFound, nTries] {
-        QWidget* pWidget = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                              : QApplication::activeModalWidget();
+        QWidget* pWidget =
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
         if (auto* pShown = qobject_cast<T*>(pWidget)) {
             *pFound = true;
             pTimer->deleteLater();

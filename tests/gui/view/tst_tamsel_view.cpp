@@ -28,9 +28,9 @@ const QRect kNextStrip(QPoint(W - 45, 57), QPoint(W - 1, H - 53 - 1));
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
-const int kViewCommands[] = {ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_FIRST_IMAGE, ID_PREV_IMAGE,
-                             ID_LAST_IMAGE,   ID_ADD_IMAGE,    ID_REMOVE_IMAGE, ID_INSERT_IMAGE,
-                             ID_FILE_SAVE,    ID_FILE_PRINT,   ID_PREV_PANE};
+const int kViewCommands[] = {ID_PLAY_CLIP,  ID_NEXT_IMAGE, ID_FIRST_IMAGE,  ID_PREV_IMAGE,
+                             ID_LAST_IMAGE, ID_ADD_IMAGE,  ID_REMOVE_IMAGE, ID_INSERT_IMAGE,
+                             ID_FILE_SAVE,  ID_FILE_PRINT, ID_PREV_PANE};
 
 QImage Bitmap(int id)
 {
@@ -124,9 +124,8 @@ bool HasBlue(const QImage& shot, const QRect& area)
 // as the film, and no badge.
 QString BlackFilmMismatch(const QImage& shot)
 {
-    const QString mismatch = Mismatch(shot, QRect(QPoint(), kClient), [](int x, int y) {
-        return ExpectedFilm(x, y, kBlack);
-    });
+    const QString mismatch =
+        Mismatch(shot, QRect(QPoint(), kClient), [](int x, int y) { return ExpectedFilm(x, y, kBlack); });
     if (!mismatch.isEmpty())
         return mismatch;
     return HasBlue(shot, kBadge) ? QStringLiteral("a badge is drawn") : QString();
@@ -340,16 +339,16 @@ private slots:
         const QList<int> always{ID_ADD_IMAGE, ID_FILE_SAVE, ID_FILE_PRINT, ID_PREV_PANE};
         QTest::newRow("empty clip") << 0 << -1 << always;
         QTest::newRow("one picture") << 1 << 0 << (QList<int>{ID_PLAY_CLIP, ID_REMOVE_IMAGE} + always);
-        QTest::newRow("first of three")
-            << 3 << 0 << (QList<int>{ID_PLAY_CLIP, ID_NEXT_IMAGE, ID_LAST_IMAGE, ID_REMOVE_IMAGE} + always);
+        QTest::newRow("first of three") << 3 << 0
+                                        << (QList<int>{ID_PLAY_CLIP, ID_NEXT_IMAGE, ID_LAST_IMAGE, ID_REMOVE_IMAGE}
+                                            + always);
         QTest::newRow("middle of three") << 3 << 1
                                          << (QList<int>{ID_PLAY_CLIP, ID_NEXT_IMAGE, ID_FIRST_IMAGE, ID_PREV_IMAGE,
                                                         ID_LAST_IMAGE, ID_REMOVE_IMAGE, ID_INSERT_IMAGE}
                                              + always);
-        QTest::newRow("last of three") << 3 << 2
-                                       << (QList<int>{ID_PLAY_CLIP, ID_FIRST_IMAGE, ID_PREV_IMAGE, ID_REMOVE_IMAGE,
-                                                      ID_INSERT_IMAGE}
-                                           + always);
+        QTest::newRow("last of three")
+            << 3 << 2
+            << (QList<int>{ID_PLAY_CLIP, ID_FIRST_IMAGE, ID_PREV_IMAGE, ID_REMOVE_IMAGE, ID_INSERT_IMAGE} + always);
     }
     void updateRulesFollowTheCurrentPicture()
     {
@@ -510,8 +509,8 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("current");
-        QTest::newRow("add appends and steps on") << ID_ADD_IMAGE
-                                                  << QStringList{"p0.jpg", "p1.jpg", "A.jpg", "B.jpg"} << 3;
+        QTest::newRow("add appends and steps on")
+            << ID_ADD_IMAGE << QStringList{"p0.jpg", "p1.jpg", "A.jpg", "B.jpg"} << 3;
         QTest::newRow("insert goes before the current picture")
             << ID_INSERT_IMAGE << QStringList{"p0.jpg", "B.jpg", "A.jpg", "p1.jpg"} << 1;
     }
@@ -575,8 +574,9 @@ private slots:
         QCOMPARE(pDoc->GetImageFileName(0), QStringLiteral("good.jpg"));
         QCOMPARE(m_viewUi.errors.size(), size_t(1));
         QCOMPARE(m_viewUi.errors.front().strCaption, QStringLiteral("Adding image"));
-        QCOMPARE(m_viewUi.errors.front().strText, QStringLiteral("Incorrect or unknown file format of file: \n") + bad +
-                                                      QStringLiteral("\nThe file is not a picture of a known format."));
+        QCOMPARE(m_viewUi.errors.front().strText,
+                 QStringLiteral("Incorrect or unknown file format of file: \n") + bad
+                     + QStringLiteral("\nThe file is not a picture of a known format."));
         // The wait cursor is up during the import and gone after it.
         QVERIFY(m_viewUi.errors.front().bWaitCursor);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -629,15 +629,16 @@ private slots:
         QTest::addColumn<QList<int>>("enabled");
         QTest::newRow("empty clip") << 0 << -1 << QList<int>{ID_ADD_IMAGE};
         QTest::newRow("one picture") << 1 << 0 << QList<int>{ID_ADD_IMAGE, ID_REMOVE_IMAGE};
-        QTest::newRow("first of three")
-            << 3 << 0 << QList<int>{ID_NEXT_IMAGE, ID_ADD_IMAGE, ID_REMOVE_IMAGE, ID_MOVE_IMAGE_RIGHT};
+        QTest::newRow("first of three") << 3 << 0
+                                        << QList<int>{ID_NEXT_IMAGE, ID_ADD_IMAGE, ID_REMOVE_IMAGE,
+                                                      ID_MOVE_IMAGE_RIGHT};
         QTest::newRow("middle of three") << 3 << 1
-                                         << QList<int>{ID_NEXT_IMAGE,      ID_ADD_IMAGE,        ID_INSERT_IMAGE,
-                                                       ID_REMOVE_IMAGE,    ID_MOVE_IMAGE_LEFT, ID_MOVE_IMAGE_RIGHT,
+                                         << QList<int>{ID_NEXT_IMAGE,   ID_ADD_IMAGE,       ID_INSERT_IMAGE,
+                                                       ID_REMOVE_IMAGE, ID_MOVE_IMAGE_LEFT, ID_MOVE_IMAGE_RIGHT,
                                                        ID_PREV_IMAGE};
         QTest::newRow("last of three") << 3 << 2
-                                       << QList<int>{ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE,
-                                                     ID_MOVE_IMAGE_LEFT, ID_PREV_IMAGE};
+                                       << QList<int>{ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_MOVE_IMAGE_LEFT,
+                                                     ID_PREV_IMAGE};
     }
     void contextMenuGreysWhatCannotBeDone()
     {
@@ -653,9 +654,9 @@ private slots:
         QCOMPARE(m_viewUi.menuTitle, QStringLiteral("_pop_menu"));
         QCOMPARE(m_viewUi.menuPoint, view.mapToGlobal(click));
         const std::vector<std::pair<int, QString>> items = {
-            {ID_NEXT_IMAGE, QStringLiteral("Next image")},     {0, QString()},
-            {ID_ADD_IMAGE, QStringLiteral("Add image")},       {ID_INSERT_IMAGE, QStringLiteral("Insert image")},
-            {ID_REMOVE_IMAGE, QStringLiteral("Remove image")}, {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move Left")},
+            {ID_NEXT_IMAGE, QStringLiteral("Next image")},       {0, QString()},
+            {ID_ADD_IMAGE, QStringLiteral("Add image")},         {ID_INSERT_IMAGE, QStringLiteral("Insert image")},
+            {ID_REMOVE_IMAGE, QStringLiteral("Remove image")},   {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move Left")},
             {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move Right")}, {0, QString()},
             {ID_PREV_IMAGE, QStringLiteral("Prev image")}};
         QCOMPARE(m_viewUi.menuItems.size(), items.size());

@@ -122,14 +122,14 @@ private slots:
         QTest::addColumn<int>("current");
         const QStringList unchanged{"p0.jpg", "p1.jpg", "p2.jpg"};
         QTest::newRow("left at the first: greyed") << ID_MOVE_IMAGE_LEFT << 0 << false << unchanged << 0;
-        QTest::newRow("left in the middle") << ID_MOVE_IMAGE_LEFT << 1 << true
-                                            << QStringList{"p1.jpg", "p0.jpg", "p2.jpg"} << 0;
-        QTest::newRow("left at the last") << ID_MOVE_IMAGE_LEFT << 2 << true
-                                          << QStringList{"p0.jpg", "p2.jpg", "p1.jpg"} << 1;
-        QTest::newRow("right at the first") << ID_MOVE_IMAGE_RIGHT << 0 << true
-                                            << QStringList{"p1.jpg", "p0.jpg", "p2.jpg"} << 1;
-        QTest::newRow("right in the middle") << ID_MOVE_IMAGE_RIGHT << 1 << true
-                                             << QStringList{"p0.jpg", "p2.jpg", "p1.jpg"} << 2;
+        QTest::newRow("left in the middle")
+            << ID_MOVE_IMAGE_LEFT << 1 << true << QStringList{"p1.jpg", "p0.jpg", "p2.jpg"} << 0;
+        QTest::newRow("left at the last")
+            << ID_MOVE_IMAGE_LEFT << 2 << true << QStringList{"p0.jpg", "p2.jpg", "p1.jpg"} << 1;
+        QTest::newRow("right at the first")
+            << ID_MOVE_IMAGE_RIGHT << 0 << true << QStringList{"p1.jpg", "p0.jpg", "p2.jpg"} << 1;
+        QTest::newRow("right in the middle")
+            << ID_MOVE_IMAGE_RIGHT << 1 << true << QStringList{"p0.jpg", "p2.jpg", "p1.jpg"} << 2;
         QTest::newRow("right at the last: greyed") << ID_MOVE_IMAGE_RIGHT << 2 << false << unchanged << 2;
     }
     void movesAtTheEndsAndInTheMiddle()
@@ -147,8 +147,9 @@ private slots:
         // The context menu greys it alike.
         m_viewUi.nChooseFromMenu = command;
         SendMouse(view, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton, Qt::RightButton);
-        const auto item = std::find_if(m_viewUi.menuItems.begin(), m_viewUi.menuItems.end(),
-                                       [command](const ScriptedViewUi::MenuItem& entry) { return entry.nID == command; });
+        const auto item =
+            std::find_if(m_viewUi.menuItems.begin(), m_viewUi.menuItems.end(),
+                         [command](const ScriptedViewUi::MenuItem& entry) { return entry.nID == command; });
         QVERIFY(item != m_viewUi.menuItems.end());
         QCOMPARE(item->bEnabled, enabled);
 
@@ -284,8 +285,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("clipFile");
-        QTest::newRow("text") << "some words" << "";
-        QTest::newRow("a clip file") << "" << "show.xml";
+        QTest::newRow("text") << "some words"
+                              << "";
+        QTest::newRow("a clip file") << ""
+                                     << "show.xml";
     }
     void pasteIsGreyedWithoutAPicture()
     {
@@ -330,7 +333,8 @@ private slots:
         // The same message as Add image gives, under the wait cursor.
         QCOMPARE(m_viewUi.errors.size(), size_t(1));
         QCOMPARE(m_viewUi.errors.front().strCaption, QStringLiteral("Adding image"));
-        QVERIFY(m_viewUi.errors.front().strText.startsWith(QStringLiteral("Incorrect or unknown file format of file: \n") + notes));
+        QVERIFY(m_viewUi.errors.front().strText.startsWith(
+            QStringLiteral("Incorrect or unknown file format of file: \n") + notes));
         QVERIFY(m_viewUi.errors.front().bWaitCursor);
         QCOMPARE(CommandText(view, ID_EDIT_UNDO), QStringLiteral("&Undo Add Picture\tCtrl+Z"));
     }

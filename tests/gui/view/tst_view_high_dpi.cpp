@@ -54,7 +54,8 @@ private slots:
         mismatch = ShowsArt(shot, layout.bottomBands.at(1) * 2, bottomBand);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         // What the plain band enlarged would have shown is not what shows.
-        const QImage enlarged = LoadBitmapResource(IDB_FILM_TOP).scaled(band.size()).convertToFormat(QImage::Format_RGB32);
+        const QImage enlarged =
+            LoadBitmapResource(IDB_FILM_TOP).scaled(band.size()).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!ShowsArt(shot, bandAt, enlarged).isEmpty());
     }
 };
