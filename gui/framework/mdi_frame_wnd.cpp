@@ -263,8 +263,15 @@ void CMDIFrameWnd::OnUpdateFrameTitle()
     if (pFrame && pFrame->isMaximized())
         return;
     const CDocument* pDocument = pFrame ? pFrame->GetActiveDocument() : nullptr;
-    setWindowTitle(pDocument ? QStringLiteral("%1 - %2").arg(m_strBaseTitle, pFrame->windowTitle()) : m_strBaseTitle);
-    setWindowModified(pDocument && pDocument->IsModified());
+    const QString title =
+        pDocument ? QStringLiteral("%1 - %2").arg(m_strBaseTitle, pFrame->windowTitle()) : m_strBaseTitle;
+    // This runs whenever the event loop idles. Every set reaches the window
+    // system, whose answer wakes the loop again, so set only what changed.
+    if (title != windowTitle())
+        setWindowTitle(title);
+    const bool bModified = pDocument && pDocument->IsModified();
+    if (bModified != isWindowModified())
+        setWindowModified(bModified);
 }
 
 const CMDIFrameWnd::BuiltMenu& CMDIFrameWnd::GetBuiltMenu(const CMenuResource& resource)

@@ -1,5 +1,7 @@
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMdiArea>
@@ -8,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -521,6 +524,58 @@ private slots:
         QVERIFY(program.Frame().ExecuteCommand(ID_WINDOW_NEW));
         QVERIFY(program.Frame().MDIGetActive() != pSecond);
         QVERIFY(program.Frame().MDIGetActive()->isMaximized());
+    }
+
+    // The frame brings its menu, buttons and title up to date whenever the
+    // event loop idles; at rest nothing may reach the window system, whose
+    // answer to every title or flag set would wake the loop again.
+    void idleFrameSetsNoTitle_data()
+    {
+        QTest::addColumn<int>("clips");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("no clip") << 0 << false;
+        QTest::newRow("one clip, maximised") << 1 << true;
+        QTest::newRow("one clip, unmaximised") << 1 << false;
+        QTest::newRow("two clips, unmaximised") << 2 << false;
+    }
+    void idleFrameSetsNoTitle()
+    {
+        QFETCH(int, clips);
+        QFETCH(bool, maximised);
+        Program program;
+        for (int i = 0; i < clips; ++i) {
+            CMDIChildWnd* pFrame = program.NewClip();
+            if (!maximised)
+                pFrame->showNormal();
+        }
+        // The first idle brings the title up to date with the windows above.
+        const auto runLoop = [](int ms) {
+            QEventLoop loop;
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        runLoop(50);
+
+        struct TitleSetCounter : QObject {
+            int sets = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange)
+                    ++sets;
+                return false;
+            }
+        } counter;
+        program.Frame().installEventFilter(&counter);
+        // A timer wakes the loop as the window system's events would.
+        QTimer wake;
+        wake.start(2);
+        int idles = 0;
+        const auto connection = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                        this, [&idles] { ++idles; });
+        runLoop(200);
+        disconnect(connection);
+        QVERIFY2(idles > 10, "the event loop idled");
+        QCOMPARE(counter.sets, 0);
     }
 
     void clipWindowCannotBeSmallerThan300By200()
