@@ -272,7 +272,7 @@ std::optional<SettingsRefusal> CTamselDoc::ApplySettings(const ClipSettings& set
     // An empty field means the folder the user worked in last (the home
     // folder before there is one), never the file-system root.
     const QString workDir = settings.workDir.isEmpty() ? RememberedWorkDirOr(QDir::homePath()) : settings.workDir;
-    QDir().mkdir(workDir);  // only the last component; a failure shows at the save
+    QDir().mkpath(workDir);  // a failure shows at the save
 
     const SettingsState before = GetSettingsState();
     m_strClipName = ClipFileName(settings.clipName);
@@ -280,7 +280,8 @@ std::optional<SettingsRefusal> CTamselDoc::ApplySettings(const ClipSettings& set
     ChangeWorkDir(WithTrailingSeparator(workDir));
 
     SetTitle(m_strClipName);
-    SetPathName(m_strWorkDir + m_strClipName);
+    // The recent-file list takes the path once a save has written it.
+    SetPathName(m_strWorkDir + m_strClipName, false);
     // Settings applied unchanged are a step too, and mark the clip modified.
     RecordSettingsChange(before);
     RememberWorkDir();
