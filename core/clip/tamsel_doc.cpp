@@ -280,8 +280,7 @@ std::optional<SettingsRefusal> CTamselDoc::ApplySettings(const ClipSettings& set
     ChangeWorkDir(WithTrailingSeparator(workDir));
 
     SetTitle(m_strClipName);
-    // The recent-file list takes the path once a save has written it.
-    SetPathName(m_strWorkDir + m_strClipName, false);
+    SetPathName(m_strWorkDir + m_strClipName);
     // Settings applied unchanged are a step too, and mark the clip modified.
     RecordSettingsChange(before);
     RememberWorkDir();
