@@ -1,5 +1,7 @@
 #include "core/clip/clip_settings_rules.h"
 
+#include <utility>
+
 #include "core/clip/clip_settings.h"
 #include "core/clip/effect_catalogue.h"
 #include "core/xml/xml_characters.h"
@@ -17,6 +19,12 @@ std::optional<quint32> ParseWholeNumber(const QString& text)
             return std::nullopt;
     }
     return quint32(value);
+}
+
+QString WholeNumberRangeText(const QString& fieldName, quint32 minimum)
+{
+    return QStringLiteral("%1 must be a whole number from %2 to %3.")
+        .arg(fieldName, QString::number(minimum), QString::number(kMaxWholeNumber));
 }
 
 QString LinkRefusalReason(const QString& link)
@@ -37,6 +45,15 @@ std::optional<SettingsRefusal> ValidateClipSettings(const ClipSettings& entered,
         return SettingsRefusal{QStringLiteral("No effect has the number %1: the effects are numbered 0 to %2.")
                                    .arg(effect)
                                    .arg(kEffectCount - 1)};
+    // A clip that has a side of 0 already keeps it until it is changed.
+    const std::pair<qint32, qint32> sides[] = {{entered.parameters.width, current.width},
+                                               {entered.parameters.height, current.height}};
+    const QString sideNames[] = {QStringLiteral("Width"), QStringLiteral("Height")};
+    for (int i = 0; i < 2; ++i) {
+        const auto [side, sideBefore] = sides[i];
+        if (quint32(side) < kMinShowSide && side != sideBefore)
+            return SettingsRefusal{WholeNumberRangeText(sideNames[i], kMinShowSide)};
+    }
     if (const QString reason = LinkRefusalReason(entered.parameters.linkUrl); !reason.isEmpty())
         return SettingsRefusal{QStringLiteral("The link cannot be saved in the clip file. ") + reason};
     return std::nullopt;

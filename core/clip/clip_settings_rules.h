@@ -17,6 +17,13 @@ struct ClipSettings;
 // The largest number a whole-number field holds.
 inline constexpr quint32 kMaxWholeNumber = 4294967295u;
 
+// The smallest width and height of a show: a show of no pixels plays nothing.
+inline constexpr quint32 kMinShowSide = 1;
+
+// "<field> must be a whole number from <minimum> to 4294967295.", the
+// refusal of a whole-number field.
+QString WholeNumberRangeText(const QString& fieldName, quint32 minimum = 0);
+
 // The number a whole-number field (width, height, delay, speed) holds: only
 // the digits 0 to 9, at most kMaxWholeNumber. Nothing for anything else: an
 // empty text, a sign, a blank, another script's digits. The clip keeps the

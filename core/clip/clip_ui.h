@@ -17,9 +17,10 @@ public:
     // hold what the user entered), false on Cancel.
     virtual bool RunClipSettingsDialog(ClipSettings& values) = 0;
 
-    // Opens the file with the desktop's program for it; false when no program
-    // could be started.
-    virtual bool OpenWithShell(const QString& path) = 0;
+    // Opens the file with the desktop's program for it. When no program can
+    // be started or it fails, an error under the caption tells so: the
+    // failure text, the path and the reason (later, once the desktop knows).
+    virtual void OpenWithShell(const QString& path, const QString& caption, const QString& failureText) = 0;
 
     // The pictures of a clip being opened: done of total read, the last one
     // at path. A long open shows it; done == total ends it.

@@ -23,15 +23,15 @@ QString KindText(PictureLoadFailure::Kind kind)
     return QString();
 }
 
-QString FailureLine(const PictureLoadFailure& failure)
+}  // namespace
+
+QString PictureLoadFailureLine(const PictureLoadFailure& failure)
 {
     QString line = failure.path + QStringLiteral(": ") + KindText(failure.kind);
     if (!failure.detail.isEmpty())
         line += QStringLiteral(" — ") + failure.detail;
     return line;
 }
-
-}  // namespace
 
 PictureLoadFailure::Kind ClassifyPictureFailure(const QString& path, const QString& reason)
 {
@@ -54,6 +54,6 @@ QString PictureLoadFailuresMessage(const std::vector<PictureLoadFailure>& failur
                           : QStringLiteral("%1 pictures of the clip could not be loaded; it opened without them:")
                                 .arg(failures.size());
     for (const PictureLoadFailure& failure : failures)
-        message += u'\n' + FailureLine(failure);
+        message += u'\n' + PictureLoadFailureLine(failure);
     return message;
 }

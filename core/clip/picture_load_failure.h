@@ -24,6 +24,9 @@ struct PictureLoadFailure {
 // and the picture kit's reason.
 PictureLoadFailure::Kind ClassifyPictureFailure(const QString& path, const QString& reason);
 
+// "path: kind — detail", one line of a message that lists several pictures.
+QString PictureLoadFailureLine(const PictureLoadFailure& failure);
+
 // One message for every picture left out: for a single picture the line
 // "Incorrect or unknown file format of file: ", for several a count, then one
 // line per picture.

@@ -280,7 +280,8 @@ std::optional<SettingsRefusal> CTamselDoc::ApplySettings(const ClipSettings& set
     ChangeWorkDir(WithTrailingSeparator(workDir));
 
     SetTitle(m_strClipName);
-    SetPathName(m_strWorkDir + m_strClipName);
+    // The path enters the recent-file list with the first save that writes it.
+    SetPathName(m_strWorkDir + m_strClipName, false);
     // Settings applied unchanged are a step too, and mark the clip modified.
     RecordSettingsChange(before);
     RememberWorkDir();

@@ -50,6 +50,6 @@ void CTamselDoc::PlayClip()
         ReportError(caption, e.GetErrorMessage());
         return;
     }
-    if (m_pClipUi && !m_pClipUi->OpenWithShell(path))
-        ReportError(caption, QStringLiteral("No web browser could be started to show the clip:\n") + path);
+    if (m_pClipUi)
+        m_pClipUi->OpenWithShell(path, caption, QStringLiteral("No web browser could be started to show the clip:\n"));
 }

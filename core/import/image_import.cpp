@@ -1,9 +1,12 @@
 #include "core/import/image_import.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <QFileInfo>
 
+#include "core/clip/picture_load_failure.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/imaging/picture.h"
 #include "core/util/file_io.h"
@@ -72,16 +75,38 @@ PreparedPicture Prepare(const QString& path)
     return prepared;
 }
 
+// A file of the selection that was not imported: the message it gets alone,
+// and its line when several are listed.
+struct ImportFailure {
+    QString message;
+    QString line;
+};
+
+// One message for every file of a selection that was not imported.
+QString ImportFailuresMessage(const std::vector<ImportFailure>& failures, int total)
+{
+    if (failures.size() == 1)
+        return failures.front().message;
+    QString message = QStringLiteral("%1 of the %2 selected files could not be added:")
+                          .arg(QString::number(failures.size()), QString::number(total));
+    for (const ImportFailure& failure : failures)
+        message += u'\n' + failure.line;
+    return message;
+}
+
 // Names, writes and hands over one prepared picture, in the order of the
 // selection, so that names and messages come as one worker would make them.
-bool AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& prepared, int targetIndex,
-                 IImportObserver& observer)
+// Nothing when it was added, else why not.
+std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& prepared,
+                                         int targetIndex)
 {
     if (!prepared.bDecoded) {
         // Refused by the picture object: the first line as ever, then the reason.
-        observer.ShowError(kAddingImage, QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n'
-                                             + prepared.strError);
-        return false;
+        const PictureLoadFailure failure{FileNamePart(path), path, ClassifyPictureFailure(path, prepared.strError),
+                                         prepared.strError};
+        return ImportFailure{QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n'
+                                 + prepared.strError,
+                             PictureLoadFailureLine(failure)};
     }
     const QString fileName = FileNamePart(path);
     const qsizetype dot = fileName.lastIndexOf(u'.');
@@ -99,17 +124,16 @@ bool AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& pr
     }
     // A clip must never refer to a copy that does not exist.
     if (!prepared.bEncoded || !writeError.isEmpty()) {
-        observer.ShowError(
-            kAddingImage,
-            QStringLiteral("Cannot write the copy of the picture\n%1\nas\n%2:\n%3").arg(path, copyPath, writeError));
-        return false;
+        return ImportFailure{
+            QStringLiteral("Cannot write the copy of the picture\n%1\nas\n%2:\n%3").arg(path, copyPath, writeError),
+            QStringLiteral("%1: its copy %2 cannot be written — %3").arg(path, copyPath, writeError)};
     }
     // The view decodes the copy at the size it shows when it needs it.
     if (targetIndex == -1)
         doc.AddImage(entry);
     else
         doc.InsertImage(targetIndex, entry);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -133,9 +157,12 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
         absolute << QFileInfo(path).absoluteFilePath();
     const int total = int(absolute.size());
     int added = 0;
+    std::vector<ImportFailure> failures;
     const std::function<PreparedPicture(int)> work = [&absolute](int i) { return Prepare(absolute.at(i)); };
     const std::function<bool(int, PreparedPicture&&)> take = [&](int i, PreparedPicture&& prepared) {
-        if (AddPrepared(doc, absolute.at(i), prepared, targetIndex, observer))
+        if (std::optional<ImportFailure> failure = AddPrepared(doc, absolute.at(i), prepared, targetIndex))
+            failures.push_back(std::move(*failure));
+        else
             ++added;
         const bool bGoOn = observer.FileDone(i + 1, total);
         if (bGoOn && i + 1 < total)
@@ -145,5 +172,7 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
     if (total > 0)
         observer.WorkingOn(0, total, absolute.front());
     RunInOrder<PreparedPicture>(total, nWorkers, work, take, [&observer] { observer.Waiting(); });
+    if (!failures.empty())
+        observer.ShowError(kAddingImage, ImportFailuresMessage(failures, total));
     return added;
 }

@@ -11,7 +11,8 @@ class IImportObserver
 {
 public:
     virtual ~IImportObserver() = default;
-    // A file that was not imported, with why; the import goes on with the next.
+    // The files that were not imported, with why, in one message once the
+    // import has ended (the import goes on after a refused file).
     virtual void ShowError(const QString& caption, const QString& text) = 0;
     // After each file; false stops the import there: the pictures already
     // being read are still added (and reported here), no further one is begun.

@@ -93,11 +93,13 @@ inline constexpr int IDC_WORK_DIR = 1017;
 inline constexpr int IDC_EFFECT_PICTURE = 1020;
 inline constexpr int IDC_BROWSE_WORK_DIR = 1027;
 
-// About box and the Html code view with its edit control
+// About box and the Html code view with its edit controls and Copy buttons
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_HTML_CODE = 165;
 inline constexpr int IDC_HTML_CODE = 1026;
 inline constexpr int IDC_WEB_EMBED_CODE = 1028;  // the code that embeds the web page
+inline constexpr int IDC_COPY_HTML_CODE = 1029;
+inline constexpr int IDC_COPY_WEB_EMBED_CODE = 1030;
 
 // Effect pictures, type "ICONEFFECTS": 166 to 193, looked up through the effect catalogue
 inline constexpr int IDR_EFFECT_ICON_FIRST = 166;

@@ -1,11 +1,10 @@
 #include "gui/app/app_clip_ui.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/shell_opener.h"
 #include "gui/framework/win_app.h"
 
 CAppClipUi::CAppClipUi(CWinApp& app) : m_app(app), m_runClipSettingsDialog([](ClipSettings&) { return false; }) {}
@@ -42,15 +41,14 @@ bool CAppClipUi::RunClipSettingsDialog(ClipSettings& values)
     return m_runClipSettingsDialog(values);
 }
 
-bool CAppClipUi::OpenWithShell(const QString& path)
+void CAppClipUi::OpenWithShell(const QString& path, const QString& caption, const QString& failureText)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenWithDesktop(path, m_app.GetMainWnd(), [this, path, caption, failureText](const QString& reason) {
+        ShowError(caption, failureText + path + u'\n' + reason);
+    });
 }
 
 namespace {
-
-// Lines a message box shows before the rest goes under its details.
-constexpr qsizetype kMaxShownLines = 12;
 
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kWorkDirEntry = QStringLiteral("WorkDir");
@@ -65,19 +63,6 @@ QString CAppClipUi::GetLastWorkDir() const
 void CAppClipUi::SetLastWorkDir(const QString& directory)
 {
     m_app.WriteProfileString(kSettingsSection, kWorkDirEntry, directory);
-}
-
-std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text)
-{
-    auto pBox = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    const QStringList lines = text.split(u'\n');
-    if (lines.size() > kMaxShownLines) {
-        pBox->setText(
-            lines.first(kMaxShownLines).join(u'\n')
-            + QStringLiteral("\n... and %1 more lines under Show Details.").arg(lines.size() - kMaxShownLines));
-        pBox->setDetailedText(text);
-    }
-    return pBox;
 }
 
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent)

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "core/clip/clip_ui.h"
+#include "gui/framework/error_box.h"
 #include "gui/framework/work_progress.h"
 
 class CWinApp;
@@ -29,7 +30,7 @@ public:
     void AddToRecentFileList(const QString& path) override;
     void SetStatusText(const QString& text) override;
     bool RunClipSettingsDialog(ClipSettings& values) override;
-    bool OpenWithShell(const QString& path) override;
+    void OpenWithShell(const QString& path, const QString& caption, const QString& failureText) override;
     void ShowOpenProgress(int done, int total, const QString& path) override;
     void KeepResponding() override;
     QString GetLastWorkDir() const override;
@@ -43,10 +44,6 @@ private:
     ClipSettingsDialog m_runClipSettingsDialog;
 };
 
-// An error message owned by no window. A long one (a list of the pictures an
-// open left out) shows its first lines and the whole text under its details,
-// so the box still fits the screen.
-std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QString& text);
 // The question before a modified clip is closed: Yes, No and Cancel.
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent);
 // The answer that a button of that box gives; Cancel for any other.

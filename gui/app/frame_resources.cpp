@@ -50,6 +50,20 @@ const CMenuResource& ClipWindowMenu()
           kSeparator,
           {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move &Left\tCtrl+Shift+Left")},
           {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move &Right\tCtrl+Shift+Right")}}},
+        // The toolbar's clip commands, for the keyboard; the film view
+        // itself takes the keys shown beside the pictures' commands.
+        {QStringLiteral("&Clip"),
+         {{ID_PLAY_CLIP, QStringLiteral("&Play Clip\tF5")},
+          {ID_CLIP_SETTINGS, QStringLiteral("Clip &Settings...\tCtrl+Shift+S")},
+          kSeparator,
+          {ID_ADD_IMAGE, QStringLiteral("&Add Image...")},
+          {ID_INSERT_IMAGE, QStringLiteral("&Insert Image...\tIns")},
+          {ID_REMOVE_IMAGE, QStringLiteral("&Remove Image\tDel")},
+          kSeparator,
+          {ID_FIRST_IMAGE, QStringLiteral("&First Image\tHome")},
+          {ID_PREV_IMAGE, QStringLiteral("Pre&vious Image\tLeft")},
+          {ID_NEXT_IMAGE, QStringLiteral("&Next Image\tRight")},
+          {ID_LAST_IMAGE, QStringLiteral("&Last Image\tEnd")}}},
         {QStringLiteral("&View"),
          {{ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar")},
           {ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar")},
@@ -84,6 +98,10 @@ std::span<const CAccelerator> MainFrameAccelerators()
         {ID_EDIT_PASTE, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
         {ID_MOVE_IMAGE_LEFT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
         {ID_MOVE_IMAGE_RIGHT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+        {ID_PLAY_CLIP, QKeySequence(Qt::Key_F5)},
+        // The settings are where a clip gets a new name and folder, the
+        // nearest this program has to Save As, whose key this is elsewhere.
+        {ID_CLIP_SETTINGS, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {ID_NEXT_PANE, QKeySequence(Qt::Key_F6)},
         {ID_PREV_PANE, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
     };

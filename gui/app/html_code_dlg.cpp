@@ -1,8 +1,13 @@
 #include "gui/app/html_code_dlg.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/clip/tamsel_doc.h"
 #include "core/res/resource_ids.h"
@@ -10,37 +15,64 @@
 
 namespace {
 
+// The opening size, in dialog units; the user may make it larger or smaller.
 const QSize kTemplateSize(293, 330);
-const QRect kEditBox(7, 7, 279, 248);
-const QRect kEmbedLabel(7, 260, 279, 10);
-const QRect kEmbedBox(7, 272, 279, 51);
 
 }  // namespace
 
 CHtmlCodeDlg::CHtmlCodeDlg(QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMaximizeButtonHint)
 {
     // Named after its template, as the main frame names its bars.
     setObjectName(QStringLiteral("dialog%1").arg(IDD_HTML_CODE));
     setWindowTitle(QStringLiteral("Html code view"));
+    setSizeGripEnabled(true);
     // The template's font does not exist here; the desktop's font sets the units.
     const QSize baseUnits = GetDialogBaseUnits(font());
-    setFixedSize(MapDialogRect(QRect(QPoint(0, 0), kTemplateSize), baseUnits).size());
 
-    m_editHtml = CreateCodeEdit(kEditBox, baseUnits);
+    m_editHtml = CreateCodeEdit();
     m_editHtml->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* pEmbedLabel =
-        new QLabel(QStringLiteral("&Web page, plays in every browser: put this into your own page"), this);
-    pEmbedLabel->setGeometry(MapDialogRect(kEmbedLabel, baseUnits));
-    m_editEmbed = CreateCodeEdit(kEmbedBox, baseUnits);
-    pEmbedLabel->setBuddy(m_editEmbed);
+    m_editEmbed = CreateCodeEdit();
+
+    auto* pLayout = new QVBoxLayout(this);
+    AddLabelledBox(*pLayout, QStringLiteral("&Classic page (needs a Flash player)"), m_editHtml,
+                   QStringLiteral("Copy the classic page"));
+    pLayout->addWidget(m_editHtml, 4);
+    AddLabelledBox(*pLayout, QStringLiteral("&Web page embed code"), m_editEmbed,
+                   QStringLiteral("Copy the web page embed code"));
+    pLayout->addWidget(m_editEmbed, 1);
+
+    resize(MapDialogRect(QRect(QPoint(0, 0), kTemplateSize), baseUnits).size());
     DoDataExchange();
 }
 
-QPlainTextEdit* CHtmlCodeDlg::CreateCodeEdit(const QRect& dialogUnits, const QSize& baseUnits)
+void CHtmlCodeDlg::AddLabelledBox(QVBoxLayout& layout, const QString& label, QPlainTextEdit* pEdit,
+                                  const QString& copyName)
+{
+    auto* pRow = new QHBoxLayout;
+    auto* pLabel = new QLabel(label, this);
+    pLabel->setBuddy(pEdit);
+    pEdit->setAccessibleName(QString(label).remove(u'&'));
+    auto* pCopy = new QPushButton(QStringLiteral("Copy"), this);
+    // Enter belongs to the dialog, never to a button that has the focus.
+    pCopy->setAutoDefault(false);
+    pCopy->setAccessibleName(copyName);
+    pCopy->setToolTip(copyName);
+    connect(pCopy, &QPushButton::clicked, this, [pEdit] {
+        // Selected as well, so the user sees what went to the clipboard.
+        pEdit->selectAll();
+        QGuiApplication::clipboard()->setText(pEdit->toPlainText());
+    });
+    m_copyButtons << pCopy;
+    pRow->addWidget(pLabel, 1);
+    pRow->addWidget(pCopy);
+    layout.addLayout(pRow);
+}
+
+QPlainTextEdit* CHtmlCodeDlg::CreateCodeEdit()
 {
     auto* pEdit = new QPlainTextEdit(this);
-    pEdit->setGeometry(MapDialogRect(dialogUnits, baseUnits));
     // Long lines scroll sideways instead of wrapping; Tab leaves the control
     // as in any dialog.
     pEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -58,6 +90,10 @@ QWidget* CHtmlCodeDlg::GetDlgItem(int id) const
             return m_editHtml;
         case IDC_WEB_EMBED_CODE:
             return m_editEmbed;
+        case IDC_COPY_HTML_CODE:
+            return m_copyButtons.value(0);
+        case IDC_COPY_WEB_EMBED_CODE:
+            return m_copyButtons.value(1);
         default:
             return nullptr;
     }

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 class CTamselDoc;
 class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
 
-// The Html code view (dialog IDD_HTML_CODE): the player page in one multi-line edit,
-// to select and copy, and below it the code that puts the clip's web page into
-// a page of one's own. It has no buttons: Enter, Escape and the close box
-// close it, and what the user types there is dropped.
+// The Html code view (dialog IDD_HTML_CODE): the classic player page in one
+// labelled multi-line edit, and below it the code that puts the clip's web
+// page into a page of one's own, each with a Copy button. It can be resized;
+// Enter, Escape and the close box close it, and what the user types there is
+// dropped.
 class CHtmlCodeDlg : public QDialog
 {
     Q_OBJECT
@@ -18,7 +22,9 @@ public:
     explicit CHtmlCodeDlg(QWidget* pParent = nullptr);
     ~CHtmlCodeDlg() override;
 
-    // The edit controls IDC_HTML_CODE and IDC_WEB_EMBED_CODE; null for any other id.
+    // The edit controls IDC_HTML_CODE and IDC_WEB_EMBED_CODE and their Copy
+    // buttons IDC_COPY_HTML_CODE and IDC_COPY_WEB_EMBED_CODE; null for any
+    // other id.
     QWidget* GetDlgItem(int id) const;
 
     // The texts to show, set by the caller before the dialog is shown.
@@ -33,12 +39,15 @@ private:
     void OnInitDialog();
     void DoDataExchange();
 
-    QPlainTextEdit* CreateCodeEdit(const QRect& dialogUnits, const QSize& baseUnits);
+    QPlainTextEdit* CreateCodeEdit();
+    // The box's label above it, with the Copy button at its right.
+    void AddLabelledBox(QVBoxLayout& layout, const QString& label, QPlainTextEdit* pEdit, const QString& copyName);
 
     QString m_strEdit;
     QString m_strEmbedEdit;
     QPlainTextEdit* m_editHtml;
     QPlainTextEdit* m_editEmbed;
+    QList<QPushButton*> m_copyButtons;
     bool m_bInitialized = false;
 };
 

@@ -102,9 +102,8 @@ void CTamselApp::OnFileOpen()
 void CTamselApp::OnHelp()
 {
     const QString manual = HelpFilePath(QApplication::applicationFilePath());
-    if (!m_pClipUi->OpenWithShell(manual))
-        m_pClipUi->ShowError(LoadString(IDS_APP_TITLE),
-                             QStringLiteral("No program could be started to show the manual:\n") + manual);
+    m_pClipUi->OpenWithShell(manual, LoadString(IDS_APP_TITLE),
+                             QStringLiteral("No program could be started to show the manual:\n"));
 }
 
 void CTamselApp::OnAppAbout()

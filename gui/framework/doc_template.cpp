@@ -10,6 +10,7 @@
 #include "core/res/string_table.h"
 #include "core/util/resource_loader.h"
 #include "gui/framework/cmd_target.h"
+#include "gui/framework/frame_titles.h"
 #include "gui/framework/mdi_child_wnd.h"
 #include "gui/framework/mdi_frame_wnd.h"
 #include "gui/framework/view.h"
@@ -32,11 +33,6 @@ QString ComparablePath(const QString& path)
 
 // "[*]" in a window title marks where the modified mark goes; a literal one
 // in a document's title must not be taken for it.
-QString EscapeTitle(QString title)
-{
-    return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-}
-
 }  // namespace
 
 CMultiDocTemplate::CMultiDocTemplate(int nIDResource, Classes classes, CMenuResource menu)
@@ -71,31 +67,30 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& mainFrame, const QS
 
     OpenDocument& entry = AddDocument(m_classes.createDocument());
     CDocument* pDocument = entry.pDocument.get();
-    QPointer<CMDIChildWnd> pFrame = CreateNewFrame(mainFrame, entry);
-    if (!pFrame) {
-        RemoveDocument(&entry);
-        return nullptr;
-    }
-
+    // The clip window comes once the new or open step has succeeded: one
+    // made and dropped again would take the other windows out of their
+    // maximised state on the way.
     if (path.isEmpty()) {
         const QString docName = GetDocString(DocString::DocName);
         pDocument->SetTitle((docName.isEmpty() ? QStringLiteral("Untitled") : docName)
                             + QString::number(m_nUntitledCount + 1));
         if (!pDocument->OnNewDocument()) {
-            delete pFrame;  // the document goes with its only frame
+            RemoveDocument(&entry);
             return nullptr;
         }
         ++m_nUntitledCount;
     } else {
         if (!pDocument->OnOpenDocument(path)) {
-            delete pFrame;
+            RemoveDocument(&entry);
             return nullptr;
         }
         pDocument->SetPathName(path);
     }
-    // A dialog of the new or open step may have closed the frame meanwhile.
-    if (!pFrame)
+    CMDIChildWnd* pFrame = CreateNewFrame(mainFrame, entry);
+    if (!pFrame) {
+        RemoveDocument(&entry);
         return nullptr;
+    }
     InitialUpdateFrame(mainFrame, *pFrame);
     return pDocument;
 }
@@ -244,6 +239,7 @@ void CMultiDocTemplate::InitialUpdateFrame(CMDIFrameWnd& mainFrame, CMDIChildWnd
         pView->OnInitialUpdate();
     frame.show();
     mainFrame.MDIActivate(&frame);
+    mainFrame.FocusActiveView();
 }
 
 void CMultiDocTemplate::UpdateFrameTitles(const CDocument* pDocument)
@@ -251,13 +247,14 @@ void CMultiDocTemplate::UpdateFrameTitles(const CDocument* pDocument)
     const OpenDocument* pEntry = Find(pDocument);
     if (!pEntry)
         return;
-    const QString title = EscapeTitle(pDocument->GetTitle());
     const auto nFrames = pEntry->frames.size();
     for (qsizetype i = 0; i < nFrames; ++i) {
         CMDIChildWnd* pFrame = pEntry->frames[i];
-        pFrame->setWindowTitle(nFrames > 1 ? QStringLiteral("%1:%2[*]").arg(title).arg(i + 1)
-                                           : title + QStringLiteral("[*]"));
-        pFrame->setWindowModified(pDocument->IsModified());
+        const QString title = ChildFrameTitle(pDocument->GetTitle(), i, nFrames);
+        if (pFrame->windowTitle() != title)
+            pFrame->setWindowTitle(title);
+        if (pFrame->isWindowModified() != pDocument->IsModified())
+            pFrame->setWindowModified(pDocument->IsModified());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,6 +14,7 @@
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
 #include "gui/framework/doc_template.h"
+#include "gui/framework/frame_titles.h"
 #include "gui/framework/mdi_child_wnd.h"
 #include "gui/framework/recent_file_list.h"
 #include "gui/framework/status_bar.h"
@@ -25,6 +27,10 @@ struct CMDIFrameWnd::BuiltMenu {
 };
 
 namespace {
+
+// Idle updates of the command UI come at most this often: a storm of events,
+// such as a moving pointer, costs a few updates a second, not one per event.
+constexpr int kIdleUpdateIntervalMs = 100;
 
 bool IsWindowPopup(const CMenuPopup& popup)
 {
@@ -70,8 +76,11 @@ CMDIFrameWnd::CMDIFrameWnd(CWinApp& app, QWidget* parent)
 {
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMDIFrameWnd::OnMDIActivate);
+    m_idleUpdateTimer.setSingleShot(true);
+    connect(&m_idleUpdateTimer, &QTimer::timeout, this, &CMDIFrameWnd::OnAboutToBlock);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            &CMDIFrameWnd::UpdateCommandUI);
+            &CMDIFrameWnd::OnAboutToBlock);
+    qApp->installEventFilter(this);
 
     const auto hasActiveChild = [this](CCmdUI& cmdUI) { cmdUI.Enable(HasActiveChild()); };
     MapCommand(
@@ -162,13 +171,49 @@ bool CMDIFrameWnd::ExecuteCommand(int nID)
 {
     const auto route = GetCommandRoute();
     const bool bRan = RouteCommand(route, nID);
-    if (bRan)
+    if (bRan) {
         UpdateCommandUI();
+        FocusActiveView();
+    }
     return bRan;
+}
+
+void CMDIFrameWnd::FocusActiveView()
+{
+    // Once a command's dialogs have gone, the keys go to the clip again, not
+    // to nowhere; while one is still open, it keeps them.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    CMDIChildWnd* pFrame = MDIGetActive();
+    CView* pView = pFrame ? pFrame->GetActiveView() : nullptr;
+    if (pView && focusWidget() != pView)
+        pView->setFocus(Qt::OtherFocusReason);
+}
+
+void CMDIFrameWnd::OnAboutToBlock()
+{
+    // At rest nothing happens, so nothing is updated and the loop sleeps.
+    if (!m_bEventsSinceUpdate || m_idleUpdateTimer.isActive())
+        return;
+    const qint64 elapsed = m_sinceUpdate.isValid() ? m_sinceUpdate.elapsed() : kIdleUpdateIntervalMs;
+    if (elapsed >= kIdleUpdateIntervalMs)
+        UpdateCommandUI();
+    else
+        m_idleUpdateTimer.start(int(kIdleUpdateIntervalMs - elapsed));
+}
+
+bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The idle timer's own tick is no news.
+    if (watched != &m_idleUpdateTimer)
+        m_bEventsSinceUpdate = true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMDIFrameWnd::UpdateCommandUI()
 {
+    m_sinceUpdate.start();
+    m_idleUpdateTimer.stop();
     OnUpdateFrameMenu();
     OnUpdateFrameTitle();
     const auto route = GetCommandRoute();
@@ -184,6 +229,8 @@ void CMDIFrameWnd::UpdateCommandUI()
         if (state.GetVisible())
             pAction->setVisible(*state.GetVisible());
     }
+    // What this update itself caused needs no update of its own.
+    m_bEventsSinceUpdate = false;
 }
 
 void CMDIFrameWnd::SetMessageText(const QString& text)
@@ -259,14 +306,14 @@ void CMDIFrameWnd::OnUpdateFrameMenu()
 void CMDIFrameWnd::OnUpdateFrameTitle()
 {
     CMDIChildWnd* pFrame = MDIGetActive();
-    // A maximised clip window puts its title into the main window's itself.
-    if (pFrame && pFrame->isMaximized())
-        return;
     const CDocument* pDocument = pFrame ? pFrame->GetActiveDocument() : nullptr;
+    // While a clip window is maximised Qt keeps the same "name - [clip]"
+    // form in step with the clip window's title, so both agree and neither
+    // sets it again.
     const QString title =
-        pDocument ? QStringLiteral("%1 - %2").arg(m_strBaseTitle, pFrame->windowTitle()) : m_strBaseTitle;
-    // This runs whenever the event loop idles. Every set reaches the window
-    // system, whose answer wakes the loop again, so set only what changed.
+        MainFrameTitle(m_strBaseTitle, pDocument ? pFrame->windowTitle() : QString(), pDocument && pFrame->isMaximized());
+    // Every set reaches the window system, whose answer wakes the loop
+    // again, so set only what changed.
     if (title != windowTitle())
         setWindowTitle(title);
     const bool bModified = pDocument && pDocument->IsModified();

@@ -3,11 +3,13 @@
 #include <array>
 #include <span>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include "gui/framework/cmd_target.h"
 #include "gui/framework/menu_resource.h"
@@ -60,8 +62,12 @@ public:
     // the application; absent parts are null.
     std::array<CCmdTarget*, 5> GetCommandRoute() const;
     bool ExecuteCommand(int nID);
-    // Brings every action, the menu and the title up to date; runs whenever
-    // the program is about to wait for input, and before a menu opens.
+    // Gives the keyboard to the active clip window's view, unless a dialog
+    // or a menu is open.
+    void FocusActiveView();
+    // Brings every action, the menu and the title up to date; runs after a
+    // command, before a menu opens, and when the program is about to wait for
+    // input after something happened, at most a few times a second.
     void UpdateCommandUI();
 
     // The message pane: command prompts, "Ready" and texts of the program.
@@ -73,6 +79,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Notes that something happened since the last update of the command UI.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Asks about every modified document first; Cancel keeps the program open.
     void closeEvent(QCloseEvent* event) override;
 
@@ -80,6 +88,7 @@ private:
     struct BuiltMenu;
 
     CStatusBar* GetMessageBar() const;
+    void OnAboutToBlock();
     void OnMDIActivate();
     void OnUpdateFrameMenu();
     void OnUpdateFrameTitle();
@@ -103,4 +112,7 @@ private:
     QPointer<QMdiSubWindow> m_pActiveFrame;
     QPointer<CView> m_pActiveView;
     QString m_strBaseTitle;
+    QTimer m_idleUpdateTimer;
+    QElapsedTimer m_sinceUpdate;
+    bool m_bEventsSinceUpdate = true;
 };

@@ -5,6 +5,13 @@
 #include <QGuiApplication>
 #include <QProgressDialog>
 
+namespace {
+
+// What a title bar's buttons and icon take, at most, beside the title.
+constexpr int kTitleBarButtonsWidth = 160;
+
+}  // namespace
+
 CWorkProgress::CWorkProgress(QWidget* pOwner, QString title, bool bCanCancel)
     : m_pOwner(pOwner),
       m_strTitle(std::move(title)),
@@ -30,6 +37,10 @@ void CWorkProgress::KeepResponding()
     if (!m_pDialog && m_timer.elapsed() >= kDelayMs) {
         m_pDialog = std::make_unique<QProgressDialog>(m_pOwner ? m_pOwner->window() : nullptr);
         m_pDialog->setWindowTitle(m_strTitle);
+        // The window manager draws the title in a font of its own beside its
+        // buttons: leave room for both, or it shows "Addin…mages".
+        const int nTitleWidth = m_pDialog->fontMetrics().horizontalAdvance(m_strTitle);
+        m_pDialog->setMinimumWidth(qMax(m_pDialog->minimumWidth(), 2 * nTitleWidth + kTitleBarButtonsWidth));
         m_pDialog->setWindowModality(m_pOwner ? Qt::WindowModal : Qt::ApplicationModal);
         m_pDialog->setAutoReset(false);
         m_pDialog->setAutoClose(false);
@@ -52,7 +63,8 @@ void CWorkProgress::ShowText()
     m_pDialog->setMaximum(m_nTotal);
     m_pDialog->setValue(m_nIndex);
     m_pDialog->setLabelText(
-        QStringLiteral("%1 of %2\n%3").arg(m_nIndex + 1).arg(m_nTotal).arg(QFileInfo(m_strPath).fileName()));
+        QStringLiteral("%1 of %2\n%3")
+            .arg(QString::number(m_nIndex + 1), QString::number(m_nTotal), QFileInfo(m_strPath).fileName()));
 }
 
 bool CWorkProgress::WasCancelled() const

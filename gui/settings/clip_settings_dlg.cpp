@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/clip/clip_settings.h"
+#include "core/clip/clip_settings_rules.h"
 #include "core/imaging/picture.h"
 #include "core/res/resource_ids.h"
 #include "core/util/resource_loader.h"
@@ -220,8 +221,8 @@ bool CClipSettingsDlg::DoDataExchange(bool bSaveAndValidate)
     // The order decides which field a failed run stops at. The effect list
     // takes no part: OnSelChangeEffect keeps the effect number.
     const CDataExchange dx(this, bSaveAndValidate);
-    return dx.Unsigned(m_editImageWidth, m_nImageWidth, QStringLiteral("Width"))
-           && dx.Unsigned(m_editImageHeight, m_nImageHeight, QStringLiteral("Height"))
+    return dx.Unsigned(m_editImageWidth, m_nImageWidth, QStringLiteral("Width"), kMinShowSide)
+           && dx.Unsigned(m_editImageHeight, m_nImageHeight, QStringLiteral("Height"), kMinShowSide)
            && dx.Text(m_editClipName, m_strClipName)
            && dx.Unsigned(m_editPauseTime, m_nPauseTime, QStringLiteral("Delay"))
            && dx.Link(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed, QStringLiteral("Speed"))

@@ -32,16 +32,15 @@ bool CDataExchange::Link(QLineEdit* pEdit, QString& value) const
     return Text(pEdit, value);
 }
 
-bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value, const QString& fieldName) const
+bool CDataExchange::Unsigned(QLineEdit* pEdit, quint32& value, const QString& fieldName, quint32 minimum) const
 {
     if (!m_bSaveAndValidate) {
         pEdit->setText(QString::number(value));
         return true;
     }
     const std::optional<quint32> number = ParseWholeNumber(pEdit->text().trimmed());
-    if (!number)
-        return Refuse(pEdit,
-                      QStringLiteral("%1 must be a whole number from 0 to %2.").arg(fieldName).arg(kMaxWholeNumber));
+    if (!number || *number < minimum)
+        return Refuse(pEdit, WholeNumberRangeText(fieldName, minimum));
     value = *number;
     return true;
 }

@@ -21,7 +21,7 @@ public:
     bool Link(QLineEdit* pEdit, QString& value) const;
     // A whole number, by the clip settings' rule; blanks around it are
     // allowed. The field's name is what a refusal calls the field.
-    bool Unsigned(QLineEdit* pEdit, quint32& value, const QString& fieldName) const;
+    bool Unsigned(QLineEdit* pEdit, quint32& value, const QString& fieldName, quint32 minimum = 0) const;
 
 private:
     bool Refuse(QLineEdit* pEdit, const QString& message) const;

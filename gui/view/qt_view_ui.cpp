@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include "gui/framework/error_box.h"
 #include "gui/view/image_file_filter.h"
 
 QStringList CQtViewUi::GetOpenImageFiles(QWidget* pOwner)
@@ -27,7 +28,7 @@ void CQtViewUi::ShowError(QWidget* pOwner, const QString& caption, const QString
 {
     // The box is answered with the normal pointer, even inside a wait.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox::critical(pOwner, caption, text, QMessageBox::Ok);
+    CreateErrorBox(caption, text, pOwner)->exec();
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -39,8 +40,9 @@ bool CQtViewUi::RunPrintDialog(QPrinter& printer, QWidget* pOwner)
 
 QAction* CQtViewUi::TrackPopupMenu(QMenu& menu, QPoint screenPoint)
 {
-    const int width = menu.sizeHint().width();
-    return menu.exec(QPoint(screenPoint.x() - width, screenPoint.y()));
+    // At the pointer, as every menu of the desktop opens; Qt moves it where
+    // the screen's edge or a right-to-left language asks.
+    return menu.exec(screenPoint);
 }
 
 ITamselViewUi& QtViewUi()

@@ -1,5 +1,7 @@
 #include "gui/view/tamsel_view.h"
 
+#include <optional>
+
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,24 +29,27 @@ namespace {
 
 constexpr QSize kBadgeIconSize{32, 32};
 
-// Import reports each file it could not bring in with a message box owned by
-// the view; a selection that takes a while shows its progress, with Cancel.
+// A selection that takes a while shows its progress, with Cancel. The files
+// it could not bring in are kept for one message once the progress has gone.
 class CViewImportObserver : public IImportObserver
 {
 public:
-    CViewImportObserver(ITamselViewUi& ui, QWidget& owner)
-        : m_ui(ui),
-          m_owner(owner),
+    struct Message {
+        QString caption;
+        QString text;
+    };
+
+    CViewImportObserver(QWidget& owner, std::optional<Message>& error)
+        : m_error(error),
           m_progress(&owner, QStringLiteral("Adding images"), true)
     {}
-    void ShowError(const QString& caption, const QString& text) override { m_ui.ShowError(&m_owner, caption, text); }
+    void ShowError(const QString& caption, const QString& text) override { m_error = Message{caption, text}; }
     bool FileDone(int, int) override { return !m_progress.WasCancelled(); }
     void WorkingOn(int index, int total, const QString& path) override { m_progress.SetFile(index, total, path); }
     void Waiting() override { m_progress.KeepResponding(); }
 
 private:
-    ITamselViewUi& m_ui;
-    QWidget& m_owner;
+    std::optional<Message>& m_error;
     CWorkProgress m_progress;
 };
 
@@ -288,15 +293,18 @@ void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QStrin
 {
     CTamselDoc& document = GetDocument();
     int nAdded = 0;
+    std::optional<CViewImportObserver::Message> error;
     document.BeginEditGroup();
     {
         CWaitCursor wait;
-        CViewImportObserver observer(m_ui, *this);
+        CViewImportObserver observer(*this, error);
         nAdded = ImportImages(document, paths, nIndex, observer);
     }
     document.EndEditGroup(nAdded == 1 ? QStringLiteral("%1 Picture").arg(verb)
-                                      : QStringLiteral("%1 %2 Pictures").arg(verb).arg(nAdded));
+                                      : QStringLiteral("%1 %2 Pictures").arg(verb, QString::number(nAdded)));
     Repaint();
+    if (error)
+        m_ui.ShowError(this, error->caption, error->text);
 }
 
 // Mouse and wheel

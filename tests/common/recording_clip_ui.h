@@ -30,10 +30,11 @@ public:
         shownSettings.push_back(values);
         return settingsDialog ? settingsDialog(values) : false;
     }
-    bool OpenWithShell(const QString& path) override
+    void OpenWithShell(const QString& path, const QString& caption, const QString& failureText) override
     {
         openedWithShell << path;
-        return shellOpens;
+        if (!shellOpens)
+            errors.push_back({caption, failureText + path});
     }
     QString GetLastWorkDir() const override { return lastWorkDir; }
     void SetLastWorkDir(const QString& directory) override { lastWorkDir = directory; }

@@ -98,13 +98,43 @@ private slots:
         QTEST(refusal ? refusal->reason : QString(), "refusal");
     }
 
-    // Width, height, delay, speed, folder and name take any value they can hold.
+    // A show of no pixels plays nothing: a width or height of 0 is refused,
+    // by the field's name, unless the clip has it already.
+    void sidesOfNoPixelsAreRefused_data()
+    {
+        QTest::addColumn<qint32>("width");
+        QTest::addColumn<qint32>("height");
+        QTest::addColumn<qint32>("currentSide");  // the clip's width and height now
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("1 by 1") << 1 << 1 << 320 << "";
+        QTest::newRow("largest") << -1 << -1 << 320 << "";
+        QTest::newRow("no width") << 0 << 240 << 320 << "Width must be a whole number from 1 to 4294967295.";
+        QTest::newRow("no height") << 320 << 0 << 320 << "Height must be a whole number from 1 to 4294967295.";
+        QTest::newRow("0 by 0") << 0 << 0 << 320 << "Width must be a whole number from 1 to 4294967295.";
+        QTest::newRow("a clip that has 0 already") << 0 << 0 << 0 << "";
+    }
+    void sidesOfNoPixelsAreRefused()
+    {
+        QFETCH(qint32, width);
+        QFETCH(qint32, height);
+        QFETCH(qint32, currentSide);
+        ClipSettings entered;
+        entered.parameters.width = width;
+        entered.parameters.height = height;
+        ClipParameters current;
+        current.width = currentSide;
+        current.height = currentSide;
+        const std::optional<SettingsRefusal> refusal = ValidateClipSettings(entered, current);
+        QTEST(refusal ? refusal->reason : QString(), "refusal");
+    }
+
+    // Delay, speed, folder and name take any value they can hold.
     void otherFieldsTakeAnything()
     {
         ClipSettings entered;
         entered.workDir = QStringLiteral("");
         entered.clipName = QStringLiteral("../a/b");
-        entered.parameters.width = 0;
+        entered.parameters.width = 1;
         entered.parameters.height = -1;
         entered.parameters.pauseTime = 0;
         entered.parameters.speed = -2;

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/clip/clip_settings.h"
 #include "core/clip/tamsel_doc.h"
+#include "tests/common/clip_files.h"
 #include "tests/common/clip_name_rule.h"
 #include "tests/common/recording_clip_ui.h"
 
@@ -381,6 +383,42 @@ private slots:
         QVERIFY(!doc.IsModified());
     }
 
+    // The recent-file list names only clips that were written: a new clip
+    // whose first save fails, or a rename not yet saved, leaves it alone.
+    void neverWrittenPathStaysOffTheRecentFiles()
+    {
+        QTemporaryDir root;
+        // A folder cannot be made below a plain file.
+        QVERIFY(WriteBytes(root.filePath(QStringLiteral("file")), "x"));
+        RecordingClipUi ui;
+        ui.settingsDialog = [&](ClipSettings& values) {
+            values.workDir = root.filePath(QStringLiteral("file/sub"));
+            values.clipName = QStringLiteral("lost");
+            return true;
+        };
+        CTamselDoc lost(&ui);
+        QVERIFY(lost.OnNewDocument());
+        QCOMPARE(ui.errors.size(), size_t(1));
+        QVERIFY(ui.recentFiles.isEmpty());
+
+        ui.settingsDialog = [&](ClipSettings& values) {
+            values.workDir = root.path();
+            values.clipName = QStringLiteral("kept");
+            return true;
+        };
+        CTamselDoc kept(&ui);
+        QVERIFY(kept.OnNewDocument());
+        QCOMPARE(ui.recentFiles, QStringList{root.filePath(QStringLiteral("kept.xml"))});
+        ui.settingsDialog = [&](ClipSettings& values) {
+            values.clipName = QStringLiteral("renamed");
+            return true;
+        };
+        QVERIFY(kept.EditSettings());
+        QCOMPARE(ui.recentFiles.size(), 1);
+        QVERIFY(kept.DoFileSave());
+        QCOMPARE(ui.recentFiles.last(), root.filePath(QStringLiteral("renamed.xml")));
+    }
+
     void settingsAcceptedWithoutChangeStillMarkModified()
     {
         QTemporaryDir root;
@@ -395,7 +433,8 @@ private slots:
         QVERIFY(doc.EditSettings());
         QVERIFY(doc.IsModified());
         QVERIFY(QFileInfo(missing).isDir());
-        QCOMPARE(ui.recentFiles, QStringList{doc.GetPathName()});
+        // Nothing is written yet, so the recent-file list waits for the save.
+        QVERIFY(ui.recentFiles.isEmpty());
         QCOMPARE(doc.GetParameters().width, 130);
         QCOMPARE(doc.GetParameters().linkUrl, CTamselDoc::DefaultLinkUrl());
     }
@@ -411,7 +450,7 @@ private slots:
             values.parameters.effect = 13;
             values.parameters.speed = 5;
             values.parameters.pauseTime = -1;
-            values.parameters.width = 0;
+            values.parameters.width = 1;
             values.parameters.height = 640;
             return true;
         };
@@ -422,7 +461,7 @@ private slots:
         QCOMPARE(parameters.effect, 13);
         QCOMPARE(parameters.speed, 5);
         QCOMPARE(parameters.pauseTime, -1);
-        QCOMPARE(parameters.width, 0);
+        QCOMPARE(parameters.width, 1);
         QCOMPARE(parameters.height, 640);
     }
 

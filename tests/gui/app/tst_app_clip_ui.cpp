@@ -1,5 +1,7 @@
 #include <QAbstractButton>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,7 +16,7 @@
 #include "gui/framework/recent_file_list.h"
 #include "gui/framework/status_bar.h"
 #include "gui/framework/win_app.h"
-#include "tests/common/url_catcher.h"
+#include "tests/common/clip_files.h"
 #include "tests/gui/framework/test_view.h"
 
 Q_DECLARE_METATYPE(IDocumentUi::SaveAnswer)
@@ -116,19 +118,31 @@ private slots:
         QCOMPARE(nShown, 2);
         QCOMPARE(pDocument->GetClipName(), QStringLiteral("clip2.xml"));
         QVERIFY(pDocument->IsModified());
+        // The renamed clip enters the recent-file list once it is written.
+        QCOMPARE(program.app.GetRecentFileList()->GetEntries().first(), QDir(dir.path()).filePath("clip1.xml"));
+        QVERIFY(pDocument->DoFileSave());
         QCOMPARE(program.app.GetRecentFileList()->GetEntries().first(), QDir(dir.path()).filePath("clip2.xml"));
     }
 
-    void fileIsOpenedAsALocalUrl()
+    // The path is the opener's one argument, never part of a command: quotes,
+    // blanks and shell signs reach it as they are.
+    void fileReachesTheOpenerAsItIs()
     {
         Program program;
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
-        const QString path = QStringLiteral("/clips/my show #2.xml.html");
-        program.ui.OpenWithShell(path);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(catcher.urls[0].toLocalFile(), path);
+        QTemporaryDir dir;
+        const QString opener = QDir(dir.path()).filePath(QStringLiteral("xdg-open"));
+        const QString argsFile = QDir(dir.path()).filePath(QStringLiteral("args"));
+        QVERIFY(WriteBytes(opener,
+                           QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1'\n").arg(argsFile).toUtf8()));
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", (dir.path() + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
+        const auto restorePath = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
+
+        const QString path = QStringLiteral("/clips/my show #2 \"$(touch x)\" 'a;b'`c`.xml.html");
+        program.ui.OpenWithShell(path, QStringLiteral("Play clip"), QStringLiteral("No web browser:\n"));
+        QTRY_VERIFY(QFileInfo(argsFile).size() > 0);
+        QCOMPARE(QString::fromUtf8(ReadBytes(argsFile)), QStringLiteral("1|") + path + u'|');
     }
 
     // A list of hundreds of pictures still gives a box that fits the screen,

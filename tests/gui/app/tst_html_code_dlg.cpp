@@ -1,7 +1,11 @@
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -98,12 +102,13 @@ private slots:
         QCOMPARE(dlg.objectName(), QStringLiteral("dialog165"));
         QVERIFY(dlg.m_strText.isEmpty());
         const QSize baseUnits = GetDialogBaseUnits(dlg.font());
+        // It opens at its template's size and can be made larger.
         QCOMPARE(dlg.size(), MapDialogRect(QRect(0, 0, 293, 330), baseUnits).size());
-        QCOMPARE(dlg.minimumSize(), dlg.maximumSize());  // a modal frame: not resizable
+        QVERIFY(dlg.maximumSize().width() > dlg.width() && dlg.maximumSize().height() > dlg.height());
+        QVERIFY(dlg.isSizeGripEnabled());
 
         QPlainTextEdit* pEdit = Edit(dlg);
         QVERIFY(pEdit);
-        QCOMPARE(pEdit->geometry(), MapDialogRect(QRect(7, 7, 279, 248), baseUnits));
         QVERIFY(!pEdit->isReadOnly());
         QCOMPARE(pEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(pEdit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -112,8 +117,51 @@ private slots:
 
         auto* pEmbed = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_WEB_EMBED_CODE));
         QVERIFY(pEmbed);
-        QCOMPARE(pEmbed->geometry(), MapDialogRect(QRect(7, 272, 279, 51), baseUnits));
         QCOMPARE(pEmbed->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+        // Each box has its label, which leads to it, and a Copy button.
+        QStringList labels;
+        for (const QLabel* pLabel : dlg.findChildren<QLabel*>()) {
+            if (pLabel->buddy() == pEdit || pLabel->buddy() == pEmbed)
+                labels << pLabel->text();
+        }
+        QCOMPARE(labels, (QStringList{"&Classic page (needs a Flash player)", "&Web page embed code"}));
+        dlg.show();
+        QVERIFY(pEdit->geometry().bottom() < pEmbed->geometry().top());
+        for (int nID : {IDC_COPY_HTML_CODE, IDC_COPY_WEB_EMBED_CODE})
+            QVERIFY(qobject_cast<QPushButton*>(dlg.GetDlgItem(nID)));
+
+        // The boxes grow with the window.
+        const QSize editBefore = pEdit->size();
+        dlg.resize(dlg.width() + 200, dlg.height() + 150);
+        QTRY_VERIFY(pEdit->width() > editBefore.width() && pEdit->height() > editBefore.height());
+    }
+
+    void copyButtonsPutTheirBoxOnTheClipboard_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("classic page") << int(IDC_COPY_HTML_CODE) << "<HTML>\n<BODY>\n</BODY>\n</HTML>";
+        QTest::newRow("embed code") << int(IDC_COPY_WEB_EMBED_CODE) << "<iframe src=\"a.xml.web.html\"></iframe>";
+    }
+    void copyButtonsPutTheirBoxOnTheClipboard()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        CHtmlCodeDlg dlg;
+        dlg.m_strText = QStringLiteral("<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>");
+        dlg.m_strEmbedCode = QStringLiteral("<iframe src=\"a.xml.web.html\"></iframe>");
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QGuiApplication::clipboard()->clear();
+        auto* pButton = qobject_cast<QPushButton*>(dlg.GetDlgItem(button));
+        QVERIFY(pButton);
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        // The dialog stays open, and Enter still closes it.
+        QVERIFY(dlg.isVisible());
+        QTest::keyClick(Edit(dlg), Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
     }
 
     void showsTheTextWithItsLineBreaks()

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMdiArea>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include "tests/common/drag_and_drop.h"
 #include "tests/common/recording_clip_ui.h"
 #include "tests/gui/framework/test_view.h"
+#include "tests/gui/view/scripted_view_ui.h"
 
 namespace {
 
@@ -102,6 +104,35 @@ QList<QAction*> MenuItems(const QMenuBar& menuBar)
     return items;
 }
 
+// Runs the event loop as the program does, waiting for events, so that it
+// idles (QTest::qWait polls and never does).
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A window's title as its title bar shows it, with Qt's modified mark.
+QString ShownTitle(const QWidget& window)
+{
+    const QString mark = QStringLiteral("[*]");
+    const QString title = window.windowTitle();
+    QString shown;
+    for (qsizetype i = 0; i < title.size();) {
+        if (title.mid(i, 6) == mark + mark) {
+            shown += mark;
+            i += 6;
+        } else if (title.mid(i, 3) == mark) {
+            shown += window.isWindowModified() ? QStringLiteral("*") : QString();
+            i += 3;
+        } else {
+            shown += title[i++];
+        }
+    }
+    return shown;
+}
+
 const QList<int> kToolbarCommands = {ID_FILE_NEW,   ID_FILE_OPEN,    ID_FILE_SAVE,    ID_CLIP_SETTINGS,
                                      ID_ADD_IMAGE,  ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_FIRST_IMAGE,
                                      ID_PREV_IMAGE, ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_LAST_IMAGE};
@@ -133,12 +164,18 @@ private slots:
             << QStringList{"&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|-|Recent File|-|E&xit",
                            "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|-|"
                            "Move &Left\tCtrl+Shift+Left|Move &Right\tCtrl+Shift+Right",
+                           "&Clip: &Play Clip\tF5|Clip &Settings...\tCtrl+Shift+S|-|&Add Image...|"
+                           "&Insert Image...\tIns|&Remove Image\tDel|-|&First Image\tHome|Pre&vious Image\tLeft|"
+                           "&Next Image\tRight|&Last Image\tEnd",
                            "&View: &Toolbar|&Status Bar|Show HTML code",
                            "&Window: &New Window|&Cascade|&Tile|&Arrange Icons", "&Help: Help|-|&About VELLIX..."}
             << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_FILE_CLOSE,       ID_FILE_SAVE,
                           ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_EDIT_UNDO,        ID_EDIT_REDO,
                           ID_EDIT_CUT,         ID_EDIT_COPY,      ID_EDIT_PASTE,       ID_MOVE_IMAGE_LEFT,
-                          ID_MOVE_IMAGE_RIGHT, ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR,  ID_SHOW_HTML_CODE,
+                          ID_MOVE_IMAGE_RIGHT, ID_PLAY_CLIP,      ID_CLIP_SETTINGS,    ID_ADD_IMAGE,
+                          ID_INSERT_IMAGE,     ID_REMOVE_IMAGE,   ID_FIRST_IMAGE,      ID_PREV_IMAGE,
+                          ID_NEXT_IMAGE,       ID_LAST_IMAGE,     ID_VIEW_TOOLBAR,     ID_VIEW_STATUS_BAR,
+                          ID_SHOW_HTML_CODE,
                           ID_WINDOW_NEW,       ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,
                           ID_APP_HELP,         ID_APP_ABOUT};
     }
@@ -332,6 +369,8 @@ private slots:
         QTest::newRow("Copy") << ID_EDIT_COPY << QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")};
         QTest::newRow("Paste") << ID_EDIT_PASTE
                                << QList<QKeySequence>{QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")};
+        QTest::newRow("Play clip") << ID_PLAY_CLIP << QList<QKeySequence>{QKeySequence("F5")};
+        QTest::newRow("Clip settings") << ID_CLIP_SETTINGS << QList<QKeySequence>{QKeySequence("Ctrl+Shift+S")};
         QTest::newRow("Next pane") << ID_NEXT_PANE << QList<QKeySequence>{QKeySequence("F6")};
         QTest::newRow("Previous pane") << ID_PREV_PANE << QList<QKeySequence>{QKeySequence("Shift+F6")};
     }
@@ -537,6 +576,7 @@ private slots:
         QTest::newRow("one clip, maximised") << 1 << true;
         QTest::newRow("one clip, unmaximised") << 1 << false;
         QTest::newRow("two clips, unmaximised") << 2 << false;
+        QTest::newRow("two clips, maximised") << 2 << true;
     }
     void idleFrameSetsNoTitle()
     {
@@ -548,13 +588,10 @@ private slots:
             if (!maximised)
                 pFrame->showNormal();
         }
-        // The first idle brings the title up to date with the windows above.
-        const auto runLoop = [](int ms) {
-            QEventLoop loop;
-            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-            loop.exec();
-        };
-        runLoop(50);
+        // The first idle updates, a few a second at most, bring the title up
+        // to date with the windows above.
+        const auto runLoop = RunEventLoop;
+        runLoop(300);
 
         struct TitleSetCounter : QObject {
             int sets = 0;
@@ -619,7 +656,7 @@ private slots:
         CMDIChildWnd* pFirst = program.NewClip();
         CMDIChildWnd* pSecond = program.NewClip();
         pFirst->GetActiveDocument()->SetModifiedFlag();
-        QMenu* pWindowMenu = program.Frame().menuBar()->actions().at(3)->menu();
+        QMenu* pWindowMenu = program.Frame().menuBar()->actions().at(4)->menu();
         QCOMPARE(pWindowMenu->title(), QStringLiteral("&Window"));
 
         emit pWindowMenu->aboutToShow();
@@ -730,6 +767,161 @@ private slots:
         QVERIFY(pBar->IsPaneShown(caps) && pBar->IsPaneShown(num) && !pBar->IsPaneShown(scrl));
         QCOMPARE(pBar->GetPaneText(caps), QStringLiteral("CAP"));
         QCOMPARE(pBar->GetPaneText(num), QString());
+    }
+
+    // One form of title in every state: no doubled names, no empty parts, no
+    // stray modified mark.
+    void titlesInEveryState_data()
+    {
+        QTest::addColumn<QString>("clipTitle");  // empty with no clip
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("mainTitle");
+        QTest::addColumn<QStringList>("childTitles");
+        QTest::newRow("no clip") << QString() << 0 << false << false << "VELLIX" << QStringList{};
+        QTest::newRow("untitled") << "Untitled1.xml" << 1 << false << false << "VELLIX - Untitled1.xml"
+                                  << QStringList{"Untitled1.xml"};
+        QTest::newRow("saved") << "Summer 2026.xml" << 1 << false << false << "VELLIX - Summer 2026.xml"
+                               << QStringList{"Summer 2026.xml"};
+        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*"
+                                  << QStringList{"Big.xml*"};
+        QTest::newRow("maximised") << "Summer 2026.xml" << 1 << true << false << "VELLIX - [Summer 2026.xml]"
+                                   << QStringList{"Summer 2026.xml"};
+        QTest::newRow("maximised, modified")
+            << "Big.xml" << 1 << true << true << "VELLIX - [Big.xml*]" << QStringList{"Big.xml*"};
+        QTest::newRow("two windows of one clip")
+            << "Big.xml" << 2 << false << false << "VELLIX - Big.xml:2" << QStringList{"Big.xml:1", "Big.xml:2"};
+        QTest::newRow("two windows, maximised, modified")
+            << "Big.xml" << 2 << true << true << "VELLIX - [Big.xml:2*]" << QStringList{"Big.xml:1*", "Big.xml:2*"};
+        QTest::newRow("empty title") << "" << 1 << false << false << "VELLIX - Untitled" << QStringList{"Untitled"};
+        QTest::newRow("empty title, maximised, modified")
+            << "" << 1 << true << true << "VELLIX - [Untitled*]" << QStringList{"Untitled*"};
+        QTest::newRow("marks in the name") << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*"
+                                           << QStringList{"a[*]%1.xml*"};
+    }
+    void titlesInEveryState()
+    {
+        QFETCH(QString, clipTitle);
+        QFETCH(int, windows);
+        QFETCH(bool, maximised);
+        QFETCH(bool, modified);
+        QFETCH(QString, mainTitle);
+        QFETCH(QStringList, childTitles);
+        Program program;
+        if (windows > 0) {
+            CMDIChildWnd* pFrame = program.NewClip();
+            QVERIFY(pFrame);
+            for (int i = 1; i < windows; ++i)
+                QVERIFY(program.Frame().ExecuteCommand(ID_WINDOW_NEW));
+            for (QMdiSubWindow* pWindow : program.Frame().GetMdiArea()->subWindowList()) {
+                if (!maximised)
+                    pWindow->showNormal();
+            }
+            CDocument* pDocument = pFrame->GetActiveDocument();
+            pDocument->SetTitle(clipTitle);
+            pDocument->SetModifiedFlag(modified);
+        }
+        // As the event loop brings everything up to date.
+        RunEventLoop(300);
+        QCOMPARE(ShownTitle(program.Frame()), mainTitle);
+        QStringList shownChildTitles;
+        for (QMdiSubWindow* pWindow : program.Frame().GetMdiArea()->subWindowList())
+            shownChildTitles << ShownTitle(*pWindow);
+        QCOMPARE(shownChildTitles, childTitles);
+    }
+
+    // The Clip menu holds the toolbar's clip commands for the keyboard, and
+    // after every dialog the film view has the keys again.
+    void clipCommandsFromTheKeyboard()
+    {
+        ScriptedViewUi viewUi;
+        Program program([&viewUi](CDocument& document) {
+            return new CTamselView(static_cast<CTamselDoc&>(document), viewUi);
+        });
+        QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
+        // The first clip's settings came before its window was there.
+        CMDIChildWnd* pFrame = program.NewClip();
+        QVERIFY(pFrame);
+        QWidget* pView = pFrame->GetActiveView();
+        auto& document = static_cast<CTamselDoc&>(*pFrame->GetActiveDocument());
+        QCOMPARE(program.Frame().focusWidget(), pView);
+
+        // A dialog takes the focus away while it is open.
+        QLineEdit elsewhere(&program.Frame());
+        const auto takeFocus = [&elsewhere] { elsewhere.setFocus(); };
+        for (const char* name : {"sea.jpg", "sky.jpg"})
+            QVERIFY(WriteJpeg(program.workDir.filePath(QString::fromLatin1(name)), 8, 6, Qt::blue));
+        viewUi.filesToOpen = {program.workDir.filePath(QStringLiteral("sea.jpg")),
+                              program.workDir.filePath(QStringLiteral("sky.jpg"))};
+        takeFocus();
+        QVERIFY(program.Frame().ExecuteCommand(ID_ADD_IMAGE));
+        QCOMPARE(document.GetImageCount(), 2);
+        QCOMPARE(program.Frame().focusWidget(), pView);
+
+        // Ctrl+Shift+S through the real shortcut routing runs the settings.
+        program.ui.settingsDialog = [&](ClipSettings& values) {
+            takeFocus();
+            values.parameters.width = 400;
+            return true;
+        };
+        program.Frame().UpdateCommandUI();
+        QTest::keyClick(pView, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(program.ui.shownSettings.size(), size_t(2));
+        QCOMPARE(document.GetParameters().width, 400);
+        QCOMPARE(program.Frame().focusWidget(), pView);
+        // The arrow keys step at once, with no click on the film first.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(document.GetCurrentImage(), 0);
+
+        // F5 plays the clip.
+        program.Frame().UpdateCommandUI();
+        QTest::keyClick(pView, Qt::Key_F5);
+        QCOMPARE(program.ui.openedWithShell, QStringList{document.GetPreviewPath()});
+        QCOMPARE(program.Frame().focusWidget(), pView);
+    }
+
+    // A file that is no clip opens no window, and every open window keeps
+    // its place, size and state.
+    void refusedOpenLeavesEveryWindowAsItWas_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("maximised") << true;
+        QTest::newRow("side by side") << false;
+    }
+    void refusedOpenLeavesEveryWindowAsItWas()
+    {
+        QFETCH(bool, maximised);
+        Program program;
+        const QList<CMDIChildWnd*> frames{program.NewClip(), program.NewClip()};
+        if (!maximised) {
+            frames[0]->showNormal();
+            frames[0]->setGeometry(10, 10, 320, 240);
+            frames[1]->showNormal();
+            frames[1]->setGeometry(340, 20, 330, 250);
+        }
+        QTest::qWait(20);
+        // Each window's place and size, and its state.
+        const auto placements = [&frames] {
+            QStringList list;
+            for (CMDIChildWnd* pFrame : frames) {
+                const QRect r = pFrame->geometry();
+                list << QStringLiteral("%1,%2 %3x%4 state %5")
+                            .arg(QString::number(r.x()), QString::number(r.y()), QString::number(r.width()),
+                                 QString::number(r.height()), QString::number(int(pFrame->windowState())));
+            }
+            return list;
+        };
+        const QStringList before = placements();
+        const QString notAClip = program.workDir.filePath(QStringLiteral("notes.xml"));
+        QVERIFY(WriteBytes(notAClip, "<?xml version=\"1.0\"?>\n<svg><rect/></svg>\n"));
+
+        QVERIFY(!program.app.OpenDocumentFile(notAClip));
+        QCOMPARE(program.ui.errors.size(), size_t(1));
+        QTest::qWait(20);
+        QCOMPARE(program.Frame().GetMdiArea()->subWindowList().size(), 2);
+        QCOMPARE(placements(), before);
+        QCOMPARE(program.Frame().MDIGetActive(), frames[1]);
     }
 
     void titleAndIcon()

@@ -1,4 +1,3 @@
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,9 +9,9 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include "core/clip/tamsel_doc.h"
 #include "core/res/resource_ids.h"
@@ -27,7 +26,6 @@
 #include "gui/view/tamsel_view.h"
 #include "tests/common/clip_files.h"
 #include "tests/common/recording_clip_ui.h"
-#include "tests/common/url_catcher.h"
 #include "tests/gui/app/modal_answers.h"
 
 namespace {
@@ -540,40 +538,54 @@ private slots:
         QCOMPARE(HelpFilePath(executable), beside);
     }
 
-    void helpCommandHandsTheManualToTheDesktop()
-    {
-        auto pApp = StartEmpty();
-        QVERIFY(pApp);
-
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
-        const bool bRan = Frame(*pApp).ExecuteCommand(ID_APP_HELP);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QVERIFY(bRan);
-        const QString beside = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(beside + QStringLiteral("/tst_tamsel_app.pdf"))});
-    }
-
-    // Where the desktop has no program for the file, Help and Play clip say so
-    // rather than doing nothing at all. (The test platform has none.)
-    void commandsWithoutADesktopProgramSaySo_data()
+    // Help and Play clip hand their file to the desktop's opener, xdg-open,
+    // and say so when it fails, with the file and the reason, also after it
+    // has started (exit status 3: no program for the file).
+    void openerFailuresAreReported_data()
     {
         QTest::addColumn<int>("command");
+        QTest::addColumn<int>("exitStatus");  // -1: no opener at all
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Help") << int(ID_APP_HELP) << "VELLIX"
-                              << "No program could be started to show the manual:\n@/tst_tamsel_app.pdf";
-        QTest::newRow("Play clip") << int(ID_PLAY_CLIP) << "Play clip"
-                                   << "No web browser could be started to show the clip:\n";
+        QTest::addColumn<QString>("text");  // empty: no message
+        QTest::addColumn<QString>("reason");
+        const QString manual = QStringLiteral("No program could be started to show the manual:\n@/tst_tamsel_app.pdf");
+        const QString clip = QStringLiteral("No web browser could be started to show the clip:\n");
+        QTest::newRow("Help, opened") << int(ID_APP_HELP) << 0 << QString() << QString() << QString();
+        QTest::newRow("Help, no program for PDF")
+            << int(ID_APP_HELP) << 3 << "VELLIX" << manual << "no program for this kind of file";
+        QTest::newRow("Help, viewer failed")
+            << int(ID_APP_HELP) << 4 << "VELLIX" << manual << "program for this kind of file failed";
+        QTest::newRow("Help, no opener") << int(ID_APP_HELP) << -1 << "VELLIX" << manual << "is not installed";
+        QTest::newRow("Play clip, opened") << int(ID_PLAY_CLIP) << 0 << QString() << QString() << QString();
+        QTest::newRow("Play clip, no browser")
+            << int(ID_PLAY_CLIP) << 3 << "Play clip" << clip << "no program for this kind of file";
+        QTest::newRow("Play clip, no opener") << int(ID_PLAY_CLIP) << -1 << "Play clip" << clip << "is not installed";
     }
-    void commandsWithoutADesktopProgramSaySo()
+    void openerFailuresAreReported()
     {
         QFETCH(int, command);
+        QFETCH(int, exitStatus);
         QFETCH(QString, caption);
         QFETCH(QString, text);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
+        // An opener of our own comes first on the path; it notes its arguments.
+        const QString bin = QDir(dir.path()).filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        const QString argsFile = QDir(dir.path()).filePath(QStringLiteral("opener-args"));
+        if (exitStatus >= 0) {
+            const QString opener = QDir(bin).filePath(QStringLiteral("xdg-open"));
+            QVERIFY(WriteBytes(opener, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nexit %2\n")
+                                           .arg(argsFile, QString::number(exitStatus))
+                                           .toUtf8()));
+            QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", exitStatus >= 0 ? (bin + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit() : bin.toLocal8Bit());
+        const auto restorePath = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
+
         QVERIFY(WriteJpeg(QDir(dir.path()).filePath(QStringLiteral("a.jpg")), 8, 6, Qt::red));
-        const QString path = QDir(dir.path()).filePath(QStringLiteral("show.xml"));
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("my show #2.xml"));
         {
             RecordingClipUi ui;
             CTamselDoc clip(&ui);
@@ -589,10 +601,23 @@ private slots:
         QString strText;
         answers.Then(ReadMessage(strText, &strTitle));
         QVERIFY(Frame(*pApp).ExecuteCommand(command));
-        QCOMPARE(answers.seen.size(), 1);
+        const QString beside = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
+        if (text.isEmpty()) {
+            // The file reaches the opener whole, as its one argument.
+            QTRY_VERIFY(QFileInfo::exists(argsFile) && QFileInfo(argsFile).size() > 0);
+            const QString expected = command == ID_APP_HELP
+                                         ? beside + QStringLiteral("/tst_tamsel_app.pdf")
+                                         : static_cast<CTamselDoc*>(Documents(*pApp).first())->GetPreviewPath();
+            QCOMPARE(QString::fromLocal8Bit(ReadBytes(argsFile)), expected + u'\n');
+            QTest::qWait(100);
+            QCOMPARE(answers.seen.size(), 0);
+            return;
+        }
+        QTRY_COMPARE(answers.seen.size(), 1);
         QCOMPARE(strTitle, caption);
-        text.replace(QStringLiteral("@"), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+        text.replace(QStringLiteral("@"), beside);
         QVERIFY2(strText.startsWith(text), qPrintable(strText));
+        QVERIFY2(strText.contains(reason), qPrintable(strText));
     }
 
     void aboutCommandShowsTheAboutBox()

@@ -282,6 +282,10 @@ private slots:
         QTest::addColumn<QString>("field");  // what the message calls it
         QTest::newRow("empty width") << IDC_IMAGE_WIDTH << ""
                                      << "Width";
+        QTest::newRow("no width") << IDC_IMAGE_WIDTH << "0"
+                                  << "Width";
+        QTest::newRow("no height") << IDC_IMAGE_HEIGHT << "0"
+                                   << "Height";
         QTest::newRow("height too large") << IDC_IMAGE_HEIGHT << "4294967296"
                                           << "Height";
         QTest::newRow("empty delay") << IDC_PAUSE_TIME << ""
@@ -309,7 +313,9 @@ private slots:
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QFETCH(QString, field);
-        QCOMPARE(box->text(), field + QStringLiteral(" must be a whole number from 0 to 4294967295."));
+        // A show has at least one pixel each way.
+        const QString from = id == IDC_IMAGE_WIDTH || id == IDC_IMAGE_HEIGHT ? QStringLiteral("1") : QStringLiteral("0");
+        QCOMPARE(box->text(), field + QStringLiteral(" must be a whole number from %1 to 4294967295.").arg(from));
         QCOMPARE(Edit(dialog, id)->text(), typed);
         box->close();
 

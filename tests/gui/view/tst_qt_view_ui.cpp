@@ -129,7 +129,7 @@ private slots:
         QGuiApplication::restoreOverrideCursor();
     }
 
-    void popupOpensWithItsRightEdgeAtThePoint()
+    void popupOpensAtThePointer()
     {
         QWidget owner;
         owner.resize(400, 300);
@@ -149,8 +149,7 @@ private slots:
             &bFound);
         QCOMPARE(CQtViewUi().TrackPopupMenu(menu, point), pChosen);
         QVERIFY(bFound);
-        QCOMPARE(shownAt.x() + shownAt.width(), point.x());
-        QCOMPARE(shownAt.y(), point.y());
+        QCOMPARE(shownAt.topLeft(), point);
     }
 };
 
