@@ -20,7 +20,8 @@ public:
     void AddToRecentFileList(const QString&) override {}
     void SetStatusText(const QString&) override {}
     bool RunClipSettingsDialog(ClipSettings&) override { return false; }
-    bool OpenWithShell(const QString&) override { return false; }
+    // The command line opens nothing on the desktop.
+    void OpenWithShell(const QString&, const QString&, const QString&) override {}
     bool FileDone(int done, int total) override;
     void WorkingOn(int index, int total, const QString& path) override;
     void ShowOpenProgress(int done, int total, const QString& path) override;

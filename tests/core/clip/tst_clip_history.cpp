@@ -273,8 +273,9 @@ private slots:
         QCOMPARE(clip.doc.GetPathName(), clip.dir.filePath(QStringLiteral("renamed.xml")));
         QCOMPARE(clip.doc.GetParameters().width, 222);
         QVERIFY(clip.doc.IsModified());
-        // Only the dialog's own OK put the path on the recent-file list.
-        QCOMPARE(clip.ui.recentFiles, QStringList{clip.dir.filePath(QStringLiteral("renamed.xml"))});
+        // Neither the dialog nor the history puts an unwritten path on the
+        // recent-file list.
+        QVERIFY(!clip.ui.recentFiles.contains(clip.dir.filePath(QStringLiteral("renamed.xml"))));
     }
 
     void openingStartsWithoutHistory()

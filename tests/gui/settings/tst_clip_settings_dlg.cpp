@@ -385,22 +385,22 @@ private slots:
         QCOMPARE(shown.dialog.findChildren<QMessageBox*>().size(), 1);
     }
 
-    void zeroAndBlanksAroundNumbersAreAccepted()
+    void smallestNumbersAndBlanksAroundThemAreAccepted()
     {
         ClipSettings values = SomeValues();
         const bool accepted = RunAsUser(
             values,
             [](CClipSettingsDlg& dialog) {
-                Retype(dialog, IDC_IMAGE_WIDTH, QStringLiteral("0"));
-                Retype(dialog, IDC_IMAGE_HEIGHT, QStringLiteral("0"));
-                Retype(dialog, IDC_PAUSE_TIME, QStringLiteral(" 7 "));
+                Retype(dialog, IDC_IMAGE_WIDTH, QStringLiteral("1"));
+                Retype(dialog, IDC_IMAGE_HEIGHT, QStringLiteral(" 1 "));
+                Retype(dialog, IDC_PAUSE_TIME, QStringLiteral(" 0 "));
                 Retype(dialog, IDC_SPEED, QStringLiteral("4294967295"));
             },
             IDOK);
         QVERIFY(accepted);
-        QCOMPARE(values.parameters.width, 0);
-        QCOMPARE(values.parameters.height, 0);
-        QCOMPARE(values.parameters.pauseTime, 7);
+        QCOMPARE(values.parameters.width, 1);
+        QCOMPARE(values.parameters.height, 1);
+        QCOMPARE(values.parameters.pauseTime, 0);
         QCOMPARE(values.parameters.speed, -1);
     }
 

@@ -99,7 +99,8 @@ private slots:
         QVERIFY(clip.doc.IsModified());
         QVERIFY(QFileInfo(missing).isDir());
         QCOMPARE(clip.doc.GetClipName(), name + QStringLiteral(".xml"));
-        QCOMPARE(clip.ui.recentFiles, QStringList{clip.doc.GetPathName()});
+        // Nothing is written yet: the recent-file list waits for the save.
+        QVERIFY(clip.ui.recentFiles.isEmpty());
         QCOMPARE(clip.doc.GetParameters().width, 130);
         QCOMPARE(clip.doc.GetParameters().height, 100);
         QCOMPARE(clip.doc.GetParameters().effect, 11);

@@ -558,6 +558,31 @@ private slots:
         QVERIFY(m_viewUi.errors.empty());
     }
 
+    // Several refused files of one selection: one message lists each with
+    // its reason, in the form an open uses, after the others were added.
+    void refusedFilesOfASelectionComeInOneMessage()
+    {
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.png"));
+        const QString notes = dir.filePath(QStringLiteral("notes.png"));
+        const QString gone = dir.filePath(QStringLiteral("gone.jpg"));
+        QVERIFY(WriteJpeg(good, 4, 4, Qt::red));
+        QVERIFY(WriteBytes(notes, "this is no picture"));
+        m_viewUi.filesToOpen = {notes, good, gone};
+        const auto pDoc = MakeDoc(0, -1);
+        pDoc->SetWorkDir(dir.path() + u'/');
+        CTamselView view(*pDoc, m_viewUi);
+        view.Execute(ID_ADD_IMAGE);
+        QCOMPARE(pDoc->GetImageFileNames(), QStringList{"good.jpg"});
+        QCOMPARE(m_viewUi.errors.size(), size_t(1));
+        QCOMPARE(m_viewUi.errors.front().strCaption, QStringLiteral("Adding image"));
+        const QStringList lines = m_viewUi.errors.front().strText.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("2 of the 3 selected files could not be added:"));
+        QVERIFY2(lines[1].startsWith(notes + QStringLiteral(": not a picture")), qPrintable(lines[1]));
+        QVERIFY2(lines[2].startsWith(gone + QStringLiteral(": missing")), qPrintable(lines[2]));
+    }
+
     void fileThatIsNoPictureIsReportedAndSkipped()
     {
         QTemporaryDir dir;
@@ -577,8 +602,8 @@ private slots:
         QCOMPARE(m_viewUi.errors.front().strText,
                  QStringLiteral("Incorrect or unknown file format of file: \n") + bad
                      + QStringLiteral("\nThe file is not a picture of a known format."));
-        // The wait cursor is up during the import and gone after it.
-        QVERIFY(m_viewUi.errors.front().bWaitCursor);
+        // The message comes once the import is over and its wait cursor gone.
+        QVERIFY(!m_viewUi.errors.front().bWaitCursor);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

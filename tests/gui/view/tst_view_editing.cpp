@@ -330,12 +330,12 @@ private slots:
         // The import runs once the drop has ended.
         QTRY_COMPARE(clip.doc.GetImageFileNames(), (QStringList{"p0.jpg", "p1.jpg", "sea.jpg"}));
         QCOMPARE(clip.doc.GetCurrentImage(), 1);
-        // The same message as Add image gives, under the wait cursor.
+        // The same message as Add image gives, once the import is over.
         QCOMPARE(m_viewUi.errors.size(), size_t(1));
         QCOMPARE(m_viewUi.errors.front().strCaption, QStringLiteral("Adding image"));
         QVERIFY(m_viewUi.errors.front().strText.startsWith(
             QStringLiteral("Incorrect or unknown file format of file: \n") + notes));
-        QVERIFY(m_viewUi.errors.front().bWaitCursor);
+        QVERIFY(!m_viewUi.errors.front().bWaitCursor);
         QCOMPARE(CommandText(view, ID_EDIT_UNDO), QStringLiteral("&Undo Add Picture\tCtrl+Z"));
     }
 
