@@ -35,6 +35,7 @@ public:
     }
     ~OpenerWatch() override
     {
+        m_notifier.setEnabled(false);
         ::close(m_fd);
         // The shell ends right after it wrote; when it has not yet (VELLIX
         // ends first), the system adopts it.
