@@ -591,7 +591,6 @@ private slots:
         // The first idle updates, a few a second at most, bring the title up
         // to date with the windows above.
         const auto runLoop = RunEventLoop;
-        runLoop(300);
 
         struct TitleSetCounter : QObject {
             int sets = 0;
@@ -603,6 +602,15 @@ private slots:
             }
         } counter;
         program.Frame().installEventFilter(&counter);
+        // On a busy machine the last change may take a while to reach the
+        // title: wait until a whole update period passes with no set.
+        for (int i = 0; i < 50; ++i) {
+            counter.sets = 0;
+            runLoop(300);
+            if (counter.sets == 0)
+                break;
+        }
+        QCOMPARE(counter.sets, 0);
         // A timer wakes the loop as the window system's events would.
         QTimer wake;
         wake.start(2);
