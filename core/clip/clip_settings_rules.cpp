@@ -5,6 +5,7 @@
 #include "core/clip/clip_settings.h"
 #include "core/clip/effect_catalogue.h"
 #include "core/xml/xml_characters.h"
+#include "core/xml/xml_uri.h"
 
 std::optional<quint32> ParseWholeNumber(const QString& text)
 {
@@ -29,7 +30,9 @@ QString WholeNumberRangeText(const QString& fieldName, quint32 minimum)
 
 QString LinkRefusalReason(const QString& link)
 {
-    return ForbiddenXmlCharacterReason(link);
+    if (QString reason = ForbiddenXmlCharacterReason(link); !reason.isEmpty())
+        return reason;
+    return AnyUriRefusalReason(link);
 }
 
 QString ClipFileName(const QString& enteredName)

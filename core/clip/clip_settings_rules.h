@@ -31,7 +31,8 @@ QString WholeNumberRangeText(const QString& fieldName, quint32 minimum = 0);
 std::optional<quint32> ParseWholeNumber(const QString& text);
 
 // Why the link cannot be kept in a clip file (it holds a character that XML
-// cannot carry); empty when it can.
+// cannot carry, or it is not a URI the clip file's schema takes); empty when
+// it can.
 QString LinkRefusalReason(const QString& link);
 
 // The clip file's name for the name entered: ".xml" appended unless the name

@@ -210,6 +210,7 @@ bool CTamselDoc::StepTo(int index)
     m_nCurrentImage = index;
     UpdateNearImages();
     UpdateStatusText();
+    UpdateAllViews();
     return true;
 }
 

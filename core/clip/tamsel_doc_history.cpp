@@ -95,6 +95,7 @@ void CTamselDoc::PutImage(int index, const ClipImage& image, int current)
     m_nCurrentImage = current;
     UpdateNearImages();
     UpdateStatusText();
+    UpdateAllViews();
 }
 
 void CTamselDoc::TakeImage(int index, int current)
@@ -106,6 +107,7 @@ void CTamselDoc::TakeImage(int index, int current)
     m_nCurrentImage = current;
     UpdateNearImages();
     UpdateStatusText();
+    UpdateAllViews();
 }
 
 void CTamselDoc::PlaceImage(int index, int newIndex, int current)
@@ -116,6 +118,7 @@ void CTamselDoc::PlaceImage(int index, int newIndex, int current)
     m_nCurrentImage = current;
     UpdateNearImages();
     UpdateStatusText();
+    UpdateAllViews();
 }
 
 CTamselDoc::SettingsState CTamselDoc::GetSettingsState() const
@@ -132,6 +135,7 @@ void CTamselDoc::ApplySettingsState(const SettingsState& state)
     if (!state.pathName.isEmpty() && state.pathName != GetPathName())
         SetPathName(state.pathName, false);
     SetTitle(state.title);
+    UpdateAllViews();
 }
 
 ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const

@@ -52,9 +52,14 @@ public:
     // cancels or the save fails, true otherwise.
     bool SaveModified();
 
+    // Tells every view of the document that its content changed; the view
+    // that made the change may pass itself as the sender.
+    void UpdateAllViews(const QObject* pSender = nullptr) { emit contentChanged(pSender); }
+
 signals:
     void titleChanged(const QString& title);
     void modifiedChanged(bool bModified);
+    void contentChanged(const QObject* pSender);
 
 protected:
     IDocumentUi* GetUi() const { return m_pUi; }

@@ -2,9 +2,17 @@
 
 #include <QPainter>
 
+#include "core/framework/document.h"
+
 CView::CView(CDocument& document, QWidget* parent) : QWidget(parent), m_pDocument(&document)
 {
     setFocusPolicy(Qt::StrongFocus);
+    connect(&document, &CDocument::contentChanged, this, &CView::OnUpdate);
+}
+
+void CView::OnUpdate(const QObject*)
+{
+    update();
 }
 
 void CView::OnActivateView(bool bActivate, CView* pActivateView, CView*)

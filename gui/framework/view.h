@@ -26,6 +26,10 @@ public:
     virtual void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView);
 
 protected:
+    // When the document's content changed (UpdateAllViews); pSender is the
+    // view that changed it, or null. The base redraws the whole view.
+    virtual void OnUpdate(const QObject* pSender);
+
     // Draws the whole client area.
     virtual void OnDraw(QPainter& painter) = 0;
     void paintEvent(QPaintEvent* event) override;

@@ -156,6 +156,11 @@ private slots:
         QTest::newRow("set link with U+FFFF")
             << QStringList{"set", "@/empty.xml", "--link", QStringLiteral("http://x/a") + QChar(0xFFFF)} << 2
             << "cannot be saved";
+        QTest::newRow("set link with a bare percent sign")
+            << QStringList{"set", "@/empty.xml", "--link", "https://example.com/50%_off"} << 2
+            << "is not a valid link: a % must begin an escape";
+        QTest::newRow("new with two fragments in the link")
+            << QStringList{"new", "@/a.xml", "--link", "#a#b"} << 2 << "at most one #";
         QTest::newRow("add without files") << QStringList{"add", "@/a.xml"} << 2 << "at least one FILE";
         QTest::newRow("remove without index") << QStringList{"remove", "@/a.xml"} << 2 << "INDEX";
         QTest::newRow("missing clip file") << QStringList{"show", "@/missing.xml"} << 1 << "missing.xml";

@@ -314,7 +314,8 @@ private slots:
         QVERIFY(box->isVisible());
         QFETCH(QString, field);
         // A show has at least one pixel each way.
-        const QString from = id == IDC_IMAGE_WIDTH || id == IDC_IMAGE_HEIGHT ? QStringLiteral("1") : QStringLiteral("0");
+        const QString from =
+            id == IDC_IMAGE_WIDTH || id == IDC_IMAGE_HEIGHT ? QStringLiteral("1") : QStringLiteral("0");
         QCOMPARE(box->text(), field + QStringLiteral(" must be a whole number from %1 to 4294967295.").arg(from));
         QCOMPARE(Edit(dialog, id)->text(), typed);
         box->close();
@@ -325,18 +326,30 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    // A link the clip file could not store is refused on OK, saying which
-    // character and where, whether typed, pasted or brought by the clip.
-    void linkWithACharacterXmlForbidsKeepsTheDialogOpen_data()
+    // A link the clip file could not store is refused on OK, saying why,
+    // whether typed, pasted or brought by the clip: a character XML forbids
+    // (which and where), or a link the file's URI type does not take.
+    void linkTheClipFileCannotHoldKeepsTheDialogOpen_data()
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("named");
-        QTest::newRow("control character") << QStringLiteral("http://a/\x01") << "U+0001 at position 10";
-        QTest::newRow("escape") << QStringLiteral("http://\x1B[0m") << "U+001B at position 8";
-        QTest::newRow("U+FFFF") << QStringLiteral("http://a/\uFFFF") << "U+FFFF at position 10";
+        const QString xml = QStringLiteral("cannot be saved in the clip file. It holds ");
+        QTest::newRow("control character")
+            << QStringLiteral("http://a/\x01") << xml + "the control character U+0001 at position 10";
+        QTest::newRow("escape") << QStringLiteral("http://\x1B[0m")
+                                << xml + "the control character U+001B at position 8";
+        QTest::newRow("U+FFFF") << QStringLiteral("http://a/\uFFFF") << xml + "the non-character U+FFFF at position 10";
         QTest::newRow("lone surrogate") << QStringLiteral("http://") + QChar(0xD800) << "U+D800 at position 8";
+        QTest::newRow("bare percent sign") << "https://example.com/50%_off"
+                                           << "a % must begin an escape";
+        QTest::newRow("two fragments") << "#a#b"
+                                       << "at most one #";
+        QTest::newRow("bad escape") << "a%zz"
+                                    << "\"a%zz\" is not a valid link";
+        QTest::newRow("bracket") << "["
+                                 << "\"[\" is not a valid link";
     }
-    void linkWithACharacterXmlForbidsKeepsTheDialogOpen()
+    void linkTheClipFileCannotHoldKeepsTheDialogOpen()
     {
         QFETCH(QString, link);
         QFETCH(QString, named);
@@ -352,7 +365,6 @@ private slots:
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QVERIFY2(box->text().contains(named), qPrintable(box->text()));
-        QVERIFY(box->text().contains(QStringLiteral("cannot be saved in the clip file")));
         box->close();
 
         Edit(dialog, IDC_LINK_URL)->setText(QStringLiteral("http://example.org/\tok"));
