@@ -265,7 +265,12 @@ int CommandSet(const QStringList& args)
 int Import(const QStringList& args, bool bInsert)
 {
     const QString path = AbsoluteClipPath(args);
-    const qsizetype firstFile = bInsert ? 2 : 1;
+    qsizetype firstFile = bInsert ? 2 : 1;
+    PhotoMetadataUse metadata = PhotoMetadataUse::Read;
+    if (!bInsert && args.size() > firstFile && args.at(firstFile) == QLatin1String("--no-captions")) {
+        metadata = PhotoMetadataUse::Skip;
+        ++firstFile;
+    }
     if (args.size() <= firstFile)
         throw UsageError(bInsert ? QStringLiteral("insert needs INDEX and at least one FILE")
                                  : QStringLiteral("add needs at least one FILE"));
@@ -281,7 +286,7 @@ int Import(const QStringList& args, bool bInsert)
         bool bStopped = false;
         {
             CCtrlCStop stop;
-            ImportImages(clip.doc, files, index, clip.ui);
+            ImportImages(clip.doc, files, index, clip.ui, 0, metadata);
             clip.ui.EndProgress();
             bStopped = CCtrlCStop::IsRequested();
         }
@@ -321,6 +326,89 @@ int CommandRemove(const QStringList& args)
     });
 }
 
+// The picture numbered n (from 1, as show lists them) as an index.
+int ParsePictureNumber(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (!ok || number < 1)
+        throw UsageError(QStringLiteral("N counts the pictures from 1, not \"%1\"").arg(text));
+    return number - 1;
+}
+
+// Sets or, with no value, clears a picture's caption or link.
+int SetPictureText(const QStringList& args, bool bCaption)
+{
+    const QString path = AbsoluteClipPath(args);
+    if (args.size() < 2 || args.size() > 3)
+        throw UsageError(bCaption ? QStringLiteral("caption needs CLIP.xml, N and an optional TEXT")
+                                  : QStringLiteral("link needs CLIP.xml, N and an optional URL"));
+    const int index = ParsePictureNumber(args.at(1));
+    const QString value = args.value(2);
+    return EditClip(path, [&](OpenedClip& clip) {
+        CTamselDoc& doc = clip.doc;
+        if (index >= doc.GetImageCount()) {
+            Print(stderr, QStringLiteral("vellix-cli: N %1 is outside the clip's %2 pictures\n")
+                              .arg(index + 1)
+                              .arg(doc.GetImageCount()));
+            return kExitFailure;
+        }
+        const std::optional<SettingsRefusal> refusal =
+            bCaption ? doc.SetImageCaptionAndLink(index, value, doc.GetImageLinkUrl(index))
+                     : doc.SetImageCaptionAndLink(index, doc.GetImageCaption(index), value);
+        if (refusal) {
+            Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(refusal->reason));
+            return kExitFailure;
+        }
+        return SaveAndFinish(clip);
+    });
+}
+
+int CommandCaption(const QStringList& args)
+{
+    return SetPictureText(args, true);
+}
+
+int CommandLink(const QStringList& args)
+{
+    return SetPictureText(args, false);
+}
+
+int CommandSort(const QStringList& args)
+{
+    const QString path = AbsoluteClipPath(args);
+    static const std::map<QString, CTamselDoc::PictureSortKey> keys{
+        {QStringLiteral("date"), CTamselDoc::PictureSortKey::DateTaken},
+        {QStringLiteral("name"), CTamselDoc::PictureSortKey::Name},
+        {QStringLiteral("mtime"), CTamselDoc::PictureSortKey::FileDate},
+    };
+    const auto key = args.size() == 2 ? keys.find(args.at(1)) : keys.end();
+    if (key == keys.end())
+        throw UsageError(QStringLiteral("sort needs CLIP.xml and one of date, name, mtime"));
+    return EditClip(path, [&key](OpenedClip& clip) {
+        // A clip already in that order is left as it is.
+        if (!clip.doc.SortImages(key->second))
+            return Finish(clip);
+        return SaveAndFinish(clip);
+    });
+}
+
+QJsonArray PicturesAsJson(const CTamselDoc& doc)
+{
+    QJsonArray pictures;
+    for (const SlidePicture& picture : doc.GetSlidePictures())
+        pictures.append(QJsonObject{{QStringLiteral("src"), picture.src},
+                                    {QStringLiteral("caption"), picture.caption},
+                                    {QStringLiteral("url"), picture.linkUrl}});
+    return pictures;
+}
+
+// A caption's lines, each after the indent, so that none looks like a picture of its own.
+QString IndentedLines(const QString& text, const QString& indent)
+{
+    return text.split(u'\n').join(u'\n' + indent);
+}
+
 QJsonObject ClipAsJson(const CTamselDoc& doc, const QStringList& messages)
 {
     const ClipParameters& parameters = doc.GetParameters();
@@ -332,6 +420,7 @@ QJsonObject ClipAsJson(const CTamselDoc& doc, const QStringList& messages)
         {QStringLiteral("speed"), parameters.speed},
         {QStringLiteral("url"), parameters.linkUrl},
         {QStringLiteral("images"), QJsonArray::fromStringList(doc.GetImageFileNames())},
+        {QStringLiteral("pictures"), PicturesAsJson(doc)},
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
     };
 }
@@ -348,8 +437,16 @@ QString ClipAsText(const CTamselDoc& doc)
             .arg(parameters.speed)
             .arg(parameters.linkUrl);
     text += QStringLiteral("images: %1\n").arg(doc.GetImageCount());
-    for (const QString& name : doc.GetImageFileNames())
-        text += QStringLiteral("  %1\n").arg(name);
+    const QString indent = QStringLiteral("      ");
+    int number = 0;
+    for (const SlidePicture& picture : doc.GetSlidePictures()) {
+        text += QStringLiteral("  %1  %2\n").arg(++number, 2).arg(picture.src);
+        if (!picture.caption.isEmpty())
+            text += indent + QStringLiteral("caption: ")
+                    + IndentedLines(picture.caption, indent + QStringLiteral("         ")) + u'\n';
+        if (!picture.linkUrl.isEmpty())
+            text += indent + QStringLiteral("url: ") + picture.linkUrl + u'\n';
+    }
     return text;
 }
 
@@ -414,7 +511,18 @@ QString CliUsage()
                "  add CLIP.xml FILE...          add pictures at the end\n"
                "  insert CLIP.xml INDEX FILE... insert pictures before the picture at INDEX (0-based)\n"
                "  remove CLIP.xml INDEX         remove the picture at INDEX (its JPEG copy stays)\n"
-               "  show CLIP.xml [--json]        print settings and pictures\n"
+               "  add CLIP.xml --no-captions FILE...\n"
+               "                                add pictures without reading their captions and\n"
+               "                                dates from their metadata\n"
+               "  caption CLIP.xml N [TEXT]     set the caption of picture N (from 1, as show\n"
+               "                                numbers them); without TEXT, clear it\n"
+               "  link CLIP.xml N [URL]         set where a click leads while picture N shows\n"
+               "                                in the web page; without URL, the clip's link\n"
+               "  sort CLIP.xml date|name|mtime sort the pictures by date taken, by name or by\n"
+               "                                file date; pictures without one keep their order\n"
+               "                                at the end\n"
+               "  show CLIP.xml [--json]        print settings and pictures, numbered from 1, with\n"
+               "                                their captions and links\n"
                "  html CLIP.xml [--web|--embed] print the player page; --web: the web page;\n"
                "                                --embed: the code that shows the web page in another page\n"
                "\n"
@@ -437,7 +545,8 @@ int RunCliCommand(const QStringList& arguments)
         {QStringLiteral("new"), CommandNew},       {QStringLiteral("set"), CommandSet},
         {QStringLiteral("add"), CommandAdd},       {QStringLiteral("insert"), CommandInsert},
         {QStringLiteral("remove"), CommandRemove}, {QStringLiteral("show"), CommandShow},
-        {QStringLiteral("html"), CommandHtml},
+        {QStringLiteral("html"), CommandHtml},     {QStringLiteral("caption"), CommandCaption},
+        {QStringLiteral("link"), CommandLink},     {QStringLiteral("sort"), CommandSort},
     };
     if (arguments.isEmpty()) {
         Print(stderr, CliUsage());

@@ -45,7 +45,7 @@ void CTamselDoc::AddImage(const ClipImage& image)
 {
     const int nBefore = m_nCurrentImage;
     PutImage(GetImageCount(), image, m_nCurrentImage + 1);
-    RecordInsert(QStringLiteral("Add Picture"), GetImageCount() - 1, image.szFileName, nBefore);
+    RecordInsert(QStringLiteral("Add Picture"), GetImageCount() - 1, image, nBefore);
 }
 
 bool CTamselDoc::InsertImage(int index, const ClipImage& image)
@@ -59,7 +59,7 @@ bool CTamselDoc::InsertImage(int index, const ClipImage& image)
     if (!IsValidIndex(index))
         return false;
     PutImage(index, image, m_nCurrentImage);
-    RecordInsert(QStringLiteral("Insert Picture"), index, image.szFileName, m_nCurrentImage);
+    RecordInsert(QStringLiteral("Insert Picture"), index, image, m_nCurrentImage);
     return true;
 }
 
@@ -68,14 +68,14 @@ bool CTamselDoc::RemoveImage(int index)
     if (!IsValidIndex(index))
         return false;
     const int nBefore = m_nCurrentImage;
-    const QString fileName = GetImageFileName(index);
+    const ClipImage entry = m_images[static_cast<size_t>(index)];
     // The picture that followed takes the current place; past the end the new
     // last picture becomes current, and -1 marks an empty clip.
     TakeImage(index, qMin(m_nCurrentImage, GetImageCount() - 2));
     const int nAfter = m_nCurrentImage;
     RecordStep(
         QStringLiteral("Remove Picture"), [this, index, nAfter] { TakeImage(index, nAfter); },
-        [this, index, fileName, nBefore] { PutImage(index, ReadImageCopy(fileName), nBefore); });
+        [this, index, entry, nBefore] { PutImage(index, ReadImageCopy(entry), nBefore); });
     return true;
 }
 
@@ -303,7 +303,7 @@ QString CTamselDoc::RememberedWorkDirOr(const QString& fallback) const
 
 QString CTamselDoc::BuildSlideXml() const
 {
-    return WriteSlideXml(m_parameters, GetImageFileNames());
+    return WriteSlideXml(m_parameters, GetSlidePictures());
 }
 
 bool CTamselDoc::OnNewDocument()

@@ -18,6 +18,7 @@
 #include "core/clip/picture_load_failure.h"
 #include "core/framework/document.h"
 #include "core/publish/save_error.h"
+#include "core/xml/slide_picture.h"
 
 class CDisplayBitmaps;
 class IClipUi;
@@ -70,6 +71,28 @@ public:
     QStringList GetImageFileNames() const;
     // The index of the current picture; -1 when the clip is empty.
     int GetCurrentImage() const { return m_nCurrentImage; }
+
+    // A picture's caption and its own link; empty outside the list and when
+    // it has none (the web page then leads to the clip's link).
+    QString GetImageCaption(int index) const;
+    QString GetImageLinkUrl(int index) const;
+    // Gives the picture its caption (line breaks kept, as LF) and its own link
+    // (empty: none) as one step of the history, only when either changes.
+    // Refused, with nothing changed, outside the list or when a changed text
+    // cannot be kept in the clip file (picture_text_rules.h, LinkRefusalReason).
+    [[nodiscard]] std::optional<SettingsRefusal> SetImageCaptionAndLink(int index, const QString& caption,
+                                                                        const QString& linkUrl);
+    // The pictures as the clip file names them, in playing order.
+    std::vector<SlidePicture> GetSlidePictures() const;
+
+    // What Sort Pictures orders by: the date taken that the copies keep
+    // (EXIF), the copies' names as people read them (2 before 10), or the
+    // copies' file dates (the originals' at import).
+    enum class PictureSortKey { DateTaken, Name, FileDate };
+    // Sorts the pictures, earliest or first first, as one step of the history;
+    // pictures without the key keep their order at the end, and the current
+    // picture stays current. False, with no step, when the order stays.
+    bool SortImages(PictureSortKey key);
 
     // Where the clip file, the pictures' copies and the published package
     // live, with a trailing separator once a save, an open or the settings
@@ -172,7 +195,7 @@ private:
     void RememberWorkDir() const;
     // The work directory kept last, while it is still a folder; else fallback.
     QString RememberedWorkDirOr(const QString& fallback) const;
-    void ReloadImage(const QString& src, const CopyCheck& check);
+    void ReloadImage(const SlidePicture& picture, const CopyCheck& check);
     // Builds the clip's package and writes it into the work directory, all
     // files or none; why not when it cannot.
     std::optional<SaveError> WritePackage() const;
@@ -190,15 +213,18 @@ private:
     void PutImage(int index, const ClipImage& image, int current);
     void TakeImage(int index, int current);
     void PlaceImage(int index, int newIndex, int current);
+    // order[i] is the index of the picture that goes to place i.
+    void ArrangeImages(const std::vector<int>& order, int current);
+    void PutImageTexts(int index, const QString& caption, const QString& linkUrl);
     void ApplySettingsState(const SettingsState& state);
     // A picture of the history brought back: its copy in the work directory,
-    // which removing it left there.
-    ClipImage ReadImageCopy(const QString& fileName) const;
+    // which removing it left there, with the entry's caption and link.
+    ClipImage ReadImageCopy(const ClipImage& entry) const;
 
     // Records a change just made as a step (or as part of the open group);
     // while recording is suspended only marks the clip modified.
     void RecordStep(const QString& text, std::function<void()> redo, std::function<void()> undo);
-    void RecordInsert(const QString& text, int index, const QString& fileName, int currentBefore);
+    void RecordInsert(const QString& text, int index, const ClipImage& entry, int currentBefore);
     void RecordSettingsChange(const SettingsState& before);
     void ConnectHistory();
 

@@ -45,7 +45,7 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
 
 std::optional<SaveError> CTamselDoc::WritePackage() const
 {
-    ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, GetImageFileNames());
+    ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, GetSlidePictures());
     if (package.error) {
         // The package names its files within the work directory.
         package.error->file.prepend(m_strWorkDir);

@@ -50,11 +50,13 @@ void CTamselDoc::RecordStep(const QString& text, std::function<void()> redo, std
         m_history.push(pStep);
 }
 
-void CTamselDoc::RecordInsert(const QString& text, int index, const QString& fileName, int currentBefore)
+void CTamselDoc::RecordInsert(const QString& text, int index, const ClipImage& entry, int currentBefore)
 {
     const int nAfter = m_nCurrentImage;
     RecordStep(
-        text, [this, index, fileName, nAfter] { PutImage(index, ReadImageCopy(fileName), nAfter); },
+        text,
+        [this, index, entry = ClipImage{QImage(), entry.szFileName, entry.size, entry.strCaption, entry.strLinkUrl},
+         nAfter] { PutImage(index, ReadImageCopy(entry), nAfter); },
         [this, index, currentBefore] { TakeImage(index, currentBefore); });
 }
 
@@ -88,10 +90,13 @@ bool CTamselDoc::MoveImage(int index, int newIndex)
 
 void CTamselDoc::PutImage(int index, const ClipImage& image, int current)
 {
-    // The list keeps the name and size; a bitmap goes to the display bitmaps.
+    // The list keeps the name, size, caption and link; a bitmap goes to the
+    // display bitmaps.
     m_pBitmaps->Hold(image.szFileName, image.hBitmap);
-    const QSize size = image.size.isEmpty() ? image.hBitmap.size() : image.size;
-    m_images.insert(m_images.begin() + index, ClipImage{QImage(), image.szFileName, size});
+    ClipImage entry = image;
+    entry.hBitmap = QImage();
+    entry.size = image.size.isEmpty() ? image.hBitmap.size() : image.size;
+    m_images.insert(m_images.begin() + index, std::move(entry));
     m_nCurrentImage = current;
     UpdateNearImages();
     UpdateStatusText();
@@ -138,8 +143,9 @@ void CTamselDoc::ApplySettingsState(const SettingsState& state)
     UpdateAllViews();
 }
 
-ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const
+ClipImage CTamselDoc::ReadImageCopy(const ClipImage& entry) const
 {
+    const QString& fileName = entry.szFileName;
     const QString path = CopyPathOf(fileName);
     CPicture picture;
     // Read reduced, as an open checks a copy: the view decodes what it shows.
@@ -150,7 +156,7 @@ ClipImage CTamselDoc::ReadImageCopy(const QString& fileName) const
         ReportError(
             LoadString(IDS_APP_TITLE),
             QStringLiteral("The copy of the picture\n%1\ncannot be read back:\n%2").arg(path, picture.GetLastError()));
-        return ClipImage{QImage(), fileName};
+        return ClipImage{QImage(), fileName, QSize(), entry.strCaption, entry.strLinkUrl};
     }
-    return ClipImage{QImage(), fileName, picture.GetFullSize()};
+    return ClipImage{QImage(), fileName, picture.GetFullSize(), entry.strCaption, entry.strLinkUrl};
 }

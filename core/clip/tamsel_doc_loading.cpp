@@ -62,15 +62,16 @@ bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count, QString* pReas
     m_pictureLoadFailures.clear();
     // The copies are read on every core; the pictures go into the clip, and
     // their failures into the list, in the file's order.
-    const QStringList& sources = content.imageSources;
-    const int total = int(sources.size());
-    const std::function<CopyCheck(int)> work = [this, &sources](int i) {
-        return CheckCopy(m_strWorkDir + sources.at(i), sources.at(i));
+    const std::vector<SlidePicture>& pictures = content.pictures;
+    const int total = int(pictures.size());
+    const std::function<CopyCheck(int)> work = [this, &pictures](int i) {
+        const QString& src = pictures[size_t(i)].src;
+        return CheckCopy(m_strWorkDir + src, src);
     };
     const std::function<bool(int, CopyCheck&&)> take = [&](int i, CopyCheck&& check) {
-        ReloadImage(sources.at(i), check);
+        ReloadImage(pictures[size_t(i)], check);
         if (m_pClipUi)
-            m_pClipUi->ShowOpenProgress(i + 1, total, m_strWorkDir + sources.at(i));
+            m_pClipUi->ShowOpenProgress(i + 1, total, m_strWorkDir + pictures[size_t(i)].src);
         return true;
     };
     RunInOrder<CopyCheck>(total, 0, work, take, [this] {
@@ -84,8 +85,9 @@ bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count, QString* pReas
     return true;
 }
 
-void CTamselDoc::ReloadImage(const QString& src, const CopyCheck& check)
+void CTamselDoc::ReloadImage(const SlidePicture& picture, const CopyCheck& check)
 {
+    const QString& src = picture.src;
     const QString path = m_strWorkDir + src;
     if (!check.bBareName) {
         m_pictureLoadFailures.push_back({src, path, PictureLoadFailure::Kind::OutsideFolder,
@@ -100,5 +102,5 @@ void CTamselDoc::ReloadImage(const QString& src, const CopyCheck& check)
     }
     if (!check.bHasBitmap)
         return;
-    AddImage(ClipImage{QImage(), src, check.size});
+    AddImage(ClipImage{QImage(), src, check.size, picture.caption, picture.linkUrl});
 }

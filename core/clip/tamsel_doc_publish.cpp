@@ -12,7 +12,7 @@
 
 QString CTamselDoc::BuildWebPage() const
 {
-    return BuildPublishedWebPage(m_parameters, GetImageFileNames(), m_strClipName);
+    return BuildPublishedWebPage(m_parameters, GetSlidePictures(), m_strClipName);
 }
 
 QString CTamselDoc::BuildWebEmbedCode() const
@@ -34,10 +34,10 @@ QString CTamselDoc::GetPreviewPath() const
 void CTamselDoc::PlayClip()
 {
     const QString caption = QStringLiteral("Play clip");
-    QStringList urls;
-    for (const QString& name : GetImageFileNames())
-        urls << QUrl::fromLocalFile(CopyPathOf(name)).toString(QUrl::FullyEncoded);
-    const QString page = ::BuildWebPage(m_parameters, urls, m_strClipName);
+    std::vector<SlidePicture> pictures = GetSlidePictures();
+    for (SlidePicture& picture : pictures)
+        picture.src = QUrl::fromLocalFile(CopyPathOf(picture.src)).toString(QUrl::FullyEncoded);
+    const QString page = ::BuildWebPage(m_parameters, pictures, m_strClipName);
     if (page.isEmpty()) {
         ReportError(caption, QStringLiteral("This build carries no web player."));
         return;

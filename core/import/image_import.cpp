@@ -4,10 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/clip/picture_load_failure.h"
+#include "core/clip/picture_text_rules.h"
 #include "core/clip/tamsel_doc.h"
+#include "core/imaging/photo_metadata.h"
 #include "core/imaging/picture.h"
 #include "core/util/file_io.h"
 #include "core/util/ordered_work.h"
@@ -57,9 +61,11 @@ struct PreparedPicture {
     QString strError;
     QByteArray jpeg;
     QSize size;
+    QString caption;
+    QDateTime fileDate;
 };
 
-PreparedPicture Prepare(const QString& path)
+PreparedPicture Prepare(const QString& path, PhotoMetadataUse metadataUse)
 {
     PreparedPicture prepared;
     CPicture picture;
@@ -72,7 +78,23 @@ PreparedPicture Prepare(const QString& path)
     picture.SetJpegQuality(90);
     prepared.bEncoded = picture.EncodeJpeg(prepared.jpeg);
     prepared.strError = picture.GetLastError();
+    prepared.fileDate = QFileInfo(path).lastModified();
+    if (prepared.bEncoded && metadataUse == PhotoMetadataUse::Read) {
+        const PhotoMetadata metadata = ReadPhotoMetadata(path);
+        prepared.caption = StorableCaption(metadata.caption);
+        // Sorting by date taken reads the copy, also once the clip is reopened.
+        StampDateTaken(prepared.jpeg, metadata.dateTaken);
+    }
     return prepared;
+}
+
+// The copy takes the original's file date, which Sort Pictures › By File
+// Date orders by; a copy that cannot take it keeps its own.
+void KeepFileDate(const QString& copyPath, const QDateTime& fileDate)
+{
+    QFile copy(copyPath);
+    if (fileDate.isValid() && copy.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        copy.setFileTime(fileDate, QFileDevice::FileModificationTime);
 }
 
 // A file of the selection that was not imported: the message it gets alone,
@@ -104,20 +126,22 @@ std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, c
         // Refused by the picture object: the first line as ever, then the reason.
         const PictureLoadFailure failure{FileNamePart(path), path, ClassifyPictureFailure(path, prepared.strError),
                                          prepared.strError};
-        return ImportFailure{QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n'
-                                 + prepared.strError,
-                             PictureLoadFailureLine(failure)};
+        return ImportFailure{
+            QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n' + prepared.strError,
+            PictureLoadFailureLine(failure)};
     }
     const QString fileName = FileNamePart(path);
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const QString baseName = dot < 0 ? fileName : fileName.left(dot);
     ClipImage entry;
     entry.size = prepared.size;
+    entry.strCaption = prepared.caption;
     const QString copyPath = MakeImageFileName(doc, baseName, QStringLiteral("jpg"), entry.szFileName);
     QString writeError = prepared.strError;
     if (prepared.bEncoded) {
         try {
             WriteFileAtomically(copyPath, prepared.jpeg);
+            KeepFileDate(copyPath, prepared.fileDate);
         } catch (const CFileException& e) {
             writeError = e.GetReason();
         }
@@ -150,7 +174,8 @@ QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const 
     }
 }
 
-int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer, int nWorkers)
+int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer, int nWorkers,
+                 PhotoMetadataUse metadata)
 {
     QStringList absolute;
     for (const QString& path : paths)
@@ -158,7 +183,9 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
     const int total = int(absolute.size());
     int added = 0;
     std::vector<ImportFailure> failures;
-    const std::function<PreparedPicture(int)> work = [&absolute](int i) { return Prepare(absolute.at(i)); };
+    const std::function<PreparedPicture(int)> work = [&absolute, metadata](int i) {
+        return Prepare(absolute.at(i), metadata);
+    };
     const std::function<bool(int, PreparedPicture&&)> take = [&](int i, PreparedPicture&& prepared) {
         if (std::optional<ImportFailure> failure = AddPrepared(doc, absolute.at(i), prepared, targetIndex))
             failures.push_back(std::move(*failure));

@@ -23,14 +23,20 @@ public:
     virtual void Waiting() {}
 };
 
+// Whether an import takes the caption and the date taken from the files' own
+// metadata (photo_metadata.h).
+enum class PhotoMetadataUse { Read, Skip };
+
 // Brings picture files into the clip: each is decoded by its content, copied as
 // a quality-90 JPEG into the work directory under a name no picture of the clip
 // and no file there has, and appended (targetIndex -1) or inserted before the
-// picture at targetIndex. The pictures are read and encoded on nWorkers threads
-// (0: one per core) and added in the order of paths, with the same names and
-// messages as one worker gives. Returns how many pictures were added.
+// picture at targetIndex. The copy keeps the original's file date and, read
+// from its metadata, its date taken; the picture's caption is its description.
+// The pictures are read and encoded on nWorkers threads (0: one per core) and
+// added in the order of paths, with the same names and messages as one worker
+// gives. Returns how many pictures were added.
 int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer,
-                 int nWorkers = 0);
+                 int nWorkers = 0, PhotoMetadataUse metadata = PhotoMetadataUse::Read);
 
 // Chooses the copy's file name for the base name and extension: "base.ext",
 // else "base_0001.ext", "base_0002.ext", ... Stores it in fileName and returns

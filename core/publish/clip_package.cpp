@@ -26,22 +26,23 @@ ClipPackage Failed(SaveError::Kind kind, const QString& file, const QString& rea
 
 }  // namespace
 
-QString BuildPublishedWebPage(const ClipParameters& parameters, const QStringList& copyNames, const QString& clipName)
+QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures,
+                              const QString& clipName)
 {
-    QStringList urls;
-    urls.reserve(copyNames.size());
-    for (const QString& name : copyNames)
-        urls << RelativeFileUrl(name);
-    return BuildWebPage(parameters, urls, clipName);
+    std::vector<SlidePicture> linked = pictures;
+    for (SlidePicture& picture : linked)
+        picture.src = RelativeFileUrl(picture.src);
+    return BuildWebPage(parameters, linked, clipName);
 }
 
-ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName, const QStringList& copyNames)
+ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName,
+                             const std::vector<SlidePicture>& pictures)
 {
-    const QString xml = WriteSlideXml(parameters, copyNames);
+    const QString xml = WriteSlideXml(parameters, pictures);
     if (xml.isEmpty())
         return Failed(SaveError::Kind::SlideXml, clipName);
     const QString webPageName = clipName + kWebPageSuffix;
-    const QString webPage = BuildPublishedWebPage(parameters, copyNames, clipName);
+    const QString webPage = BuildPublishedWebPage(parameters, pictures, clipName);
     if (webPage.isEmpty())
         return Failed(SaveError::Kind::File, webPageName, QStringLiteral("this build carries no web player"));
     const QByteArray movie = LoadResourceBytes(QStringLiteral("SWF"), IDR_SWF_PLAYER);

@@ -9,6 +9,7 @@
 
 #include "core/clip/clip_parameters.h"
 #include "core/publish/save_error.h"
+#include "core/xml/slide_picture.h"
 
 // What a save publishes in a clip's work directory, as names and bytes:
 // built without a document or a user interface, written by the document.
@@ -31,11 +32,13 @@ struct ClipPackage {
 };
 
 // The package of the clip file clipName with these parameters and the
-// pictures' JPEG copies, named in playing order: the clip file (the slide XML
+// pictures in playing order (src: the JPEG copy's name): the clip file (the slide XML
 // in UTF-16 behind a byte-order mark), its player page "<clip file>.html",
 // its web page "<clip file>.web.html" and the player movie.
-ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName, const QStringList& copyNames);
+ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName,
+                             const std::vector<SlidePicture>& pictures);
 
 // The web page as the package holds it: the pictures named relative to it.
 // Empty when the program carries no web player.
-QString BuildPublishedWebPage(const ClipParameters& parameters, const QStringList& copyNames, const QString& clipName);
+QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures,
+                              const QString& clipName);

@@ -23,20 +23,33 @@ QString LoadWebPlayerPart(const QString& name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The clip's data as JSON inside a script element: with every "<" escaped no
-// name or link can close the element or open a comment.
-QString ClipDataJson(const ClipParameters& parameters, const QStringList& pictureUrls)
+// A picture as the page reads it: its URL alone, as ever, or with its
+// caption and link when it has either.
+QJsonValue PictureJson(const SlidePicture& picture)
 {
+    if (picture.caption.isEmpty() && picture.linkUrl.isEmpty())
+        return picture.src;
+    QJsonObject object{{QStringLiteral("src"), picture.src}};
+    if (!picture.caption.isEmpty())
+        object.insert(QStringLiteral("caption"), picture.caption);
+    if (!picture.linkUrl.isEmpty())
+        object.insert(QStringLiteral("linkUrl"), picture.linkUrl);
+    return object;
+}
+
+// The clip's data as JSON inside a script element: with every "<" escaped no
+// name, caption or link can close the element or open a comment.
+QString ClipDataJson(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures)
+{
+    QJsonArray pictureArray;
+    for (const SlidePicture& picture : pictures)
+        pictureArray.append(PictureJson(picture));
     const QJsonObject data{
-        {QStringLiteral("width"), parameters.width},
-        {QStringLiteral("height"), parameters.height},
-        {QStringLiteral("effect"), parameters.effect},
-        {QStringLiteral("pause"), parameters.pauseTime},
-        {QStringLiteral("speed"), parameters.speed},
-        {QStringLiteral("background"), kBackgroundRgb},
-        {QStringLiteral("linkUrl"), parameters.linkUrl},
-        {QStringLiteral("linkAlt"), kLinkCaption},
-        {QStringLiteral("pictures"), QJsonArray::fromStringList(pictureUrls)},
+        {QStringLiteral("width"), parameters.width},     {QStringLiteral("height"), parameters.height},
+        {QStringLiteral("effect"), parameters.effect},   {QStringLiteral("pause"), parameters.pauseTime},
+        {QStringLiteral("speed"), parameters.speed},     {QStringLiteral("background"), kBackgroundRgb},
+        {QStringLiteral("linkUrl"), parameters.linkUrl}, {QStringLiteral("linkAlt"), kLinkCaption},
+        {QStringLiteral("pictures"), pictureArray},
     };
     QString json = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
     return json.replace(u'<', QStringLiteral("\\u003c"));
@@ -68,7 +81,7 @@ QString FillTemplate(const QString& page, const std::vector<std::pair<QString, Q
 
 }  // namespace
 
-QString BuildWebPage(const ClipParameters& parameters, const QStringList& pictureUrls, const QString& title)
+QString BuildWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures, const QString& title)
 {
     QString page = LoadWebPlayerPart(QStringLiteral("page.html"));
     const QString style = LoadWebPlayerPart(QStringLiteral("player.css"));
@@ -81,7 +94,7 @@ QString BuildWebPage(const ClipParameters& parameters, const QStringList& pictur
                                   {QStringLiteral("@@STYLE@@"), style},
                                   {QStringLiteral("@@SCENE_SCRIPT@@"), sceneScript},
                                   {QStringLiteral("@@PLAYER_SCRIPT@@"), playerScript},
-                                  {QStringLiteral("@@CLIP_DATA@@"), ClipDataJson(parameters, pictureUrls)},
+                                  {QStringLiteral("@@CLIP_DATA@@"), ClipDataJson(parameters, pictures)},
                               });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
-#include <QStringList>
 
 #include "core/clip/clip_parameters.h"
+#include "core/xml/slide_picture.h"
 
 // The web page: one self-contained HTML5 file that plays a clip in any
 // current browser without a plug-in. Markup, style and script are inline; the
@@ -12,9 +14,10 @@
 // What a clip file's web page is called: the clip file's name with this after it.
 inline const QString kWebPageSuffix = QStringLiteral(".web.html");
 
-// The page for the parameters and the pictures' URLs in playing order; the
-// title names the clip. Empty when the program carries no web player.
-QString BuildWebPage(const ClipParameters& parameters, const QStringList& pictureUrls, const QString& title);
+// The page for the parameters and the pictures in playing order (src: the
+// picture's URL), with their captions and links; the title names the clip.
+// Empty when the program carries no web player.
+QString BuildWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures, const QString& title);
 
 // A file name as a relative URL of one path segment: every byte of its UTF-8
 // form but letters, digits and "-._~" percent-encoded, so "#", "?", "%" and

@@ -42,6 +42,11 @@ inline constexpr int ID_SHOW_HTML_CODE = 32787;
 inline constexpr int ID_APP_HELP = 32791;
 inline constexpr int ID_MOVE_IMAGE_LEFT = 32792;
 inline constexpr int ID_MOVE_IMAGE_RIGHT = 32793;
+// A picture's caption and link, and the order of the pictures: 32820 to 32829
+inline constexpr int ID_PICTURE_PROPERTIES = 32820;
+inline constexpr int ID_SORT_BY_DATE_TAKEN = 32821;
+inline constexpr int ID_SORT_BY_NAME = 32822;
+inline constexpr int ID_SORT_BY_FILE_DATE = 32823;
 
 // Standard commands
 inline constexpr int ID_FILE_NEW = 57600;
@@ -100,6 +105,13 @@ inline constexpr int IDC_HTML_CODE = 1026;
 inline constexpr int IDC_WEB_EMBED_CODE = 1028;  // the code that embeds the web page
 inline constexpr int IDC_COPY_HTML_CODE = 1029;
 inline constexpr int IDC_COPY_WEB_EMBED_CODE = 1030;
+
+// Picture Properties dialog (template 170) and its controls: 1040 to 1049
+inline constexpr int IDD_PICTURE_PROPERTIES = 170;
+inline constexpr int IDC_PICTURE_CAPTION = 1040;
+inline constexpr int IDC_PICTURE_LINK = 1041;
+inline constexpr int IDC_PICTURE_CAPTION_LENGTH = 1042;  // "n of 1000 characters"
+inline constexpr int IDC_PICTURE_REFUSAL = 1043;         // why OK keeps the dialog open
 
 // Effect pictures, type "ICONEFFECTS": 166 to 193, looked up through the effect catalogue
 inline constexpr int IDR_EFFECT_ICON_FIRST = 166;

@@ -31,6 +31,13 @@ const QHash<int, QString>& StringTable()
             {ID_MOVE_IMAGE_RIGHT,
              QStringLiteral("Move the current picture one place to the right (Ctrl+Shift+Right)\nMove Right")},
             {ID_CLIP_SETTINGS, QStringLiteral("Clip settings\nClip settings")},
+            {ID_PICTURE_PROPERTIES,
+             QStringLiteral("Edit the caption and the link of the current picture (Alt+Enter)\nPicture Properties")},
+            {ID_SORT_BY_DATE_TAKEN,
+             QStringLiteral("Sort the pictures by the date they were taken; pictures without one go last\n"
+                            "Sort by Date Taken")},
+            {ID_SORT_BY_NAME, QStringLiteral("Sort the pictures by name, numbers by their value\nSort by Name")},
+            {ID_SORT_BY_FILE_DATE, QStringLiteral("Sort the pictures by the date of their files\nSort by File Date")},
             {ID_APP_HELP, QStringLiteral("Display help on Vellix")},
 
             // File

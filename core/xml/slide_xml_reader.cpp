@@ -69,6 +69,8 @@ SlideXmlContent ParseSlideXml(const QByteArray& bytes)
 
     const QString imagePath = QStringLiteral("/slide/images/img");
     for (const XmlNode& image : xml.SelectNodes(imagePath))
-        content.imageSources << ReadAttribute(image, QStringLiteral("src"), imagePath);
+        content.pictures.push_back({ReadAttribute(image, QStringLiteral("src"), imagePath),
+                                    image.GetAttribute(QStringLiteral("caption")).value_or(QString()),
+                                    image.GetAttribute(QStringLiteral("url")).value_or(QString())});
     return content;
 }

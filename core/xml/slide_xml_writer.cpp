@@ -45,7 +45,7 @@ void FillParameter(XmlNode& element, slide_parameters::Position position, const 
     }
 }
 
-XmlDocument BuildTree(const ClipParameters& clip, const QStringList& imageNames)
+XmlDocument BuildTree(const ClipParameters& clip, const std::vector<SlidePicture>& pictures)
 {
     XmlDocument xml;
     XmlNode slide = xml.CreateRootElement(QStringLiteral("slide"));
@@ -61,25 +61,34 @@ XmlDocument BuildTree(const ClipParameters& clip, const QStringList& imageNames)
             parameters.AppendElement(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         FillParameter(element, position, clip);
     }
-    for (const QString& name : imageNames)
-        images.AppendElement(QStringLiteral("img")).SetAttribute(QStringLiteral("src"), name);
+    for (const SlidePicture& picture : pictures) {
+        XmlNode image = images.AppendElement(QStringLiteral("img"));
+        image.SetAttribute(QStringLiteral("src"), picture.src);
+        if (!picture.caption.isEmpty())
+            image.SetAttribute(QStringLiteral("caption"), picture.caption);
+        if (!picture.linkUrl.isEmpty())
+            image.SetAttribute(QStringLiteral("url"), picture.linkUrl);
+    }
     return xml;
 }
 
 }  // namespace
 
-QString WriteSlideXml(const ClipParameters& parameters, const QStringList& imageNames)
+QString WriteSlideXml(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures)
 {
     // The saver would write such a character as it is or as a reference, and
     // the clip file could then never be opened again.
     const auto storable = [](const QString& text) { return ForbiddenXmlCharacterReason(text).isEmpty(); };
-    if (!storable(parameters.linkUrl) || !std::all_of(imageNames.begin(), imageNames.end(), storable))
+    const auto pictureStorable = [&storable](const SlidePicture& picture) {
+        return storable(picture.src) && storable(picture.caption) && storable(picture.linkUrl);
+    };
+    if (!storable(parameters.linkUrl) || !std::all_of(pictures.begin(), pictures.end(), pictureStorable))
         return {};
     try {
         const auto schema = GetSlideSchema();
         if (!schema)
             return {};
-        XmlDocument xml = BuildTree(parameters, imageNames);
+        XmlDocument xml = BuildTree(parameters, pictures);
         xml.Validate(*schema);
         return xml.SaveToString("UTF-16");
     } catch (const XmlError&) {

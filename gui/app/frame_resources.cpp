@@ -49,7 +49,13 @@ const CMenuResource& ClipWindowMenu()
           {ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V")},
           kSeparator,
           {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move &Left\tCtrl+Shift+Left")},
-          {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move &Right\tCtrl+Shift+Right")}}},
+          {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move &Right\tCtrl+Shift+Right")},
+          kSeparator,
+          {0,
+           QStringLiteral("S&ort Pictures"),
+           {{ID_SORT_BY_DATE_TAKEN, QStringLiteral("By &Date Taken")},
+            {ID_SORT_BY_NAME, QStringLiteral("By &Name")},
+            {ID_SORT_BY_FILE_DATE, QStringLiteral("By &File Date")}}}}},
         // The toolbar's clip commands, for the keyboard; the film view
         // itself takes the keys shown beside the pictures' commands.
         {QStringLiteral("&Clip"),
@@ -64,6 +70,7 @@ const CMenuResource& ClipWindowMenu()
           {ID_PREV_IMAGE, QStringLiteral("Pre&vious Image\tLeft")},
           {ID_NEXT_IMAGE, QStringLiteral("&Next Image\tRight")},
           {ID_LAST_IMAGE, QStringLiteral("&Last Image\tEnd")}}},
+        {QStringLiteral("&Picture"), {{ID_PICTURE_PROPERTIES, QStringLiteral("P&roperties...\tAlt+Enter")}}},
         {QStringLiteral("&View"),
          {{ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar")},
           {ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar")},
@@ -98,6 +105,8 @@ std::span<const CAccelerator> MainFrameAccelerators()
         {ID_EDIT_PASTE, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
         {ID_MOVE_IMAGE_LEFT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
         {ID_MOVE_IMAGE_RIGHT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+        {ID_PICTURE_PROPERTIES, QKeySequence(Qt::ALT | Qt::Key_Return)},
+        {ID_PICTURE_PROPERTIES, QKeySequence(Qt::ALT | Qt::Key_Enter)},
         {ID_PLAY_CLIP, QKeySequence(Qt::Key_F5)},
         // The settings are where a clip gets a new name and folder, the
         // nearest this program has to Save As, whose key this is elsewhere.

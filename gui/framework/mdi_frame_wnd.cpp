@@ -1,5 +1,7 @@
 #include "gui/framework/mdi_frame_wnd.h"
 
+#include <functional>
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -310,8 +312,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle()
     // While a clip window is maximised Qt keeps the same "name - [clip]"
     // form in step with the clip window's title, so both agree and neither
     // sets it again.
-    const QString title =
-        MainFrameTitle(m_strBaseTitle, pDocument ? pFrame->windowTitle() : QString(), pDocument && pFrame->isMaximized());
+    const QString title = MainFrameTitle(m_strBaseTitle, pDocument ? pFrame->windowTitle() : QString(),
+                                         pDocument && pFrame->isMaximized());
     // Every set reaches the window system, whose answer wakes the loop
     // again, so set only what changed.
     if (title != windowTitle())
@@ -330,17 +332,25 @@ const CMDIFrameWnd::BuiltMenu& CMDIFrameWnd::GetBuiltMenu(const CMenuResource& r
     const int nRecentItems = pRecentFiles ? qMax(pRecentFiles->GetSize(), 1) : 1;
     for (const CMenuPopup& popup : resource) {
         auto* pMenu = new QMenu(popup.strTitle, this);
-        for (const CMenuItem& item : popup.items) {
-            if (item.nID == 0) {
-                pMenu->addSeparator();
-                continue;
-            }
-            // The recent-file placeholder stands for the whole list.
-            const int nItems = item.nID == ID_FILE_MRU_FIRST ? nRecentItems : 1;
-            for (int i = 0; i < nItems; ++i)
-                pMenu->addAction(GetCommandAction(item.nID + i));
-            pBuilt->texts.insert(item.nID, item.strText);
-        }
+        const std::function<void(QMenu*, const std::vector<CMenuItem>&)> addItems =
+            [&](QMenu* pTo, const std::vector<CMenuItem>& items) {
+                for (const CMenuItem& item : items) {
+                    if (!item.subItems.empty()) {
+                        addItems(pTo->addMenu(item.strText), item.subItems);
+                        continue;
+                    }
+                    if (item.nID == 0) {
+                        pTo->addSeparator();
+                        continue;
+                    }
+                    // The recent-file placeholder stands for the whole list.
+                    const int nItems = item.nID == ID_FILE_MRU_FIRST ? nRecentItems : 1;
+                    for (int i = 0; i < nItems; ++i)
+                        pTo->addAction(GetCommandAction(item.nID + i));
+                    pBuilt->texts.insert(item.nID, item.strText);
+                }
+            };
+        addItems(pMenu, popup.items);
         connect(pMenu, &QMenu::aboutToShow, this, &CMDIFrameWnd::UpdateCommandUI);
         if (IsWindowPopup(popup))
             connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { FillWindowList(pMenu); });

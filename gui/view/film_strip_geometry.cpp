@@ -8,6 +8,8 @@ constexpr int kSideWidth = 75;    // the side strips; the separators stand next 
 constexpr int kFrameMargin = 5;   // between the bars and F
 constexpr int kBadgeOffset = 15;  // the badge sticks out this far left of F
 constexpr int kBadgeSize = 32;
+constexpr int kCaptionGap = 2;  // between F and the caption, and the badge and the caption
+constexpr int kCaptionHeight = 18;
 
 // Left, top, right, bottom with right and bottom exclusive.
 QRect Ltrb(int left, int top, int right, int bottom)
@@ -60,6 +62,9 @@ FilmStripLayout LayoutFilmStrip(QSize client, const FilmMetrics& metrics)
     const int frameBottom = barBottom - kFrameMargin;
     layout.frame = Ltrb(frameLeft, frameTop, frameRight, frameBottom);
     layout.badge = QRect(frameLeft - kBadgeOffset, frameBottom, kBadgeSize, kBadgeSize);
+    const int captionLeft = layout.badge.left() + kBadgeSize + kCaptionGap;
+    const int captionTop = frameBottom + kCaptionGap;
+    layout.caption = Ltrb(captionLeft, captionTop, frameRight, std::min(captionTop + kCaptionHeight, h));
     layout.prevStrip = Ltrb(0, frameTop, kSideWidth, frameBottom);
     layout.nextStrip = Ltrb(frameRight + sepWidth, frameTop, frameRight + sepWidth + kSideWidth, frameBottom);
     return layout;

@@ -26,6 +26,7 @@ struct FilmStripLayout {
     QRect rightBar;
     QRect frame;      // F: the current picture
     QRect badge;      // the 32 x 32 square of the number badge
+    QRect caption;    // the current picture's caption, under F right of the badge
     QRect prevStrip;  // the previous picture's strip at the left edge
     QRect nextStrip;  // the next picture's strip; it runs past the right edge
 };

@@ -8,6 +8,7 @@
 
 #include "gui/framework/error_box.h"
 #include "gui/view/image_file_filter.h"
+#include "gui/view/picture_properties_dlg.h"
 
 QStringList CQtViewUi::GetOpenImageFiles(QWidget* pOwner)
 {
@@ -43,6 +44,16 @@ QAction* CQtViewUi::TrackPopupMenu(QMenu& menu, QPoint screenPoint)
     // At the pointer, as every menu of the desktop opens; Qt moves it where
     // the screen's edge or a right-to-left language asks.
     return menu.exec(screenPoint);
+}
+
+bool CQtViewUi::RunPicturePropertiesDialog(QWidget* pOwner, PictureProperties& values)
+{
+    CPicturePropertiesDlg dialog(pOwner ? pOwner->window() : nullptr);
+    dialog.SetValues(values);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.GetValues(values);
+    return true;
 }
 
 ITamselViewUi& QtViewUi()

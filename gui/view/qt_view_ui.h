@@ -11,6 +11,7 @@ public:
     void ShowError(QWidget* pOwner, const QString& caption, const QString& text) override;
     bool RunPrintDialog(QPrinter& printer, QWidget* pOwner) override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
+    bool RunPicturePropertiesDialog(QWidget* pOwner, PictureProperties& values) override;
 };
 
 // The one the program's views share; it keeps no state.

@@ -135,6 +135,7 @@ void CTamselView::MapCommands()
     // Taken so that Shift+F6 does nothing in a clip window.
     MapCommand(ID_PREV_PANE, [] {});
     MapEditCommands();
+    MapPictureCommands();
 }
 
 void CTamselView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView)

@@ -48,6 +48,7 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -58,6 +59,7 @@ protected:
 private:
     void MapCommands();
     void MapEditCommands();
+    void MapPictureCommands();
 
     // Command handlers
     void OnPlayClip();
@@ -76,6 +78,8 @@ private:
     void OnEditCut();
     void OnEditPaste();
     void OnMoveImage(int nOffset);
+    void OnPictureProperties();
+    void OnSortPictures(int nKey);
 
     // Update rules and the context menu's greying
     bool HasImages() const;
@@ -112,6 +116,9 @@ private:
     int SeparatorBarWidth() const { return qRound(m_bmpSepBar.deviceIndependentSize().width()); }
     void DrawFilmStrip(QPainter& painter, CScaledPictureCache& cache);
     void DrawImageNumber(QPainter& painter, int nNumber, const QRect& badge);
+    // The current picture's caption on the film under its frame, white on
+    // black: on one line, cut short with an ellipsis where the box ends.
+    void DrawCaption(QPainter& painter, const QString& caption, const QRect& box);
 
     QImage m_bmpTopBand;
     QImage m_bmpBottomBand;

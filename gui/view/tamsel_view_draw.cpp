@@ -13,6 +13,8 @@
 namespace {
 
 const QColor kNumberColour(255, 0, 0);
+constexpr int kCaptionPixelSize = 12;
+constexpr int kCaptionPadding = 4;
 constexpr qsizetype kCachedFrames = 5;
 constexpr qsizetype kMinCacheBytes = 16 * 1024 * 1024;
 constexpr int kNeighbourRetryMs = 15;
@@ -117,6 +119,8 @@ void CTamselView::DrawFilmStrip(QPainter& painter, CScaledPictureCache& cache)
     } else if (!layout.frame.isEmpty()) {
         painter.fillRect(layout.frame, Qt::black);
     }
+    if (const QString caption = doc.GetImageCaption(c); !caption.isEmpty())
+        DrawCaption(painter, caption, layout.caption);
 
     // The neighbours are stretched to the frame's size too: their strips are
     // cut from those copies, and a step finds its new picture ready.
@@ -150,5 +154,22 @@ void CTamselView::DrawImageNumber(QPainter& painter, int nNumber, const QRect& b
     painter.setPen(kNumberColour);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(badge, Qt::AlignCenter | Qt::TextSingleLine, QString::asprintf("%d", nNumber));
+    painter.restore();
+}
+
+void CTamselView::DrawCaption(QPainter& painter, const QString& caption, const QRect& box)
+{
+    if (box.isEmpty())
+        return;
+    painter.save();
+    painter.fillRect(box, Qt::black);
+    QFont font = painter.font();
+    font.setPixelSize(kCaptionPixelSize);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QRect textBox = box.adjusted(kCaptionPadding, 0, -kCaptionPadding, 0);
+    const QString line = QString(caption).replace(u'\n', u' ');
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(line, Qt::ElideRight, textBox.width()));
     painter.restore();
 }

@@ -14,7 +14,9 @@ const CMenuResource& ViewPopupMenu()
           {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move Left")},
           {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move Right")},
           {},
-          {ID_PREV_IMAGE, QStringLiteral("Prev image")}}},
+          {ID_PREV_IMAGE, QStringLiteral("Prev image")},
+          {},
+          {ID_PICTURE_PROPERTIES, QStringLiteral("Properties...")}}},
     };
     return menu;
 }

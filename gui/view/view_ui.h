@@ -8,6 +8,7 @@ class QAction;
 class QMenu;
 class QPrinter;
 class QWidget;
+struct PictureProperties;
 
 // The dialogs and the popup menu of the clip view. The program's are Qt's
 // (QtViewUi); the tests answer them without a modal loop.
@@ -26,4 +27,7 @@ public:
     // Shows the popup with its right edge at the screen point until the user
     // chooses an item or leaves it; the chosen action or null.
     virtual QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) = 0;
+    // The Picture Properties dialog on the values; false when the user
+    // cancels, else the values are what OK took.
+    virtual bool RunPicturePropertiesDialog(QWidget* pOwner, PictureProperties& values) = 0;
 };

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const SlideXmlContent content = ParseSlideXml(bytes);
         // What was read is held in full: touch every name.
         qsizetype total = content.parameters.linkUrl.size();
-        for (const QString& src : content.imageSources)
-            total += src.size();
+        for (const SlidePicture& picture : content.pictures)
+            total += picture.src.size() + picture.caption.size() + picture.linkUrl.size();
         if (total < 0)
             std::abort();
     } catch (const XmlError& e) {

@@ -24,13 +24,35 @@
       return false;
     }
   };
-  if (clip.linkUrl && clip.linkAlt && isSafeLink(clip.linkUrl)) {
-    const link = document.createElement('a');
-    link.id = 'link';
-    link.href = clip.linkUrl;
-    link.setAttribute('aria-label', clip.linkAlt);
-    showDiv.append(link);
-  }
+  // Where a click leads while a picture shows: its own link, else the
+  // clip's; nowhere when neither is safe, or the link has no name.
+  const safeOrEmpty = (url) => (url && isSafeLink(url) ? url : '');
+  const linkOf = (picture) => (clip.linkAlt ? safeOrEmpty(picture?.linkUrl) || safeOrEmpty(clip.linkUrl) : '');
+  const link = document.createElement('a');
+  link.id = 'link';
+  link.setAttribute('aria-label', clip.linkAlt);
+  // In another page's frame a link leaves that page, not only the frame.
+  if (window.top !== window.self) link.target = '_top';
+  const showLink = (url) => {
+    if (!url) {
+      link.remove();
+      return;
+    }
+    if (link.getAttribute('href') !== url) {
+      link.href = url;
+      link.title = url;
+    }
+    // Before the pause control, in the order of the keyboard.
+    if (!link.isConnected) showDiv.insertBefore(link, document.getElementById('toggle'));
+  };
+  showLink(linkOf(null));
+
+  // Says a caption once the user stepped to its picture; the show's own
+  // steps stay silent.
+  const announcer = document.createElement('div');
+  announcer.id = 'announcer';
+  announcer.setAttribute('aria-live', 'polite');
+  document.body.append(announcer);
 
   // Style writes only where a value changes, so a step touches two pictures
   // at most and a still picture costs nothing.
@@ -43,10 +65,23 @@
     applyStyle(frameDiv.firstChild, look.pictureStyle);
   };
 
-  // One frame div per picture that loaded, in the order of the clip data.
+  // One frame div per picture that loaded, in the order of the clip data,
+  // and the pictures they show.
   let frameDivs = [];
+  let framedPictures = [];
+  // The picture the show is on is the one assistive technology sees, under
+  // its caption, and the one whose link a click follows; the others are
+  // hidden from it, also while a transition still shows them.
+  let shownIndex = -1;
+  const showPicture = (index) => {
+    if (index === shownIndex) return;
+    shownIndex = index;
+    frameDivs.forEach((frameDiv, i) => frameDiv.setAttribute('aria-hidden', String(i !== index)));
+    showLink(linkOf(framedPictures[index]));
+  };
   let drawn = '';
-  const draw = ({ transition, stepsRun }) => {
+  const draw = (position) => {
+    const { transition, stepsRun } = position;
     const key = `${transition} ${stepsRun}`;
     if (key === drawn) return;
     drawn = key;
@@ -58,6 +93,7 @@
       else if (index === newIndex) place(frameDiv, vellixScene.newPictureLook(clip, scene));
       else place(frameDiv, resting);
     });
+    showPicture(vellixScene.shownPicture(clip, position, frameDivs.length));
   };
 
   // Time of the show without its pauses, from the moment every picture had loaded.
@@ -66,7 +102,16 @@
   let pausedFor = 0;
   let userPaused = false;
   let rafHandle = 0;
-  const render = () => draw(vellixScene.positionAt(clip, performance.now() - start - pausedFor));
+  const showTime = () => (pausedAt ?? performance.now()) - start - pausedFor;
+  const render = () => draw(vellixScene.positionAt(clip, showTime()));
+  // A step the user asked for: the show goes on from that picture's pause,
+  // and its caption is announced.
+  const stepBy = (direction) => {
+    const position = vellixScene.positionAt(clip, showTime());
+    start += showTime() - vellixScene.manualStepTime(clip, position, direction, frameDivs.length);
+    render();
+    announcer.textContent = framedPictures[shownIndex]?.caption ?? '';
+  };
   const tick = () => {
     rafHandle = 0;
     render();
@@ -99,9 +144,14 @@
     });
     showDiv.append(toggle);
     document.addEventListener('keydown', (event) => {
-      // A focused button answers Space itself.
-      if (event.key !== ' ' || event.ctrlKey || event.altKey || event.metaKey || event.target instanceof HTMLButtonElement)
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
+        event.preventDefault();
+        stepBy(event.key === 'ArrowRight' ? 1 : -1);
         return;
+      }
+      // A focused button answers Space itself.
+      if (event.key !== ' ' || event.target instanceof HTMLButtonElement) return;
       event.preventDefault();
       if (!event.repeat) toggle.click();
     });
@@ -133,30 +183,55 @@
     }
     return canvas;
   };
-  // Each picture sits in a frame div that clips it.
-  const framed = (picture) => {
+  // Each picture sits in a frame div that clips it, inside a slide that
+  // carries its caption band: the effects move the slide, band and all. The
+  // picture's text alternative is its caption, so the band itself is not
+  // read out again.
+  const framed = (shown, picture) => {
     const frameDiv = document.createElement('div');
-    [picture.style.width, picture.style.height] = [`${W}px`, `${H}px`];
-    frameDiv.append(picture);
+    const slideDiv = document.createElement('div');
+    slideDiv.className = 'slide';
+    for (const element of [slideDiv, shown]) [element.style.width, element.style.height] = [`${W}px`, `${H}px`];
+    // Without a caption the picture is decoration, as it always was.
+    if (shown.tagName === 'IMG') {
+      shown.alt = picture.caption;
+    } else if (picture.caption) {
+      shown.setAttribute('role', 'img');
+      shown.setAttribute('aria-label', picture.caption);
+    }
+    slideDiv.append(shown);
+    if (picture.caption) {
+      const band = document.createElement('div');
+      band.className = 'caption';
+      band.setAttribute('aria-hidden', 'true');
+      band.textContent = picture.caption;
+      slideDiv.append(band);
+    }
+    frameDiv.append(slideDiv);
     applyStyle(frameDiv, resting.frameStyle);
-    return frameDiv;
+    return { frameDiv, picture };
   };
   // A picture that cannot be loaded or decoded is left out.
-  const load = (url) => {
-    const picture = new Image();
-    picture.alt = '';
-    picture.decoding = 'async';
-    picture.src = url;
-    return picture.decode().then(() => fitted(picture)).then(framed, () => null);
+  const load = (picture) => {
+    const image = new Image();
+    image.alt = '';
+    image.decoding = 'async';
+    image.src = picture.url;
+    return image.decode().then(() => fitted(image)).then((shown) => framed(shown, picture), () => null);
   };
-  Promise.all(clip.pictureUrls.map(load)).then((loaded) => {
-    frameDivs = loaded.filter(Boolean);
+  Promise.all(clip.pictures.map(load)).then((loaded) => {
+    const framedOnes = loaded.filter(Boolean);
+    frameDivs = framedOnes.map((one) => one.frameDiv);
+    framedPictures = framedOnes.map((one) => one.picture);
     showDiv.prepend(...frameDivs);
     if (frameDivs.length >= 2) {
       startShow();
       return;
     }
     statusDiv.textContent = 'Ok';
-    if (frameDivs.length === 1) applyStyle(frameDivs[0], { visibility: 'visible' });
+    if (frameDivs.length === 1) {
+      applyStyle(frameDivs[0], { visibility: 'visible' });
+      showPicture(0);
+    }
   });
 })();

@@ -68,6 +68,15 @@ const vellixScene = (() => {
     return Number.isNaN(rgb) ? null : `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
   };
   const textOf = (value) => (typeof value === 'string' ? value : '');
+  // A picture is its URL alone, or an object with its URL (src), caption and
+  // link; an entry without a URL is left out.
+  const pictureOf = (entry) => {
+    const isObject = entry !== null && typeof entry === 'object';
+    const url = isObject ? textOf(entry.src) : textOf(entry);
+    if (!url) return null;
+    return Object.freeze({ url, caption: isObject ? textOf(entry.caption) : '',
+                           linkUrl: isObject ? textOf(entry.linkUrl) : '' });
+  };
   const LAST_EFFECT = EFFECTS.length - 1;
   const readClip = (data) => {
     const chosen = magnitude(data.effect);
@@ -89,7 +98,7 @@ const vellixScene = (() => {
       background: colourOf(data.background),
       linkUrl: textOf(data.linkUrl),
       linkAlt: textOf(data.linkAlt),
-      pictureUrls: Array.isArray(data.pictures) ? data.pictures.filter((url) => typeof url === 'string' && url) : [],
+      pictures: Array.isArray(data.pictures) ? data.pictures.map(pictureOf).filter(Boolean) : [],
     });
   };
 
@@ -109,6 +118,28 @@ const vellixScene = (() => {
   const picturesOf = (transition, count) => {
     const wrapped = (index) => ((index % count) + count) % count;
     return { oldIndex: wrapped(count - 1 - transition), newIndex: wrapped(count - 2 - transition) };
+  };
+
+  // The picture the show is on, for its text alternative and its link: the
+  // old one until its transition has run its last step, then the new one.
+  const shownPicture = (clip, { transition, stepsRun }, count) => {
+    const { oldIndex, newIndex } = picturesOf(transition, count);
+    return stepsRun >= clip.lastStep ? newIndex : oldIndex;
+  };
+
+  // How many transitions have run to the end at a position: the one under
+  // way has not.
+  const transitionsDone = (clip, { transition, stepsRun }) => (stepsRun >= clip.lastStep ? transition + 1 : transition);
+
+  // Where a manual step (1: the next picture, -1: the previous one) takes
+  // the show: the time (pauses left out) at which that picture has just come
+  // and its whole pause lies ahead. Forward from the middle of a transition
+  // ends it; back from the first picture goes round to the last.
+  const manualStepTime = (clip, position, direction, count) => {
+    let done = transitionsDone(clip, position) + (direction > 0 ? 1 : -1);
+    while (done < 0) done += Math.max(1, count);
+    // With `done` transitions run the last one has just run its last step.
+    return ((done - 1) * clip.cycleSteps + clip.lastStep + clip.pauseSteps - 1) * STEP_MS;
   };
 
   // Where the pictures are after `k` runs of an effect's step: the old
@@ -186,6 +217,7 @@ const vellixScene = (() => {
   });
 
   return Object.freeze({
-    FADE, EFFECTS, readClip, positionAt, picturesOf, sceneAfter, restingLook, oldPictureLook, newPictureLook,
+    FADE, EFFECTS, readClip, positionAt, picturesOf, shownPicture, manualStepTime, sceneAfter, restingLook,
+    oldPictureLook, newPictureLook,
   });
 })();

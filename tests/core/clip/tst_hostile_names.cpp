@@ -79,7 +79,7 @@ private:
         QVERIFY(ui.errors.empty());
         // The clip file holds exactly what was saved ...
         const SlideXmlContent content = ParseSlideXml(ReadBytes(path));
-        QCOMPARE(content.imageSources, QStringList{pictureName});
+        QCOMPARE(content.pictures, std::vector<SlidePicture>{{pictureName}});
         QCOMPARE(content.parameters.linkUrl, link);
 
         // ... and the clip reopens with it.

@@ -95,7 +95,10 @@ private slots:
         QFETCH(ClipParameters, parameters);
         QFETCH(QString, clipName);
         QFETCH(QStringList, copyNames);
-        const ClipPackage package = BuildClipPackage(parameters, clipName, copyNames);
+        std::vector<SlidePicture> pictures;
+        for (const QString& name : copyNames)
+            pictures.push_back({name});
+        const ClipPackage package = BuildClipPackage(parameters, clipName, pictures);
         QVERIFY(!package.error);
         // The clip file last: a save that fails before it leaves it as it was.
         QCOMPARE(NamesOf(package),

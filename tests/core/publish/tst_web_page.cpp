@@ -60,7 +60,7 @@ private slots:
         parameters.pauseTime = 0;
         parameters.speed = -3;
         parameters.linkUrl = QStringLiteral("http://example.org/?a=1&b=</script><!--");
-        const QString page = BuildWebPage(parameters, {QStringLiteral("a%20b.jpg"), QStringLiteral("c.jpg")},
+        const QString page = BuildWebPage(parameters, {{QStringLiteral("a%20b.jpg")}, {QStringLiteral("c.jpg")}},
                                           QStringLiteral("<Tom & Jerry>.xml"));
         QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
         QVERIFY(!page.contains(QStringLiteral("@@")));
@@ -80,6 +80,28 @@ private slots:
         QCOMPARE(data.value(QStringLiteral("linkUrl")).toString(), parameters.linkUrl);
         QCOMPARE(data.value(QStringLiteral("linkAlt")).toString(), QStringLiteral("Click to see..."));
         QCOMPARE(Pictures(data), (QStringList{QStringLiteral("a%20b.jpg"), QStringLiteral("c.jpg")}));
+    }
+
+    // A picture with a caption or a link is an object; one without stays its
+    // URL, as before. No caption or link can end the data's element.
+    void picturesCarryTheirCaptionsAndLinks()
+    {
+        const QString caption = QStringLiteral("Tom & Jerry </script><!-- \"x\"\nline 2 😀");
+        const QString page = BuildWebPage(ClipParameters{},
+                                          {{QStringLiteral("a.jpg"), caption, QStringLiteral("x.html?a=1&b=</script>")},
+                                           {QStringLiteral("b.jpg")},
+                                           {QStringLiteral("c.jpg"), QString(), QStringLiteral("c.html")}},
+                                          QStringLiteral("show.xml"));
+        QCOMPARE(page.count(QStringLiteral("</script>")), 3);
+        const QJsonArray pictures = ClipData(page).value(QStringLiteral("pictures")).toArray();
+        QCOMPARE(pictures.size(), 3);
+        QCOMPARE(pictures[0].toObject(),
+                 (QJsonObject{{QStringLiteral("src"), QStringLiteral("a.jpg")},
+                              {QStringLiteral("caption"), caption},
+                              {QStringLiteral("linkUrl"), QStringLiteral("x.html?a=1&b=</script>")}}));
+        QCOMPARE(pictures[1].toString(), QStringLiteral("b.jpg"));
+        QCOMPARE(pictures[2].toObject(), (QJsonObject{{QStringLiteral("src"), QStringLiteral("c.jpg")},
+                                                      {QStringLiteral("linkUrl"), QStringLiteral("c.html")}}));
     }
 
     void namesBecomeOnePathSegment_data()
@@ -150,8 +172,8 @@ private slots:
         QCOMPARE(resolved.path(QUrl::FullyDecoded), QStringLiteral("/shows/") + clipFileName + ".web.html");
         QVERIFY(!resolved.hasQuery());
         QVERIFY(!resolved.hasFragment());
-        QVERIFY2(code.contains(QStringLiteral(" width=\"320\" height=\"240\" title=\"%1\"")
-                                   .arg(clipFileName.toHtmlEscaped())),
+        QVERIFY2(code.contains(
+                     QStringLiteral(" width=\"320\" height=\"240\" title=\"%1\"").arg(clipFileName.toHtmlEscaped())),
                  qPrintable(code));
     }
 

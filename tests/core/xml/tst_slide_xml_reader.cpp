@@ -267,7 +267,7 @@ private slots:
         const QString name = QStringLiteral("\uFEFFpicture.jpg");
         const SlideXmlContent content =
             ParseSlideXml(ClipText(kParameters, QStringLiteral("<img src=\"%1\"/>").arg(name)));
-        QCOMPARE(content.imageSources, QStringList{name});
+        QCOMPARE(content.pictures, std::vector<SlidePicture>{{name}});
     }
 
     void hugeDocumentFailsCleanly()

@@ -21,14 +21,19 @@ QStringList Parts(int nID)
     return LoadString(nID).split(u'\n');
 }
 
+void AddItemRows(const char* menuName, const std::vector<CMenuItem>& items)
+{
+    for (const CMenuItem& item : items) {
+        if (item.nID != 0)
+            QTest::addRow("%s %d", menuName, item.nID) << item.nID;
+        AddItemRows(menuName, item.subItems);
+    }
+}
+
 void AddMenuRows(const char* menuName, const CMenuResource& menu)
 {
-    for (const CMenuPopup& popup : menu) {
-        for (const CMenuItem& item : popup.items) {
-            if (item.nID != 0)
-                QTest::addRow("%s %d", menuName, item.nID) << item.nID;
-        }
-    }
+    for (const CMenuPopup& popup : menu)
+        AddItemRows(menuName, popup.items);
 }
 
 }  // namespace

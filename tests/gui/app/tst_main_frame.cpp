@@ -77,30 +77,47 @@ struct Program {
     }
 };
 
-// A menu bar as "Popup: item|item|-|item", separators as "-", hidden items left out.
+// A menu's items as "item|item|-|Submenu{item|item}", separators as "-",
+// hidden items left out.
+QString MenuItemStructure(const QMenu& menu)
+{
+    QStringList items;
+    for (QAction* pItem : menu.actions()) {
+        if (!pItem->isVisible())
+            continue;
+        if (pItem->menu())
+            items << pItem->text() + u'{' + MenuItemStructure(*pItem->menu()) + u'}';
+        else
+            items << (pItem->isSeparator() ? QStringLiteral("-") : pItem->text());
+    }
+    return items.join(u'|');
+}
+
+// A menu bar as "Popup: item|item|-|item".
 QStringList MenuStructure(const QMenuBar& menuBar)
 {
     QStringList popups;
-    for (QAction* pPopup : menuBar.actions()) {
-        QStringList items;
-        for (QAction* pItem : pPopup->menu()->actions()) {
-            if (pItem->isVisible())
-                items << (pItem->isSeparator() ? QStringLiteral("-") : pItem->text());
-        }
-        popups << pPopup->text() + QStringLiteral(": ") + items.join(u'|');
-    }
+    for (QAction* pPopup : menuBar.actions())
+        popups << pPopup->text() + QStringLiteral(": ") + MenuItemStructure(*pPopup->menu());
     return popups;
+}
+
+// The commands of a menu and its submenus, in order.
+void AddMenuItems(const QMenu& menu, QList<QAction*>& items)
+{
+    for (QAction* pItem : menu.actions()) {
+        if (pItem->menu())
+            AddMenuItems(*pItem->menu(), items);
+        else if (pItem->isVisible() && !pItem->isSeparator())
+            items << pItem;
+    }
 }
 
 QList<QAction*> MenuItems(const QMenuBar& menuBar)
 {
     QList<QAction*> items;
-    for (QAction* pPopup : menuBar.actions()) {
-        for (QAction* pItem : pPopup->menu()->actions()) {
-            if (pItem->isVisible() && !pItem->isSeparator())
-                items << pItem;
-        }
-    }
+    for (QAction* pPopup : menuBar.actions())
+        AddMenuItems(*pPopup->menu(), items);
     return items;
 }
 
@@ -163,21 +180,24 @@ private slots:
             << true
             << QStringList{"&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|-|Recent File|-|E&xit",
                            "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|-|"
-                           "Move &Left\tCtrl+Shift+Left|Move &Right\tCtrl+Shift+Right",
+                           "Move &Left\tCtrl+Shift+Left|Move &Right\tCtrl+Shift+Right|-|"
+                           "S&ort Pictures{By &Date Taken|By &Name|By &File Date}",
                            "&Clip: &Play Clip\tF5|Clip &Settings...\tCtrl+Shift+S|-|&Add Image...|"
                            "&Insert Image...\tIns|&Remove Image\tDel|-|&First Image\tHome|Pre&vious Image\tLeft|"
                            "&Next Image\tRight|&Last Image\tEnd",
+                           "&Picture: P&roperties...\tAlt+Enter",
                            "&View: &Toolbar|&Status Bar|Show HTML code",
-                           "&Window: &New Window|&Cascade|&Tile|&Arrange Icons", "&Help: Help|-|&About VELLIX..."}
-            << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_FILE_CLOSE,       ID_FILE_SAVE,
-                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_EDIT_UNDO,        ID_EDIT_REDO,
-                          ID_EDIT_CUT,         ID_EDIT_COPY,      ID_EDIT_PASTE,       ID_MOVE_IMAGE_LEFT,
-                          ID_MOVE_IMAGE_RIGHT, ID_PLAY_CLIP,      ID_CLIP_SETTINGS,    ID_ADD_IMAGE,
-                          ID_INSERT_IMAGE,     ID_REMOVE_IMAGE,   ID_FIRST_IMAGE,      ID_PREV_IMAGE,
-                          ID_NEXT_IMAGE,       ID_LAST_IMAGE,     ID_VIEW_TOOLBAR,     ID_VIEW_STATUS_BAR,
-                          ID_SHOW_HTML_CODE,
-                          ID_WINDOW_NEW,       ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,
-                          ID_APP_HELP,         ID_APP_ABOUT};
+                           "&Window: &New Window|&Cascade|&Tile|&Arrange Icons",
+                           "&Help: Help|-|&About VELLIX..."}
+            << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,          ID_FILE_CLOSE,     ID_FILE_SAVE,
+                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,           ID_EDIT_UNDO,      ID_EDIT_REDO,
+                          ID_EDIT_CUT,         ID_EDIT_COPY,          ID_EDIT_PASTE,     ID_MOVE_IMAGE_LEFT,
+                          ID_MOVE_IMAGE_RIGHT, ID_SORT_BY_DATE_TAKEN, ID_SORT_BY_NAME,   ID_SORT_BY_FILE_DATE,
+                          ID_PLAY_CLIP,        ID_CLIP_SETTINGS,      ID_ADD_IMAGE,      ID_INSERT_IMAGE,
+                          ID_REMOVE_IMAGE,     ID_FIRST_IMAGE,        ID_PREV_IMAGE,     ID_NEXT_IMAGE,
+                          ID_LAST_IMAGE,       ID_PICTURE_PROPERTIES, ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR,
+                          ID_SHOW_HTML_CODE,   ID_WINDOW_NEW,         ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
+                          ID_WINDOW_ARRANGE,   ID_APP_HELP,           ID_APP_ABOUT};
     }
 
     void menuFollowsTheActiveClipWindow()
@@ -664,7 +684,7 @@ private slots:
         CMDIChildWnd* pFirst = program.NewClip();
         CMDIChildWnd* pSecond = program.NewClip();
         pFirst->GetActiveDocument()->SetModifiedFlag();
-        QMenu* pWindowMenu = program.Frame().menuBar()->actions().at(4)->menu();
+        QMenu* pWindowMenu = program.Frame().menuBar()->actions().at(5)->menu();
         QCOMPARE(pWindowMenu->title(), QStringLiteral("&Window"));
 
         emit pWindowMenu->aboutToShow();
@@ -792,8 +812,7 @@ private slots:
                                   << QStringList{"Untitled1.xml"};
         QTest::newRow("saved") << "Summer 2026.xml" << 1 << false << false << "VELLIX - Summer 2026.xml"
                                << QStringList{"Summer 2026.xml"};
-        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*"
-                                  << QStringList{"Big.xml*"};
+        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*" << QStringList{"Big.xml*"};
         QTest::newRow("maximised") << "Summer 2026.xml" << 1 << true << false << "VELLIX - [Summer 2026.xml]"
                                    << QStringList{"Summer 2026.xml"};
         QTest::newRow("maximised, modified")
@@ -805,8 +824,8 @@ private slots:
         QTest::newRow("empty title") << "" << 1 << false << false << "VELLIX - Untitled" << QStringList{"Untitled"};
         QTest::newRow("empty title, maximised, modified")
             << "" << 1 << true << true << "VELLIX - [Untitled*]" << QStringList{"Untitled*"};
-        QTest::newRow("marks in the name") << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*"
-                                           << QStringList{"a[*]%1.xml*"};
+        QTest::newRow("marks in the name")
+            << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*" << QStringList{"a[*]%1.xml*"};
     }
     void titlesInEveryState()
     {
@@ -844,9 +863,8 @@ private slots:
     void clipCommandsFromTheKeyboard()
     {
         ScriptedViewUi viewUi;
-        Program program([&viewUi](CDocument& document) {
-            return new CTamselView(static_cast<CTamselDoc&>(document), viewUi);
-        });
+        Program program(
+            [&viewUi](CDocument& document) { return new CTamselView(static_cast<CTamselDoc&>(document), viewUi); });
         QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
         // The first clip's settings came before its window was there.
         CMDIChildWnd* pFrame = program.NewClip();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QPrinter>
 
+#include "gui/view/picture_properties_dlg.h"
 #include "gui/view/view_ui.h"
 
 // The clip view's dialogs answered by the test, with what they were shown.
@@ -58,8 +60,19 @@ public:
         return pChosen;
     }
 
+    bool RunPicturePropertiesDialog(QWidget*, PictureProperties& values) override
+    {
+        shownProperties.push_back(values);
+        if (!pictureProperties)
+            return false;
+        values.caption = pictureProperties->caption;
+        values.linkUrl = pictureProperties->linkUrl;
+        return true;
+    }
+
     // What the test lets the dialogs answer.
     QStringList filesToOpen;
+    std::optional<PictureProperties> pictureProperties;  // none: Cancel
     std::function<bool(QPrinter&)> printDialog;
     int nChooseFromMenu = 0;
 
@@ -70,4 +83,5 @@ public:
     QString menuTitle;
     QPoint menuPoint;
     std::vector<MenuItem> menuItems;
+    std::vector<PictureProperties> shownProperties;
 };

@@ -653,17 +653,17 @@ private slots:
         QTest::addColumn<int>("c");
         QTest::addColumn<QList<int>>("enabled");
         QTest::newRow("empty clip") << 0 << -1 << QList<int>{ID_ADD_IMAGE};
-        QTest::newRow("one picture") << 1 << 0 << QList<int>{ID_ADD_IMAGE, ID_REMOVE_IMAGE};
+        QTest::newRow("one picture") << 1 << 0 << QList<int>{ID_ADD_IMAGE, ID_REMOVE_IMAGE, ID_PICTURE_PROPERTIES};
         QTest::newRow("first of three") << 3 << 0
-                                        << QList<int>{ID_NEXT_IMAGE, ID_ADD_IMAGE, ID_REMOVE_IMAGE,
-                                                      ID_MOVE_IMAGE_RIGHT};
+                                        << QList<int>{ID_NEXT_IMAGE, ID_ADD_IMAGE, ID_REMOVE_IMAGE, ID_MOVE_IMAGE_RIGHT,
+                                                      ID_PICTURE_PROPERTIES};
         QTest::newRow("middle of three") << 3 << 1
-                                         << QList<int>{ID_NEXT_IMAGE,   ID_ADD_IMAGE,       ID_INSERT_IMAGE,
-                                                       ID_REMOVE_IMAGE, ID_MOVE_IMAGE_LEFT, ID_MOVE_IMAGE_RIGHT,
-                                                       ID_PREV_IMAGE};
+                                         << QList<int>{ID_NEXT_IMAGE,   ID_ADD_IMAGE,         ID_INSERT_IMAGE,
+                                                       ID_REMOVE_IMAGE, ID_MOVE_IMAGE_LEFT,   ID_MOVE_IMAGE_RIGHT,
+                                                       ID_PREV_IMAGE,   ID_PICTURE_PROPERTIES};
         QTest::newRow("last of three") << 3 << 2
-                                       << QList<int>{ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_MOVE_IMAGE_LEFT,
-                                                     ID_PREV_IMAGE};
+                                       << QList<int>{ID_ADD_IMAGE,       ID_INSERT_IMAGE, ID_REMOVE_IMAGE,
+                                                     ID_MOVE_IMAGE_LEFT, ID_PREV_IMAGE,   ID_PICTURE_PROPERTIES};
     }
     void contextMenuGreysWhatCannotBeDone()
     {
@@ -678,12 +678,17 @@ private slots:
 
         QCOMPARE(m_viewUi.menuTitle, QStringLiteral("_pop_menu"));
         QCOMPARE(m_viewUi.menuPoint, view.mapToGlobal(click));
-        const std::vector<std::pair<int, QString>> items = {
-            {ID_NEXT_IMAGE, QStringLiteral("Next image")},       {0, QString()},
-            {ID_ADD_IMAGE, QStringLiteral("Add image")},         {ID_INSERT_IMAGE, QStringLiteral("Insert image")},
-            {ID_REMOVE_IMAGE, QStringLiteral("Remove image")},   {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move Left")},
-            {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move Right")}, {0, QString()},
-            {ID_PREV_IMAGE, QStringLiteral("Prev image")}};
+        const std::vector<std::pair<int, QString>> items = {{ID_NEXT_IMAGE, QStringLiteral("Next image")},
+                                                            {0, QString()},
+                                                            {ID_ADD_IMAGE, QStringLiteral("Add image")},
+                                                            {ID_INSERT_IMAGE, QStringLiteral("Insert image")},
+                                                            {ID_REMOVE_IMAGE, QStringLiteral("Remove image")},
+                                                            {ID_MOVE_IMAGE_LEFT, QStringLiteral("Move Left")},
+                                                            {ID_MOVE_IMAGE_RIGHT, QStringLiteral("Move Right")},
+                                                            {0, QString()},
+                                                            {ID_PREV_IMAGE, QStringLiteral("Prev image")},
+                                                            {0, QString()},
+                                                            {ID_PICTURE_PROPERTIES, QStringLiteral("Properties...")}};
         QCOMPARE(m_viewUi.menuItems.size(), items.size());
         for (size_t i = 0; i < items.size(); ++i) {
             const ScriptedViewUi::MenuItem& item = m_viewUi.menuItems[i];

@@ -36,7 +36,7 @@ describe('readClip takes the numbers as the movie reads them', () => {
       clip: { effect: 0, speed: 1, steps: 20, pauseSteps: 4, lastStep: 21, cycleSteps: 24 } },
     { name: 'nothing given', data: {},
       clip: { width: 0, height: 0, effect: 11, speed: 1, steps: 20, pauseSteps: 4, background: null, linkUrl: '',
-              linkAlt: '', pictureUrls: [] } },
+              linkAlt: '', pictures: [] } },
     { name: 'numbers as text', data: { width: '200', effect: '12', speed: '2' },
       clip: { width: 200, effect: 12, speed: 2, steps: 40, lastStep: 41 } },
     { name: 'the last effect', data: { effect: 27 }, clip: { effect: 27 } },
@@ -50,8 +50,16 @@ describe('readClip takes the numbers as the movie reads them', () => {
       clip: { linkUrl: 'a.html?x=1', linkAlt: 'Click to see...' } },
     { name: 'link and caption that are no text', data: { linkUrl: 5, linkAlt: ['x'] }, clip: { linkUrl: '', linkAlt: '' } },
     { name: 'pictures: only text that is not empty', data: { pictures: ['a.jpg', '', 3, null, 'b%20c.jpg'] },
-      clip: { pictureUrls: ['a.jpg', 'b%20c.jpg'] } },
-    { name: 'pictures that are no list', data: { pictures: 'a.jpg' }, clip: { pictureUrls: [] } },
+      clip: { pictures: [{ url: 'a.jpg', caption: '', linkUrl: '' }, { url: 'b%20c.jpg', caption: '', linkUrl: '' }] } },
+    { name: 'pictures that are no list', data: { pictures: 'a.jpg' }, clip: { pictures: [] } },
+    { name: 'pictures with a caption and a link',
+      data: { pictures: [{ src: 'a.jpg', caption: 'Dawn\nat sea', linkUrl: 'a.html' }, { src: 'b.jpg', caption: 'Noon' },
+                         'c.jpg'] },
+      clip: { pictures: [{ url: 'a.jpg', caption: 'Dawn\nat sea', linkUrl: 'a.html' },
+                         { url: 'b.jpg', caption: 'Noon', linkUrl: '' }, { url: 'c.jpg', caption: '', linkUrl: '' }] } },
+    { name: 'pictures: captions and links that are no text, objects without a URL',
+      data: { pictures: [{ src: 'a.jpg', caption: 7, linkUrl: {} }, { caption: 'lost' }, { src: '' }, { src: 5 }] },
+      clip: { pictures: [{ url: 'a.jpg', caption: '', linkUrl: '' }] } },
   ];
   for (const { name, data, clip } of rows) {
     test(name, () => {
@@ -106,6 +114,44 @@ describe('picturesOf plays the pictures last first, and loops', () => {
     test(`transition ${transition} of ${count} pictures`, () => {
       assert.deepEqual(plain(vellixScene.picturesOf(transition, count)),
                        { oldIndex: pictures[0], newIndex: pictures[1] });
+    });
+  }
+});
+
+describe('the picture the show is on, and where a manual step takes it', () => {
+  // Pause 1 s (20 steps), speed 1: N = 20, the step runs 21 times, a cycle
+  // is 40 steps; 3 pictures, shown last first.
+  const clip = vellixScene.readClip({ pause: 1, speed: 1 });
+  const shownRows = [
+    { position: { transition: 0, stepsRun: 0 }, shown: 2, why: 'before the first transition: the last picture' },
+    { position: { transition: 0, stepsRun: 20 }, shown: 2, why: 'on its last step but one: still the old one' },
+    { position: { transition: 0, stepsRun: 21 }, shown: 1, why: 'once the transition has ended: the new one' },
+    { position: { transition: 2, stepsRun: 21 }, shown: 2, why: 'round again' },
+  ];
+  for (const { position, shown, why } of shownRows) {
+    test(`shownPicture: ${why}`, () => assert.equal(vellixScene.shownPicture(clip, position, 3), shown));
+  }
+
+  // Each row: where the show is, the direction, and the picture it lands on
+  // at the start of that picture's whole pause.
+  const stepRows = [
+    { position: { transition: 0, stepsRun: 0 }, direction: 1, shown: 1, why: 'next from the start' },
+    { position: { transition: 0, stepsRun: 7 }, direction: 1, shown: 1, why: 'next ends the transition under way' },
+    { position: { transition: 0, stepsRun: 21 }, direction: 1, shown: 0, why: 'next from the second picture' },
+    { position: { transition: 0, stepsRun: 0 }, direction: -1, shown: 0, why: 'back from the start goes round' },
+    { position: { transition: 1, stepsRun: 21 }, direction: -1, shown: 1, why: 'back from the first picture' },
+    { position: { transition: 1, stepsRun: 10 }, direction: -1, shown: 2, why: 'back from the middle of a transition' },
+  ];
+  for (const { position, direction, shown, why } of stepRows) {
+    test(`manualStepTime: ${why}`, () => {
+      const ms = vellixScene.manualStepTime(clip, position, direction, 3);
+      const landed = plain(vellixScene.positionAt(clip, ms));
+      assert.equal(vellixScene.shownPicture(clip, landed, 3), shown);
+      // The picture has just come: a whole pause lies ahead, with nothing moving.
+      const later = plain(vellixScene.positionAt(clip, ms + (clip.pauseSteps - 1) * 50));
+      assert.equal(vellixScene.shownPicture(clip, later, 3), shown);
+      assert.ok(later.stepsRun === clip.lastStep || later.stepsRun === 0, JSON.stringify(later));
+      assert.ok(ms >= 0);
     });
   }
 });

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <exiv2/exiv2.hpp>
+
+#include "tests/common/clip_files.h"
+
+// Small photographs carrying metadata, made with Exiv2's own API, and ones
+// whose metadata is broken, made by hand.
+
+// What a fixture's metadata holds; a null text is left out, so is an empty date.
+struct PhotoFixture {
+    QString xmpDescription;    // as x-default
+    QString xmpOtherLanguage;  // as de-DE
+    QByteArray iptcCaption;    // bytes, in whatever encoding the test wants
+    QByteArray exifDescription;
+    QByteArray dateTaken;  // "yyyy:MM:dd HH:mm:ss"
+};
+
+inline bool WritePhoto(const QString& path, const PhotoFixture& fixture)
+{
+    if (!WriteJpeg(path, 8, 6, Qt::darkYellow))
+        return false;
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        if (!fixture.xmpDescription.isNull() || !fixture.xmpOtherLanguage.isNull()) {
+            Exiv2::Value::AutoPtr value = Exiv2::Value::create(Exiv2::langAlt);
+            if (!fixture.xmpDescription.isNull())
+                value->read("lang=x-default " + fixture.xmpDescription.toStdString());
+            if (!fixture.xmpOtherLanguage.isNull())
+                value->read("lang=de-DE " + fixture.xmpOtherLanguage.toStdString());
+            Exiv2::XmpData xmp;
+            xmp.add(Exiv2::XmpKey("Xmp.dc.description"), value.get());
+            image->setXmpData(xmp);
+        }
+        if (!fixture.iptcCaption.isNull()) {
+            Exiv2::IptcData iptc;
+            iptc["Iptc.Application2.Caption"] = fixture.iptcCaption.toStdString();
+            image->setIptcData(iptc);
+        }
+        Exiv2::ExifData exif;
+        if (!fixture.exifDescription.isNull())
+            exif["Exif.Image.ImageDescription"] = fixture.exifDescription.toStdString();
+        if (!fixture.dateTaken.isNull())
+            exif["Exif.Photo.DateTimeOriginal"] = fixture.dateTaken.toStdString();
+        if (!exif.empty())
+            image->setExifData(exif);
+        image->writeMetadata();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// An APP1 or APP13 segment with the payload, as a JPEG carries it.
+inline QByteArray JpegSegment(char marker, const QByteArray& payload)
+{
+    const int length = int(payload.size()) + 2;
+    return QByteArray("\xFF", 1) + marker + char(length >> 8) + char(length & 0xFF) + payload;
+}
+
+// Metadata segments that promise more than they hold.
+inline QByteArray BrokenExifSegment()
+{
+    return JpegSegment('\xE1', QByteArray("Exif\0\0II*\0\xF0\xFF\xFF\x7F", 14) + QByteArray(40, '\x5A'));
+}
+inline QByteArray BrokenXmpSegment()
+{
+    return JpegSegment('\xE1', QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)
+                                   + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3"
+                                     ".org/1999/02/22-rdf-syntax-ns#\"><rdf:Description><dc:descr");
+}
+inline QByteArray BrokenIptcSegment()
+{
+    return JpegSegment('\xED', QByteArray("Photoshop 3.0\0008BIM\x04\x04\0\0\xFF\xFF\xFF\xF0\x1C\x02", 28));
+}
+
+// A small JPEG with the segments right after its start-of-image marker.
+inline bool WritePhotoWithSegments(const QString& path, const QByteArray& segments)
+{
+    if (!WriteJpeg(path, 8, 6, Qt::darkBlue))
+        return false;
+    const QByteArray jpeg = ReadBytes(path);
+    return WriteBytes(path, jpeg.left(2) + segments + jpeg.mid(2));
+}
