@@ -11,6 +11,6 @@ struct ClipImage {
     QImage hBitmap;        // for display only; may be null
     QString szFileName;    // name of its JPEG copy in the work directory, no directory part
     QSize size = QSize();  // the picture's own size; empty when not known (then the bitmap's)
-    QString strCaption;    // plain text, line breaks allowed; empty for none
-    QString strLinkUrl;    // where the web page leads while the picture shows; empty: the clip's link
+    QString strCaption{};  // plain text, line breaks allowed; empty for none
+    QString strLinkUrl{};  // where the web page leads while the picture shows; empty: the clip's link
 };

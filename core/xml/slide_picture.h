@@ -7,8 +7,8 @@
 // its own link, both empty when it has none.
 struct SlidePicture {
     QString src;
-    QString caption;
-    QString linkUrl;
+    QString caption{};
+    QString linkUrl{};
 
     friend bool operator==(const SlidePicture&, const SlidePicture&) = default;
 };

@@ -15,11 +15,11 @@
 
 // What a fixture's metadata holds; a null text is left out, so is an empty date.
 struct PhotoFixture {
-    QString xmpDescription;    // as x-default
-    QString xmpOtherLanguage;  // as de-DE
-    QByteArray iptcCaption;    // bytes, in whatever encoding the test wants
-    QByteArray exifDescription;
-    QByteArray dateTaken;  // "yyyy:MM:dd HH:mm:ss"
+    QString xmpDescription{};    // as x-default
+    QString xmpOtherLanguage{};  // as de-DE
+    QByteArray iptcCaption{};    // bytes, in whatever encoding the test wants
+    QByteArray exifDescription{};
+    QByteArray dateTaken{};  // "yyyy:MM:dd HH:mm:ss"
 };
 
 inline bool WritePhoto(const QString& path, const PhotoFixture& fixture)

@@ -100,6 +100,9 @@ void PlaybackPackage::Publish(const ClipToPublish& clip) const
                 WritePicture(file, TestPictures().at(number - 1));
         }
         doc.AddImage(ClipImage{QImage(), file});
+        if (const std::optional<SettingsRefusal> refusal =
+                doc.SetImageCaptionAndLink(int(index), clip.captions.value(index), clip.pictureLinks.value(index)))
+            Fail(QStringLiteral("cannot give %1 its caption and link: %2").arg(file, refusal->reason));
     }
     if (!doc.DoSave(PathOf(clip.name)) || !ui.errors.empty())
         Fail(QStringLiteral("cannot publish %1: %2")

@@ -38,6 +38,10 @@ struct ClipToPublish {
     // The pictures' file names, one per entry of pictures, when not the
     // numbered ones; a picture 0 is then left for the test to write.
     QStringList pictureNames{};
+    // The pictures' captions and own links, one per entry of pictures when
+    // given; an empty one gives none.
+    QStringList captions{};
+    QStringList pictureLinks{};
 };
 
 // One work directory as a save leaves it and the browser sees it: clips

@@ -45,11 +45,6 @@ struct ClipOfThree {
     QString Path() const { return dir.filePath(QStringLiteral("show.xml")); }
 };
 
-QString Text(const QString& path)
-{
-    return QString::fromUtf8(ReadBytes(path));
-}
-
 }  // namespace
 
 class TestPictureCaptions : public QObject

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(pCaption && pLink && pLength);
         QCOMPARE(pCaption->toPlainText(), QStringLiteral("Dawn\nat sea"));
         QCOMPARE(pLink->text(), QStringLiteral("a.html"));
-        QCOMPARE(pLength->text(), QStringLiteral("12 of 1000 characters"));
+        QCOMPARE(pLength->text(), QStringLiteral("11 of 1000 characters"));
         pCaption->setPlainText(QStringLiteral("😀 new"));
         QCOMPARE(pLength->text(), QStringLiteral("5 of 1000 characters"));
         pLink->setText(QStringLiteral("  b.html  "));

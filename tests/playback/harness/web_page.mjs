@@ -75,7 +75,8 @@ async function waitUntilSettled(page) {
 //   { shot: NAME }        photographs the area
 //   { press: KEY }        presses a key
 //   { hover: BOOL }       puts the mouse over the area, or away from it
-//   { record: LABEL }     notes the page's accessibility tree and the pause control's opacity
+//   { record: LABEL }     notes the page's accessibility tree, the pause control's opacity,
+//                         what the page last announced and where its link leads
 //   { visibility: STATE } "hidden" or "visible", as the browser tells a page
 //   { follow: HOW }       "mouse" clicks the middle of the area, a key name presses that
 //                         key; notes where the page went
@@ -115,6 +116,11 @@ export async function playWebPage(browser, origin, root, plan, outDir) {
             return toggle ? Number(getComputedStyle(toggle).opacity) : null;
           }),
           focused: await page.evaluate(() => document.activeElement?.id ?? ''),
+          announced: await page.evaluate(() => document.getElementById('announcer')?.textContent ?? null),
+          link: await page.evaluate(() => {
+            const link = document.getElementById('link');
+            return link ? { href: link.getAttribute('href'), title: link.title, target: link.target } : null;
+          }),
         });
       } else if (step.visibility !== undefined) {
         await page.evaluate(setVisibility, step.visibility);
