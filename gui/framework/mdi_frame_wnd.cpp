@@ -312,8 +312,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle()
     // While a clip window is maximised Qt keeps the same "name - [clip]"
     // form in step with the clip window's title, so both agree and neither
     // sets it again.
-    const QString title = MainFrameTitle(m_strBaseTitle, pDocument ? pFrame->windowTitle() : QString(),
-                                         pDocument && pFrame->isMaximized());
+    const QString title =
+        MainFrameTitle(m_strBaseTitle, pDocument ? pFrame->windowTitle() : QString(), pDocument && pFrame->isMaximized());
     // Every set reaches the window system, whose answer wakes the loop
     // again, so set only what changed.
     if (title != windowTitle())

@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(resolved.path(QUrl::FullyDecoded), QStringLiteral("/shows/") + clipFileName + ".web.html");
         QVERIFY(!resolved.hasQuery());
         QVERIFY(!resolved.hasFragment());
-        QVERIFY2(code.contains(
-                     QStringLiteral(" width=\"320\" height=\"240\" title=\"%1\"").arg(clipFileName.toHtmlEscaped())),
+        QVERIFY2(code.contains(QStringLiteral(" width=\"320\" height=\"240\" title=\"%1\"")
+                                   .arg(clipFileName.toHtmlEscaped())),
                  qPrintable(code));
     }
 

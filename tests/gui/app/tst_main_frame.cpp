@@ -812,7 +812,8 @@ private slots:
                                   << QStringList{"Untitled1.xml"};
         QTest::newRow("saved") << "Summer 2026.xml" << 1 << false << false << "VELLIX - Summer 2026.xml"
                                << QStringList{"Summer 2026.xml"};
-        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*" << QStringList{"Big.xml*"};
+        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*"
+                                  << QStringList{"Big.xml*"};
         QTest::newRow("maximised") << "Summer 2026.xml" << 1 << true << false << "VELLIX - [Summer 2026.xml]"
                                    << QStringList{"Summer 2026.xml"};
         QTest::newRow("maximised, modified")
@@ -824,8 +825,8 @@ private slots:
         QTest::newRow("empty title") << "" << 1 << false << false << "VELLIX - Untitled" << QStringList{"Untitled"};
         QTest::newRow("empty title, maximised, modified")
             << "" << 1 << true << true << "VELLIX - [Untitled*]" << QStringList{"Untitled*"};
-        QTest::newRow("marks in the name")
-            << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*" << QStringList{"a[*]%1.xml*"};
+        QTest::newRow("marks in the name") << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*"
+                                           << QStringList{"a[*]%1.xml*"};
     }
     void titlesInEveryState()
     {
@@ -863,8 +864,9 @@ private slots:
     void clipCommandsFromTheKeyboard()
     {
         ScriptedViewUi viewUi;
-        Program program(
-            [&viewUi](CDocument& document) { return new CTamselView(static_cast<CTamselDoc&>(document), viewUi); });
+        Program program([&viewUi](CDocument& document) {
+            return new CTamselView(static_cast<CTamselDoc&>(document), viewUi);
+        });
         QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
         // The first clip's settings came before its window was there.
         CMDIChildWnd* pFrame = program.NewClip();
