@@ -8,7 +8,7 @@
 set -eu
 cli=$1
 gui=$2
-source=$3
+source=$(cd "$3" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -38,7 +38,7 @@ page_commands=$(sed -n 's/^\.BI \([a-z][a-z-]*\) " clip\.xml.*/\1/p' "$page" | s
 [ "$(words $commands)" = "$(words $page_commands)" ] ||
     fail "vellix-cli --help has the commands $(words $commands)but vellix-cli.1 $(words $page_commands)"
 [ "$(words $expected_page_options)" = "$(words $(page_options "$page"))" ] ||
-    fail "vellix-cli --help has the options $(words $options)but vellix-cli.1 $(words $(page_options "$page"))"
+    fail "vellix-cli --help has the options $(words $expected_page_options)but vellix-cli.1 $(words $(page_options "$page"))"
 effects=$(printf '%s\n' "$usage" | sed -n 's/.*transition effect, \(0 to [0-9]*\).*/\1/p')
 grep -q "from $effects;" "$page" || fail "vellix-cli.1 does not give the effects as $effects"
 
@@ -71,8 +71,8 @@ last_effect=${effects##* }
     fail "the completion of --effect is not the effects $effects"
 
 # --- vellix(1) -----------------------------------------------------------------------
-gui_options=$(QT_QPA_PLATFORM=offscreen "$gui" --help | long_options)
-[ -n "$gui_options" ] || { echo "FAIL: no option in vellix --help"; exit 1; }
+gui_options=$("$gui" --help 2>"$work/vellix.err" | long_options)
+[ -n "$gui_options" ] || { cat "$work/vellix.err"; echo "FAIL: no option in vellix --help"; exit 1; }
 [ "$(words $gui_options)" = "$(words $(page_options "$source/docs/man/vellix.1.in"))" ] ||
     fail "vellix --help has the options $(words $gui_options)but vellix.1 $(words $(page_options "$source/docs/man/vellix.1.in"))"
 

@@ -13,7 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The programs run below keep their settings and caches in here.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-mkdir -m 700 "$HOME"
+export XDG_RUNTIME_DIR="$work/home/run"
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 
 status=0
 fail() {
@@ -74,12 +75,14 @@ awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print "FAIL: folder mode " $1 " " $3 }
     echo ./usr/bin/vellix-cli
     echo ./usr/share/applications/com.quorvane.vellix.desktop
     echo ./usr/share/bash-completion/completions/vellix-cli
+    echo ./usr/share/doc-base/vellix.vellix-manual
     echo ./usr/share/doc/vellix/changelog.Debian.gz
     echo ./usr/share/doc/vellix/copyright
     echo ./usr/share/doc/vellix/vellix.pdf
     for size in 16 22 24 32 48 64 128 256; do
         echo "./usr/share/icons/hicolor/${size}x${size}/apps/vellix.png"
     done
+    echo ./usr/share/lintian/overrides/vellix
     echo ./usr/share/man/man1/vellix-cli.1.gz
     echo ./usr/share/man/man1/vellix.1.gz
     echo ./usr/share/metainfo/com.quorvane.vellix.metainfo.xml
@@ -105,22 +108,33 @@ for program in vellix vellix-cli; do
     binary="$work/root/usr/bin/$program"
     file "$binary" | grep -q 'stripped' && ! file "$binary" | grep -q 'not stripped' ||
         fail "$program is not stripped"
+    ldd "$binary" >"$work/ldd"
+    : >"$work/needed"
     for soname in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        path=$(ldd "$binary" | awk -v lib="$soname" '$1 == lib { print $3 }')
-        [ -n "$path" ] || { fail "$program: $soname not found"; continue; }
-        # merged /usr: the package database may know the other spelling.
-        owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null ||
-                dpkg -S "$(readlink -f "$path")" 2>/dev/null || true)
-        owner=${owner%%:*}
-        if [ -z "$owner" ]; then
-            fail "$program: no package holds $path"
-        elif ! depends_on "$owner"; then
-            fail "$program links $soname of $owner, which Depends lacks"
-        elif ! field Depends | grep -q "$owner (>= "; then
-            fail "Depends names $owner without the version dpkg-shlibdeps works out"
+        # "soname => path (address)", or "path (address)" for the loader.
+        path=$(awk -v lib="$soname" '$1 == lib && $2 == "=>" { print $3 }
+                                     $1 ~ ("/" lib "$") { print $1 }' "$work/ldd")
+        if [ -n "$path" ]; then
+            # Merged /usr: the package database may know either spelling.
+            echo "*${path#/usr}" >>"$work/needed"
+        else
+            fail "$program: $soname not found"
         fi
     done
+    # One look-up for all: dpkg -S reads its whole database each time.
+    xargs dpkg -S <"$work/needed" >"$work/owners" 2>"$work/owners.err" || true
+    while read -r pattern; do
+        owner=$(awk -v p="${pattern#\*}" 'substr($2, length($2) - length(p) + 1) == p { print $1 }' "$work/owners" |
+                sed 's/:.*//' | head -n 1)
+        if [ -z "$owner" ]; then
+            fail "$program: no package holds ${pattern#\*}"
+        elif ! depends_on "$owner"; then
+            fail "$program links ${pattern#\*} of $owner, which Depends lacks"
+        fi
+    done <"$work/needed"
 done
+# The least versions come from the symbols the programs use.
+field Depends | grep -q 'libc6 (>= ' || fail "Depends has no version of libc6 worked out"
 
 # --- what the files say ----------------------------------------------------------
 doc="$work/root/usr/share/doc/vellix"
@@ -150,8 +164,11 @@ pictures="$source/tests/data/published-package"
 grep -qx 'images: 2' "$work/show.txt" || { cat "$work/show.txt"; fail "vellix-cli show does not list two pictures"; }
 
 # --- lintian -----------------------------------------------------------------------
-# Info tags are shown too; those kept are explained in packaging/lintian.md.
-if ! lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1; then
+# Info tags fail the test as well: each one kept is overridden in
+# packaging/lintian-overrides, with the reason. But a build tree for tests is
+# built without Debian's hardening flags, which tools/package.sh uses.
+if ! lintian --fail-on error,warning,info --display-info \
+        --suppress-tags hardening-no-bindnow,hardening-no-fortify-functions "$deb" >"$work/lintian.log" 2>&1; then
     fail "lintian:"
 fi
 grep -v '^running with root privileges' "$work/lintian.log" || true
