@@ -21,7 +21,7 @@ words() { printf '%s\n' "$@" | sort -u | tr '\n' ' '; }
 # The long options of a usage text, one a line.
 long_options() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
 # The long options of a manual page's source, where each dash is "\-".
-page_options() { grep -o -- '\\-\\-[a-z][a-z-]*' "$1" | sed 's/\\//g' | sort -u; }
+page_options() { grep -o -- '\\-\\-[a-z]\([a-z]\|\\-\)*' "$1" | sed 's/\\//g' | sort -u; }
 
 # --- vellix-cli(1) -------------------------------------------------------------
 usage=$("$cli" --help)
