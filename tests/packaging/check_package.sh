@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the Debian package from a built tree with CPack (nothing is rebuilt)
-# and checks what a Debian system gets from it: lintian finds no error and no
-# warning; the files are exactly those the package must hold, all under /usr;
+# and checks what a Debian system gets from it: lintian finds no error, no
+# warning and no info tag kept without a reason; the files are exactly those the package must hold, all under /usr;
 # the control fields name the section and a package for every library the
 # programs link; no maintainer script runs, so a purge leaves nothing behind;
 # and the programs run from the unpacked files.
