@@ -21,6 +21,7 @@ rm -f build-package/vellix_*.deb
 cpack --config build-package/CPackConfig.cmake -B build-package >/dev/null
 rm -rf build-package/_CPack_Packages
 for deb in build-package/vellix_*.deb; do
-    lintian --fail-on error,warning "$deb"
+    # Each info tag kept is overridden in packaging/lintian-overrides, with its reason.
+    lintian --fail-on error,warning,info "$deb"
     echo "Built $deb"
 done
