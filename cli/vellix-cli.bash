@@ -6,7 +6,7 @@ _vellix_cli()
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'new set add insert remove show html --help' -- "$cur"))
+        COMPREPLY=($(compgen -W 'new set add insert remove show html caption link sort --help' -- "$cur"))
         return
     fi
     # Every command's first argument is the clip file.
@@ -29,7 +29,12 @@ _vellix_cli()
             COMPREPLY=($(compgen -W '--width --height --pause --speed --effect --link' -- "$cur"))
             ;;
         add)
-            _filedir
+            # The option comes before the pictures.
+            if ((cword == 3)) && [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W '--no-captions' -- "$cur"))
+            else
+                _filedir
+            fi
             ;;
         insert)
             # The index comes before the pictures.
@@ -40,6 +45,9 @@ _vellix_cli()
             ;;
         html)
             ((cword == 3)) && COMPREPLY=($(compgen -W '--web --embed' -- "$cur"))
+            ;;
+        sort)
+            ((cword == 3)) && COMPREPLY=($(compgen -W 'date name mtime' -- "$cur"))
             ;;
     esac
 } &&
