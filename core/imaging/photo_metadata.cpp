@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <exiv2/exiv2.hpp>
@@ -80,9 +81,14 @@ QDateTime DateTaken(const Exiv2::ExifData& exif)
     return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
-// The file's metadata read, or null when it has none Exiv2 can read.
+// The file's metadata read, or null when it has none Exiv2 can read. A path
+// that is no readable file, such as a copy gone missing, is not handed to
+// Exiv2, which would build an error for it.
 Exiv2::Image::AutoPtr OpenMetadata(const QString& path)
 {
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return Exiv2::Image::AutoPtr();
     PrepareExiv2();
     try {
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
