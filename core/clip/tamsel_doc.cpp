@@ -174,6 +174,11 @@ QString CTamselDoc::GetImageFileName(int index) const
     return IsValidIndex(index) ? m_images[static_cast<size_t>(index)].szFileName : QString();
 }
 
+QString CTamselDoc::GetImageCopyPath(int index) const
+{
+    return IsValidIndex(index) ? CopyPathOf(m_images[static_cast<size_t>(index)].szFileName) : QString();
+}
+
 QStringList CTamselDoc::GetImageFileNames() const
 {
     QStringList names;

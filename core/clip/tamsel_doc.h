@@ -68,6 +68,8 @@ public:
     QString GetImageFileName(int index) const;
     // Every copy's name, in playing order.
     QStringList GetImageFileNames() const;
+    // The full path of the picture's JPEG copy; empty outside the list.
+    QString GetImageCopyPath(int index) const;
     // The index of the current picture; -1 when the clip is empty.
     int GetCurrentImage() const { return m_nCurrentImage; }
 

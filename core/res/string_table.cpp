@@ -31,6 +31,8 @@ const QHash<int, QString>& StringTable()
             {ID_MOVE_IMAGE_RIGHT,
              QStringLiteral("Move the current picture one place to the right (Ctrl+Shift+Right)\nMove Right")},
             {ID_CLIP_SETTINGS, QStringLiteral("Clip settings\nClip settings")},
+            {ID_VIEW_LIGHT_TABLE,
+             QStringLiteral("Show every picture of the clip at a glance, to put them in order (Ctrl+L)\nLight Table")},
             {ID_APP_HELP, QStringLiteral("Display help on Vellix")},
 
             // File

@@ -133,9 +133,9 @@ QString ShownTitle(const QWidget& window)
     return shown;
 }
 
-const QList<int> kToolbarCommands = {ID_FILE_NEW,   ID_FILE_OPEN,    ID_FILE_SAVE,    ID_CLIP_SETTINGS,
-                                     ID_ADD_IMAGE,  ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_FIRST_IMAGE,
-                                     ID_PREV_IMAGE, ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_LAST_IMAGE};
+const QList<int> kToolbarCommands = {
+    ID_FILE_NEW,    ID_FILE_OPEN,  ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_ADD_IMAGE,  ID_INSERT_IMAGE,    ID_REMOVE_IMAGE,
+    ID_FIRST_IMAGE, ID_PREV_IMAGE, ID_PLAY_CLIP, ID_NEXT_IMAGE,    ID_LAST_IMAGE, ID_VIEW_LIGHT_TABLE};
 
 }  // namespace
 
@@ -167,17 +167,17 @@ private slots:
                            "&Clip: &Play Clip\tF5|Clip &Settings...\tCtrl+Shift+S|-|&Add Image...|"
                            "&Insert Image...\tIns|&Remove Image\tDel|-|&First Image\tHome|Pre&vious Image\tLeft|"
                            "&Next Image\tRight|&Last Image\tEnd",
-                           "&View: &Toolbar|&Status Bar|Show HTML code",
-                           "&Window: &New Window|&Cascade|&Tile|&Arrange Icons", "&Help: Help|-|&About VELLIX..."}
-            << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_FILE_CLOSE,       ID_FILE_SAVE,
-                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,       ID_EDIT_UNDO,        ID_EDIT_REDO,
-                          ID_EDIT_CUT,         ID_EDIT_COPY,      ID_EDIT_PASTE,       ID_MOVE_IMAGE_LEFT,
-                          ID_MOVE_IMAGE_RIGHT, ID_PLAY_CLIP,      ID_CLIP_SETTINGS,    ID_ADD_IMAGE,
-                          ID_INSERT_IMAGE,     ID_REMOVE_IMAGE,   ID_FIRST_IMAGE,      ID_PREV_IMAGE,
-                          ID_NEXT_IMAGE,       ID_LAST_IMAGE,     ID_VIEW_TOOLBAR,     ID_VIEW_STATUS_BAR,
-                          ID_SHOW_HTML_CODE,
-                          ID_WINDOW_NEW,       ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,
-                          ID_APP_HELP,         ID_APP_ABOUT};
+                           "&View: &Toolbar|&Status Bar|Show HTML code|-|&Light Table\tCtrl+L",
+                           "&Window: &New Window|&Cascade|&Tile|&Arrange Icons",
+                           "&Help: Help|-|&About VELLIX..."}
+            << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,        ID_FILE_CLOSE,    ID_FILE_SAVE,
+                          ID_FILE_MRU_FIRST,   ID_APP_EXIT,         ID_EDIT_UNDO,     ID_EDIT_REDO,
+                          ID_EDIT_CUT,         ID_EDIT_COPY,        ID_EDIT_PASTE,    ID_MOVE_IMAGE_LEFT,
+                          ID_MOVE_IMAGE_RIGHT, ID_PLAY_CLIP,        ID_CLIP_SETTINGS, ID_ADD_IMAGE,
+                          ID_INSERT_IMAGE,     ID_REMOVE_IMAGE,     ID_FIRST_IMAGE,   ID_PREV_IMAGE,
+                          ID_NEXT_IMAGE,       ID_LAST_IMAGE,       ID_VIEW_TOOLBAR,  ID_VIEW_STATUS_BAR,
+                          ID_SHOW_HTML_CODE,   ID_VIEW_LIGHT_TABLE, ID_WINDOW_NEW,    ID_WINDOW_CASCADE,
+                          ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,   ID_APP_HELP,      ID_APP_ABOUT};
     }
 
     void menuFollowsTheActiveClipWindow()
@@ -258,7 +258,8 @@ private slots:
         QTest::addColumn<QList<int>>("expectedEnabled");
 
         const QList<int> noClip{ID_FILE_NEW, ID_FILE_OPEN};
-        const QList<int> emptyClip = noClip + QList<int>{ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_ADD_IMAGE};
+        const QList<int> emptyClip =
+            noClip + QList<int>{ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_ADD_IMAGE, ID_VIEW_LIGHT_TABLE};
         const QList<int> withPictures = emptyClip + QList<int>{ID_REMOVE_IMAGE, ID_PLAY_CLIP};
         // nPictures -1: no clip window at all.
         QTest::newRow("no clip") << true << -1 << -1 << noClip;
@@ -792,8 +793,7 @@ private slots:
                                   << QStringList{"Untitled1.xml"};
         QTest::newRow("saved") << "Summer 2026.xml" << 1 << false << false << "VELLIX - Summer 2026.xml"
                                << QStringList{"Summer 2026.xml"};
-        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*"
-                                  << QStringList{"Big.xml*"};
+        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*" << QStringList{"Big.xml*"};
         QTest::newRow("maximised") << "Summer 2026.xml" << 1 << true << false << "VELLIX - [Summer 2026.xml]"
                                    << QStringList{"Summer 2026.xml"};
         QTest::newRow("maximised, modified")
@@ -805,8 +805,8 @@ private slots:
         QTest::newRow("empty title") << "" << 1 << false << false << "VELLIX - Untitled" << QStringList{"Untitled"};
         QTest::newRow("empty title, maximised, modified")
             << "" << 1 << true << true << "VELLIX - [Untitled*]" << QStringList{"Untitled*"};
-        QTest::newRow("marks in the name") << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*"
-                                           << QStringList{"a[*]%1.xml*"};
+        QTest::newRow("marks in the name")
+            << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*" << QStringList{"a[*]%1.xml*"};
     }
     void titlesInEveryState()
     {
@@ -844,9 +844,8 @@ private slots:
     void clipCommandsFromTheKeyboard()
     {
         ScriptedViewUi viewUi;
-        Program program([&viewUi](CDocument& document) {
-            return new CTamselView(static_cast<CTamselDoc&>(document), viewUi);
-        });
+        Program program(
+            [&viewUi](CDocument& document) { return new CTamselView(static_cast<CTamselDoc&>(document), viewUi); });
         QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
         // The first clip's settings came before its window was there.
         CMDIChildWnd* pFrame = program.NewClip();
