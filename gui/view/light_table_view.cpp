@@ -71,7 +71,8 @@ CLightTableView::CLightTableView(CTamselDoc& document, ITamselViewUi& ui, CThumb
     connect(m_pGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CLightTableView::OnGridCurrentChanged);
     connect(m_pGrid, &CLightTableGrid::commandKey, this, &CLightTableView::RunCommand);
-    connect(m_pGrid, &QAbstractItemView::activated, this, [this] { ShowFilmView(*this); });
+    // Not activated(): some desktops activate items with a single click.
+    connect(m_pGrid, &QAbstractItemView::doubleClicked, this, [this] { ShowFilmView(*this); });
     // After the drop has ended: the source waits for its end, and the import
     // may ask and report.
     connect(m_pGrid, &CLightTableGrid::picturesDropped, this, [this](const QStringList& paths, int insertBefore) {

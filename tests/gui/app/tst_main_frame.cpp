@@ -30,6 +30,8 @@
 #include "gui/framework/recent_file_list.h"
 #include "gui/framework/status_bar.h"
 #include "gui/framework/win_app.h"
+#include "gui/view/light_table_grid.h"
+#include "gui/view/light_table_view.h"
 #include "gui/view/tamsel_view.h"
 #include "tests/common/clip_files.h"
 #include "tests/common/drag_and_drop.h"
@@ -564,6 +566,42 @@ private slots:
         QVERIFY(program.Frame().ExecuteCommand(ID_WINDOW_NEW));
         QVERIFY(program.Frame().MDIGetActive() != pSecond);
         QVERIFY(program.Frame().MDIGetActive()->isMaximized());
+    }
+
+    // Light Table opens a second window of the clip with the grid, maximised
+    // like New Window; the command there leads back to the film, and each
+    // time to the window already open.
+    void lightTableIsASecondWindowOfTheClip()
+    {
+        Program program(CreateTamselView);
+        CMDIChildWnd* pFilm = program.NewClip();
+        QVERIFY(pFilm);
+        CDocument* pDocument = pFilm->GetActiveDocument();
+        QVERIFY(!program.Frame().GetCommandAction(ID_VIEW_LIGHT_TABLE)->isChecked());
+
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        CMDIChildWnd* pTable = program.Frame().MDIGetActive();
+        QVERIFY(pTable != pFilm);
+        QVERIFY(qobject_cast<CLightTableView*>(pTable->GetActiveView()));
+        QCOMPARE(pTable->GetActiveDocument(), pDocument);
+        QVERIFY(pTable->isMaximized());
+        QVERIFY(program.Frame().GetCommandAction(ID_VIEW_LIGHT_TABLE)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), &static_cast<CLightTableView*>(pTable->GetActiveView())->GetGrid());
+
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        QCOMPARE(program.Frame().MDIGetActive(), pFilm);
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        QCOMPARE(program.Frame().MDIGetActive(), pTable);
+        QCOMPARE(program.app.GetDocTemplate()->GetFrames(*pDocument).size(), 2);
+
+        // Without a film window of the clip, one is made.
+        delete pFilm;
+        QCOMPARE(program.app.GetDocTemplate()->GetDocuments().size(), 1);
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        CMDIChildWnd* pNewFilm = program.Frame().MDIGetActive();
+        QVERIFY(qobject_cast<CTamselView*>(pNewFilm->GetActiveView()));
+        QCOMPARE(pNewFilm->GetActiveDocument(), pDocument);
+        QCOMPARE(program.app.GetDocTemplate()->GetFrames(*pDocument).size(), 2);
     }
 
     // The frame brings its menu, buttons and title up to date whenever the
