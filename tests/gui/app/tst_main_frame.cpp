@@ -246,7 +246,7 @@ private slots:
             shown << (pAction->isSeparator() ? QStringLiteral("-") : pAction->toolTip());
         QCOMPARE(shown, (QStringList{"New", "Open", "Save", "-", "Clip settings", "-", "Add image", "Insert image",
                                      "Remove image", "-", "First image", "Prev image", "Play clip", "Next image",
-                                     "Last image"}));
+                                     "Last image", "-", "Light Table"}));
         QCOMPARE(program.Frame().GetCommandAction(ID_ADD_IMAGE)->statusTip(),
                  QStringLiteral("Add new image to end list"));
         QCOMPARE(program.Frame().GetToolBar()->iconSize(), QSize(24, 24));
@@ -312,7 +312,7 @@ private slots:
         const QList<QPixmap> normal = LoadToolbarImageList(IDB_TOOLBAR_NORMAL, face);
         const QList<QPixmap> disabled = LoadToolbarImageList(IDB_TOOLBAR_DISABLED, face);
         const QList<QPixmap> hot = LoadToolbarImageList(IDB_TOOLBAR_HOT, face);
-        QCOMPARE(normal.size(), 12);
+        QCOMPARE(normal.size(), 13);
         for (int i = 0; i < kToolbarCommands.size(); ++i) {
             const QIcon icon = program.Frame().GetCommandAction(kToolbarCommands[i])->icon();
             const QSize size(24, 24);
@@ -340,7 +340,7 @@ private slots:
         for (const auto& look : looks) {
             const QList<QPixmap> plain = LoadToolbarImageList(look.nBitmap, face);
             const QList<QPixmap> doubled = LoadToolbarImageList(look.nBitmap, face, 2);
-            QCOMPARE(doubled.size(), 12);
+            QCOMPARE(doubled.size(), 13);
             for (int i = 0; i < kToolbarCommands.size(); ++i) {
                 const QIcon icon = program.Frame().GetCommandAction(kToolbarCommands[i])->icon();
                 const QPixmap shown = icon.pixmap(QSize(24, 24), 2.0, look.mode);
@@ -586,7 +586,7 @@ private slots:
         QCOMPARE(pTable->GetActiveDocument(), pDocument);
         QVERIFY(pTable->isMaximized());
         QVERIFY(program.Frame().GetCommandAction(ID_VIEW_LIGHT_TABLE)->isChecked());
-        QCOMPARE(QApplication::focusWidget(), &static_cast<CLightTableView*>(pTable->GetActiveView())->GetGrid());
+        QCOMPARE(program.Frame().focusWidget(), &static_cast<CLightTableView*>(pTable->GetActiveView())->GetGrid());
 
         QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
         QCOMPARE(program.Frame().MDIGetActive(), pFilm);
