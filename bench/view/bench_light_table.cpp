@@ -191,6 +191,20 @@ double DjpegSeconds(const QStringList& files)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// One thread's cost of a thumbnail made from the copy, against djpeg's
+// full decode of the same copies.
+void BenchOneThumbnail(const QStringList& photos)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& photo : photos)
+        CThumbnailCache::Make(photo);
+    const double made = double(timer.nsecsElapsed()) / 1e9;
+    const double djpeg = DjpegSeconds(photos);
+    std::printf("a thumbnail made in one thread: %6.1f ms, djpeg's full decode %6.1f ms, ratio %5.3f\n",
+                1e3 * made / double(photos.size()), 1e3 * djpeg / double(photos.size()), made / djpeg);
+}
+
 void BenchOpening(const QString& folder, const QStringList& names)
 {
     CTamselDoc doc;
@@ -254,6 +268,7 @@ void BenchScrolling(const QString& folder, const QStringList& names)
     BlitWidget blit;
     blit.resize(kViewSize);
     blit.show();
+    QCoreApplication::processEvents();
     std::vector<double> blitCpu;
     for (int i = 0; i < 40; ++i) {
         const double start = ThreadCpuMs();
@@ -296,12 +311,24 @@ int ChildMemory(const QString& folder, const QStringList& names, bool bLightTabl
     return 0;
 }
 
-double PeakMegabytes(const std::function<int()>& child)
+// Runs this program again in a child process, as a child of the memory
+// figure (a process that has threads cannot go on safely after a bare fork);
+// its peak memory in MB, or -1.
+double PeakMegabytes(const QStringList& childArgs)
 {
+    std::vector<QByteArray> bytes{QCoreApplication::applicationFilePath().toLocal8Bit()};
+    for (const QString& arg : childArgs)
+        bytes.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
     std::fflush(stdout);
     const pid_t pid = fork();
-    if (pid == 0)
-        _exit(child());
+    if (pid == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
     int status = 0;
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -309,16 +336,20 @@ double PeakMegabytes(const std::function<int()>& child)
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void BenchMemory(const QString& folder, const QStringList& names)
+void BenchMemory(const QString& folder, int nCount)
 {
-    const double film = PeakMegabytes([&] { return ChildMemory(folder, names, false); });
-    const double cold = PeakMegabytes([&] { return ChildMemory(folder, names, true); });
-    const double warm = PeakMegabytes([&] { return ChildMemory(folder, names, true); });
-    std::printf("peak memory with %d pictures: film view alone %6.1f MB\n", int(names.size()), film);
+    const auto child = [&](const char* what) {
+        return PeakMegabytes(
+            {QStringLiteral("--memory-child"), QString::fromLatin1(what), folder, QString::number(nCount)});
+    };
+    const double film = child("film");
+    const double cold = child("table");
+    const double warm = child("table");
+    std::printf("peak memory with %d pictures: film view alone %6.1f MB\n", nCount, film);
     std::printf("  with the light table, thumbnails made  %6.1f MB, %+6.1f MB (ratio %4.2f; goal +60 MB: %s)\n", cold,
-                cold - film, cold / film, Verdict(cold - film <= 60));
+                cold - film, cold / film, Verdict(film > 0 && cold > 0 && cold - film <= 60));
     std::printf("  with the light table, from the cache   %6.1f MB, %+6.1f MB (ratio %4.2f; goal +60 MB: %s)\n", warm,
-                warm - film, warm / film, Verdict(warm - film <= 60));
+                warm - film, warm / film, Verdict(film > 0 && warm > 0 && warm - film <= 60));
 }
 
 void BenchDragging(const QString& folder, const QStringList& names)
@@ -393,9 +424,18 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     if (app.arguments().contains(QStringLiteral("--quick")))
         options = Options{4, 100, 300};
+
+    // A child of the memory figure: --memory-child film|table <folder> <count>.
+    if (const QStringList args = app.arguments(); args.size() == 5 && args[1] == QStringLiteral("--memory-child")) {
+        QStringList names;
+        for (int i = 0; i < args[4].toInt(); ++i)
+            names << QStringLiteral("p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        return ChildMemory(args[3], names, args[2] == QStringLiteral("table"));
+    }
 
     QTemporaryDir work;
     QStringList photos;
@@ -412,9 +452,10 @@ int main(int argc, char* argv[])
     if (openNames.isEmpty() || largeNames.isEmpty())
         return 1;
 
+    BenchOneThumbnail(photos);
     BenchOpening(openFolder, openNames);
     BenchScrolling(openFolder, openNames);
-    BenchMemory(largeFolder, largeNames);
+    BenchMemory(largeFolder, int(largeNames.size()));
     BenchDragging(largeFolder, largeNames);
     return 0;
 }

@@ -129,29 +129,41 @@ bool CThumbnailCache::Write(const QString& path, ThumbnailSize size, const QImag
 
 Thumbnail CThumbnailCache::Get(const QString& path, ThumbnailSize size) const
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {QImage(), QStringLiteral("The picture's copy %1 is missing.").arg(QDir::toNativeSeparators(path))};
     if (QImage kept = Read(path, size); !kept.isNull())
         return {kept, QString()};
+    const ThumbnailPair made = Make(path);
+    Keep(path, made);
+    return made.Of(size);
+}
 
+ThumbnailPair CThumbnailCache::Make(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {QImage(), QImage(),
+                QStringLiteral("The picture's copy %1 is missing.").arg(QDir::toNativeSeparators(path))};
     QByteArray bytes;
     try {
         bytes = ReadWholeFile(path, kMaxCopyBytes);
     } catch (const CFileException& e) {
-        return {QImage(), e.GetErrorMessage()};
+        return {QImage(), QImage(), e.GetErrorMessage()};
     }
     const QSize largeBox(ThumbnailPixels(ThumbnailSize::Large), ThumbnailPixels(ThumbnailSize::Large));
     const DecodeResult decoded = DecodeJpeg(bytes, PictureSizeLimits(), largeBox);
     if (decoded.image.isNull())
-        return {QImage(), QStringLiteral("The picture's copy %1 cannot be read: %2")
-                              .arg(QDir::toNativeSeparators(path), decoded.strError)};
+        return {QImage(), QImage(),
+                QStringLiteral("The picture's copy %1 cannot be read: %2")
+                    .arg(QDir::toNativeSeparators(path), decoded.strError)};
     // One decode serves both sizes: zooming in later finds the large one made.
-    const QImage large = ScaleToFit(decoded.image, ThumbnailSize::Large);
-    const QImage normal = ScaleToFit(decoded.image, ThumbnailSize::Normal);
-    Write(path, ThumbnailSize::Large, large);
-    Write(path, ThumbnailSize::Normal, normal);
-    return {size == ThumbnailSize::Large ? large : normal, QString()};
+    return {ScaleToFit(decoded.image, ThumbnailSize::Normal), ScaleToFit(decoded.image, ThumbnailSize::Large),
+            QString()};
+}
+
+void CThumbnailCache::Keep(const QString& path, const ThumbnailPair& pair) const
+{
+    if (!pair.large.isNull())
+        Write(path, ThumbnailSize::Large, pair.large);
+    if (!pair.normal.isNull())
+        Write(path, ThumbnailSize::Normal, pair.normal);
 }
 
 QImage CThumbnailCache::ScaleToFit(const QImage& picture, ThumbnailSize size)
@@ -159,8 +171,13 @@ QImage CThumbnailCache::ScaleToFit(const QImage& picture, ThumbnailSize size)
     const int nMax = ThumbnailPixels(size);
     if (picture.width() <= nMax && picture.height() <= nMax)
         return picture;
-    // A long, thin picture keeps at least one pixel across.
+    // A long, thin picture keeps at least one pixel across. Qt's smooth
+    // scaling averages areas only in its 32-bit forms.
     const double scale = double(nMax) / qMax(picture.width(), picture.height());
     const QSize fitted(qMax(1, qRound(picture.width() * scale)), qMax(1, qRound(picture.height() * scale)));
-    return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage::Format format =
+        picture.format() == QImage::Format_Grayscale8 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(format);
 }

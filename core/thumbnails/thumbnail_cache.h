@@ -19,6 +19,15 @@ struct Thumbnail {
     QString error;  // for the user, when image is null
 };
 
+// Both sizes of a file's thumbnail, made from one decode, or why there are none.
+struct ThumbnailPair {
+    QImage normal;
+    QImage large;
+    QString error;
+
+    Thumbnail Of(ThumbnailSize size) const { return {size == ThumbnailSize::Large ? large : normal, error}; }
+};
+
 // The thumbnail cache that file managers share (the freedesktop Thumbnail
 // Managing Standard): PNG files in the folders "normal" (128 pixels) and
 // "large" (256 pixels), each named by the MD5 of the file's URI and carrying
@@ -48,10 +57,13 @@ public:
     // Keeps a thumbnail (at most the size's square) of the file; false when it
     // cannot be written, which only costs making it again later.
     bool Write(const QString& path, ThumbnailSize size, const QImage& thumbnail) const;
-    // The kept thumbnail, else one made now from the JPEG file (decoded at
-    // the smallest DCT scale that covers the large size, never at full size),
-    // kept in both sizes.
+    // The kept thumbnail, else one made now (Make) and kept in both sizes.
     Thumbnail Get(const QString& path, ThumbnailSize size) const;
+    // Makes both sizes from the JPEG file, decoded at the smallest DCT scale
+    // that covers the large size, never at full size; keeps nothing.
+    static ThumbnailPair Make(const QString& path);
+    // Keeps both sizes of a pair that was made.
+    void Keep(const QString& path, const ThumbnailPair& pair) const;
 
     // The picture scaled to fit the size's square, never enlarged.
     static QImage ScaleToFit(const QImage& picture, ThumbnailSize size);

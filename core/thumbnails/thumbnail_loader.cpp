@@ -88,19 +88,30 @@ void CThumbnailLoader::RunNext()
         job = std::move(m_pQueue->waiting.front());
         m_pQueue->waiting.pop_front();
     }
-    const Thumbnail thumbnail = m_cache.Get(job.path, job.size);
-    const QImage image = thumbnail.image.convertToFormat(QImage::Format_RGB32);
+    QImage image = m_cache.Read(job.path, job.size);
+    ThumbnailPair made;
+    if (image.isNull()) {
+        made = CThumbnailCache::Make(job.path);
+        image = made.Of(job.size).image;
+    }
+    Deliver(job.path, job.size, image.convertToFormat(QImage::Format_RGB32), made.error);
+    // Written once the grid has it: the files are for the next time.
+    m_cache.Keep(job.path, made);
+}
+
+void CThumbnailLoader::Deliver(const QString& path, ThumbnailSize size, const QImage& image, const QString& error)
+{
     // Delivered on the loader's thread, and pending until then, so that it is
     // not asked for again meanwhile; a loader gone by then takes its queued
     // answers with it.
     QMetaObject::invokeMethod(
         this,
-        [this, job, image, error = thumbnail.error] {
+        [this, path, size, image, error] {
             {
                 std::lock_guard lock(m_pQueue->mutex);
-                m_pQueue->pending.remove(JobKey(job.path, job.size));
+                m_pQueue->pending.remove(JobKey(path, size));
             }
-            emit ready(job.path, job.size, image, error);
+            emit ready(path, size, image, error);
         },
         Qt::QueuedConnection);
 }

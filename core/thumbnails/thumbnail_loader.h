@@ -45,6 +45,7 @@ private:
     struct Queue;
 
     void RunNext();
+    void Deliver(const QString& path, ThumbnailSize size, const QImage& image, const QString& error);
 
     CThumbnailCache m_cache;
     std::shared_ptr<Queue> m_pQueue;
