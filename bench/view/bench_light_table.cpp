@@ -32,6 +32,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -76,8 +77,33 @@ const char* Verdict(bool bMet)
     return bMet ? "met" : "MISSED";
 }
 
-// A photograph-like picture: smooth gradients under fine noise, a different
-// one for every seed, as a quality-90 copy of the import.
+// A hash of a lattice point, 0 to 1.
+double LatticeValue(int x, int y, int seed)
+{
+    quint32 h = quint32(x) * 374761393u + quint32(y) * 668265263u + quint32(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return double(h ^ (h >> 16)) / 4294967295.0;
+}
+
+// Value noise: random values on a lattice of the spacing, smoothly blended.
+double ValueNoise(int x, int y, int spacing, int seed)
+{
+    const int ix = x / spacing;
+    const int iy = y / spacing;
+    const double fx = double(x % spacing) / spacing;
+    const double fy = double(y % spacing) / spacing;
+    const double sx = fx * fx * (3 - 2 * fx);
+    const double sy = fy * fy * (3 - 2 * fy);
+    const double top = LatticeValue(ix, iy, seed) * (1 - sx) + LatticeValue(ix + 1, iy, seed) * sx;
+    const double bottom = LatticeValue(ix, iy + 1, seed) * (1 - sx) + LatticeValue(ix + 1, iy + 1, seed) * sx;
+    return top * (1 - sy) + bottom * sy;
+}
+
+// A photograph-like picture, a different one for every seed: broad areas of
+// colour with detail at every scale, finer detail weaker (as in photos of
+// landscapes and people), and a little sensor noise; as a quality-90 copy of
+// the import. Such a copy takes about as many bytes as a camera's JPEG of the
+// same size.
 bool WritePhoto(const QString& path, int seed)
 {
     QImage photo(kPhotoSize, QImage::Format_RGB888);
@@ -85,11 +111,14 @@ bool WritePhoto(const QString& path, int seed)
     for (int y = 0; y < photo.height(); ++y) {
         uchar* line = photo.scanLine(y);
         for (int x = 0; x < photo.width(); ++x) {
+            const double detail = 70 * ValueNoise(x, y, 400, seed) + 40 * ValueNoise(x, y, 60, seed + 1)
+                                  + 22 * ValueNoise(x, y, 9, seed + 2) + 10 * ValueNoise(x, y, 2, seed + 3);
             noise = noise * 1664525u + 1013904223u;
-            const int jitter = int(noise >> 28) - 8;
-            line[3 * x] = uchar(std::clamp((x * 255 / kPhotoSize.width() + seed * 40) % 256 + jitter, 0, 255));
-            line[3 * x + 1] = uchar(std::clamp(y * 255 / kPhotoSize.height() - jitter, 0, 255));
-            line[3 * x + 2] = uchar(std::clamp(((x + y + seed * 300) % 512) / 2 + jitter, 0, 255));
+            const double grain = double(int(noise >> 29) - 4) * 0.6;
+            const double hue = ValueNoise(x, y, 900, seed + 4);
+            line[3 * x] = uchar(std::clamp(int(detail * (0.6 + 0.8 * hue) + grain), 0, 255));
+            line[3 * x + 1] = uchar(std::clamp(int(detail * 0.9 + 20 + grain), 0, 255));
+            line[3 * x + 2] = uchar(std::clamp(int(detail * (1.4 - 0.8 * hue) + grain), 0, 255));
         }
     }
     QFile file(path);
@@ -127,7 +156,9 @@ void WaitForVisibleThumbnails(CLightTableView& view)
 {
     CLightTableGrid& grid = view.GetGrid();
     for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Waits for the answers rather than polls, which would take a core
+        // from the threads that make the thumbnails.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const auto [first, last] = grid.VisibleRows();
         bool bAll = true;
         for (int row = first; row <= last && bAll; ++row) {
@@ -195,14 +226,25 @@ double DjpegSeconds(const QStringList& files)
 // full decode of the same copies.
 void BenchOneThumbnail(const QStringList& photos)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double cpuStart = ThreadCpuMs();
     for (const QString& photo : photos)
         CThumbnailCache::Make(photo);
-    const double made = double(timer.nsecsElapsed()) / 1e9;
-    const double djpeg = DjpegSeconds(photos);
-    std::printf("a thumbnail made in one thread: %6.1f ms, djpeg's full decode %6.1f ms, ratio %5.3f\n",
-                1e3 * made / double(photos.size()), 1e3 * djpeg / double(photos.size()), made / djpeg);
+    const double madeMs = (ThreadCpuMs() - cpuStart) / double(photos.size());
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    DjpegSeconds(photos);
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    const double djpegMs =
+        (ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime)) / double(photos.size());
+    qint64 nBytes = 0;
+    for (const QString& photo : photos)
+        nBytes += QFileInfo(photo).size();
+    std::printf(
+        "photos of %.1f MB on average; a thumbnail made in one thread: %6.1f ms CPU, djpeg's full decode "
+        "%6.1f ms CPU, ratio %5.3f\n",
+        double(nBytes) / double(photos.size()) / 1e6, madeMs, djpegMs, madeMs / djpegMs);
 }
 
 void BenchOpening(const QString& folder, const QStringList& names)
@@ -394,9 +436,14 @@ void BenchDragging(const QString& folder, const QStringList& names)
         QCoreApplication::processEvents();
         std::unique_ptr<QMimeData> pData(view.GetModel().mimeData(grid.selectionModel()->selectedIndexes()));
         const QPoint point = grid.visualRect(view.GetModel().index(nTarget)).topLeft() + QPoint(3, 3);
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
         QElapsedTimer timer;
         timer.start();
-        QDropEvent drop(QPointF(point), Qt::MoveAction | Qt::CopyAction, pData.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(point, actions, pData.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid.viewport(), &enter);
+        QDragMoveEvent move(point, actions, pData.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid.viewport(), &move);
+        QDropEvent drop(QPointF(point), actions, pData.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(grid.viewport(), &drop);
         QCoreApplication::processEvents();
         grid.viewport()->repaint();

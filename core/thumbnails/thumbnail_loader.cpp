@@ -19,10 +19,21 @@ QString JobKey(const QString& path, ThumbnailSize size)
 
 }  // namespace
 
+// Thumbnails made wait here to be written to the cache until no request
+// waits, so that writing never delays one that is wanted now; but never more
+// than this many.
+constexpr size_t kMaxUnwritten = 32;
+
+struct Unwritten {
+    QString path;
+    ThumbnailPair pair;
+};
+
 struct CThumbnailLoader::Queue {
     mutable std::mutex mutex;
     std::deque<Job> waiting;
     QSet<QString> pending;  // keys waiting or running
+    std::vector<Unwritten> unwritten;
 };
 
 CThumbnailLoader::CThumbnailLoader(CThumbnailCache cache, QObject* parent)
@@ -40,6 +51,8 @@ CThumbnailLoader::~CThumbnailLoader()
         m_pQueue->waiting.clear();
     }
     m_pool.waitForDone();
+    for (const Unwritten& made : m_pQueue->unwritten)
+        m_cache.Keep(made.path, made.pair);
 }
 
 void CThumbnailLoader::Request(const QString& path, ThumbnailSize size)
@@ -76,6 +89,13 @@ int CThumbnailLoader::GetPendingCount() const
 void CThumbnailLoader::WaitForDone()
 {
     m_pool.waitForDone();
+    std::vector<Unwritten> toWrite;
+    {
+        std::lock_guard lock(m_pQueue->mutex);
+        toWrite.swap(m_pQueue->unwritten);
+    }
+    for (const Unwritten& unwritten : toWrite)
+        m_cache.Keep(unwritten.path, unwritten.pair);
 }
 
 void CThumbnailLoader::RunNext()
@@ -95,8 +115,17 @@ void CThumbnailLoader::RunNext()
         image = made.Of(job.size).image;
     }
     Deliver(job.path, job.size, image.convertToFormat(QImage::Format_RGB32), made.error);
-    // Written once the grid has it: the files are for the next time.
-    m_cache.Keep(job.path, made);
+    // The files are for the next time: written once nothing waits.
+    std::vector<Unwritten> toWrite;
+    {
+        std::lock_guard lock(m_pQueue->mutex);
+        if (!made.normal.isNull())
+            m_pQueue->unwritten.push_back({job.path, made});
+        if (m_pQueue->waiting.empty() || m_pQueue->unwritten.size() >= kMaxUnwritten)
+            toWrite.swap(m_pQueue->unwritten);
+    }
+    for (const Unwritten& unwritten : toWrite)
+        m_cache.Keep(unwritten.path, unwritten.pair);
 }
 
 void CThumbnailLoader::Deliver(const QString& path, ThumbnailSize size, const QImage& image, const QString& error)

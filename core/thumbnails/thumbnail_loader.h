@@ -14,14 +14,16 @@
 // per core), and hands each to the thread that asked, through ready(). The
 // requests wait in the order they came; those no longer wanted can be dropped
 // before they begin, so a grid scrolled on quickly does not wait for the
-// pictures it left behind.
+// pictures it left behind. Thumbnails made are written to the cache once no
+// request waits.
 class CThumbnailLoader : public QObject
 {
     Q_OBJECT
 
 public:
     explicit CThumbnailLoader(CThumbnailCache cache, QObject* parent = nullptr);
-    // Drops what waits and lets what runs finish; its answers go nowhere.
+    // Drops what waits and lets what runs finish; its answers go nowhere,
+    // what was made goes into the cache.
     ~CThumbnailLoader() override;
 
     // Asks for the thumbnail of the file at path; one that waits or runs
@@ -32,7 +34,7 @@ public:
     // Requests waiting or running.
     int GetPendingCount() const;
     // Waits until nothing is pending any more (the answers still come
-    // through the event loop).
+    // through the event loop) and every thumbnail made is in the cache.
     void WaitForDone();
 
     const CThumbnailCache& GetCache() const { return m_cache; }

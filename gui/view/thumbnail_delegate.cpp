@@ -43,9 +43,13 @@ QSize CThumbnailDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     return CellSize(option.fontMetrics);
 }
 
-QPixmap CThumbnailDelegate::Fitted(const QImage& thumbnail, const QString& key, QSize box, qreal ratio) const
+QSize CThumbnailDelegate::FittedPixels(QSize thumbnail, QSize box, qreal ratio)
 {
-    const QSize pixels = thumbnail.size().scaled(box * ratio, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return thumbnail.scaled(box * ratio, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QPixmap CThumbnailDelegate::Fitted(const QImage& thumbnail, const QString& key, QSize pixels, qreal ratio) const
+{
     const QString cacheKey = key + u'@' + QString::number(pixels.width()) + u'x' + QString::number(pixels.height());
     if (const QPixmap* pFitted = m_scaled.object(cacheKey))
         return *pFitted;
@@ -96,12 +100,16 @@ void CThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const auto state = CLightTableModel::ThumbnailState(index.data(CLightTableModel::ThumbnailStateRole).toInt());
     if (!thumbnail.isNull()) {
         const qreal ratio = painter->device()->devicePixelRatioF();
-        const QPixmap fitted =
-            Fitted(thumbnail, index.data(CLightTableModel::CopyPathRole).toString(), box.size(), ratio);
-        const QSize shown = (QSizeF(fitted.size()) / ratio).toSize();
+        const QSize pixels = FittedPixels(thumbnail.size(), box.size(), ratio);
+        const QSize shown = (QSizeF(pixels) / ratio).toSize();
         const QPoint topLeft(box.left() + (box.width() - shown.width()) / 2,
                              box.top() + (box.height() - shown.height()) / 2);
-        painter->drawPixmap(topLeft, fitted);
+        // A thumbnail that fits as it is is drawn as it is, not kept twice.
+        if (pixels == thumbnail.size())
+            painter->drawImage(QRect(topLeft, shown), thumbnail);
+        else
+            painter->drawPixmap(
+                topLeft, Fitted(thumbnail, index.data(CLightTableModel::CopyPathRole).toString(), pixels, ratio));
     } else {
         DrawPlaceholder(*painter, box, state == CLightTableModel::ThumbnailState::Failed);
     }

@@ -38,8 +38,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    // The thumbnail as it is drawn into the square: scaled once and kept.
-    QPixmap Fitted(const QImage& thumbnail, const QString& key, QSize box, qreal ratio) const;
+    // The size in pixels of the thumbnail fitted into the square.
+    static QSize FittedPixels(QSize thumbnail, QSize box, qreal ratio);
+    // The thumbnail scaled to that size: scaled once and kept.
+    QPixmap Fitted(const QImage& thumbnail, const QString& key, QSize pixels, qreal ratio) const;
     void DrawPlaceholder(QPainter& painter, const QRect& box, bool bFailed) const;
 
     int m_nZoom = kDefaultZoom;

@@ -59,6 +59,7 @@ void Settle(CLightTableView& view)
             break;
         loader.WaitForDone();
     }
+    loader.WaitForDone();
     QCoreApplication::processEvents();
 }
 
