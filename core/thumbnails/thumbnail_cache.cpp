@@ -12,7 +12,6 @@
 #include <QUrl>
 
 #include "core/imaging/jpeg_decoder.h"
-#include "core/util/file_io.h"
 
 namespace {
 
@@ -141,14 +140,28 @@ ThumbnailPair CThumbnailCache::Make(const QString& path)
     if (!QFileInfo::exists(path))
         return {QImage(), QImage(),
                 QStringLiteral("The picture's copy %1 is missing.").arg(QDir::toNativeSeparators(path))};
-    QByteArray bytes;
-    try {
-        bytes = ReadWholeFile(path, kMaxCopyBytes);
-    } catch (const CFileException& e) {
-        return {QImage(), QImage(), e.GetErrorMessage()};
-    }
+    // Mapped, not read: a grid of photos would otherwise leave each thread's
+    // heap as large as the largest copy it read.
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxCopyBytes || !file.open(QIODevice::ReadOnly))
+        return {QImage(), QImage(),
+                QStringLiteral("The picture's copy %1 cannot be read: %2")
+                    .arg(QDir::toNativeSeparators(path), info.isFile() && info.size() > kMaxCopyBytes
+                                                             ? QStringLiteral("it is too large")
+                                                         : info.isFile() ? file.errorString()
+                                                                         : QStringLiteral("it is no regular file"))};
+    const qint64 nSize = file.size();
+    const uchar* pBytes = nSize > 0 ? file.map(0, nSize) : nullptr;
+    if (!pBytes)
+        return {
+            QImage(), QImage(),
+            QStringLiteral("The picture's copy %1 cannot be read: %2")
+                .arg(QDir::toNativeSeparators(path), nSize == 0 ? QStringLiteral("it is empty") : file.errorString())};
     const QSize largeBox(ThumbnailPixels(ThumbnailSize::Large), ThumbnailPixels(ThumbnailSize::Large));
-    const DecodeResult decoded = DecodeJpeg(bytes, PictureSizeLimits(), largeBox);
+    const DecodeResult decoded =
+        DecodeJpeg(QByteArrayView(reinterpret_cast<const char*>(pBytes), nSize), PictureSizeLimits(), largeBox);
+    file.unmap(const_cast<uchar*>(pBytes));
     if (decoded.image.isNull())
         return {QImage(), QImage(),
                 QStringLiteral("The picture's copy %1 cannot be read: %2")

@@ -34,7 +34,7 @@ public:
     // document and which rows, so that a drop into the same clip moves them.
     static const QString kPictureRowsMimeType;
     // The thumbnails held in memory, in bytes, at most.
-    static constexpr qint64 kThumbnailBudget = qint64(24) << 20;
+    static constexpr qint64 kThumbnailBudget = qint64(16) << 20;
 
     CLightTableModel(CTamselDoc& document, CThumbnailCache cache, QObject* parent = nullptr);
     ~CLightTableModel() override;
@@ -74,8 +74,7 @@ public:
     qint64 GetHeldThumbnailBytes() const;
 
     // Brings the rows in line with the document's pictures, telling the
-    // views what changed; done on every change of the document, and by a
-    // view that hears of the change first.
+    // views what changed; done on every change of the document.
     void SyncWithDocument();
 
 private:

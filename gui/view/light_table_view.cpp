@@ -15,6 +15,7 @@
 
 #include "core/clip/picture_block_move.h"
 #include "core/clip/tamsel_doc.h"
+#include "core/framework/document.h"
 #include "core/res/resource_ids.h"
 #include "gui/framework/cmd_target.h"
 #include "gui/framework/mdi_frame_wnd.h"
@@ -65,6 +66,9 @@ CLightTableView::CLightTableView(CTamselDoc& document, ITamselViewUi& ui, CThumb
     pLayout->addWidget(m_pGrid, 1);
     pLayout->addLayout(pBar);
     setFocusProxy(m_pGrid);
+    // The view hears of a change after its model, which is in step by then.
+    disconnect(&document, &CDocument::contentChanged, this, nullptr);
+    connect(&document, &CDocument::contentChanged, this, [this](const QObject* pSender) { OnUpdate(pSender); });
 
     connect(m_pZoomSlider, &QSlider::valueChanged, this, &CLightTableView::SetZoom);
     connect(m_pGrid, &CLightTableGrid::zoomRequested, this, &CLightTableView::SetZoom);
@@ -186,8 +190,6 @@ int CLightTableView::GetZoom() const
 
 void CLightTableView::OnUpdate(const QObject* pSender)
 {
-    // The model hears the document after the view; it must be in step first.
-    m_pModel->SyncWithDocument();
     SyncCurrentFromDocument();
     CView::OnUpdate(pSender);
 }
