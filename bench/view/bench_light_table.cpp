@@ -337,15 +337,20 @@ int ChildMemory(const QString& folder, const QStringList& names, bool bLightTabl
 {
     CTamselDoc doc;
     FillClip(doc, folder, names);
-    CTamselView film(doc, QtViewUi());
+    // One window holds both views, as the main window holds its clip
+    // windows: the light table in front of the film.
+    QWidget window;
+    window.resize(kViewSize);
+    CTamselView film(doc, QtViewUi(), &window);
     film.resize(kViewSize);
-    film.show();
+    window.show();
     film.repaint();
     if (!bLightTable)
         return doc.GetImageBitmap(doc.GetCurrentImage()).isNull() ? 1 : 0;
-    CLightTableView view(doc, QtViewUi(), CThumbnailCache(folder + QStringLiteral("-thumbnails")));
+    CLightTableView view(doc, QtViewUi(), CThumbnailCache(folder + QStringLiteral("-thumbnails")), &window);
     view.resize(kViewSize);
     view.show();
+    film.hide();
     QScrollBar* pBar = view.GetGrid().verticalScrollBar();
     for (int value = 0;; value += view.GetGrid().viewport()->height() / 2) {
         pBar->setValue(qMin(value, pBar->maximum()));
