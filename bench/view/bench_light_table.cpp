@@ -350,7 +350,8 @@ int ChildMemory(const QString& folder, const QStringList& names, bool bLightTabl
     CLightTableView view(doc, QtViewUi(), CThumbnailCache(folder + QStringLiteral("-thumbnails")), &window);
     view.resize(kViewSize);
     view.show();
-    film.hide();
+    // The film stays as it was, under the light table, with its pictures.
+    view.raise();
     QScrollBar* pBar = view.GetGrid().verticalScrollBar();
     for (int value = 0;; value += view.GetGrid().viewport()->height() / 2) {
         pBar->setValue(qMin(value, pBar->maximum()));

@@ -299,6 +299,12 @@ void CLightTableModel::PrepareThumbnails(int first, int last)
     last = qMin(last, rowCount() - 1);
     m_nPreparedFirst = first;
     m_nPreparedLast = last;
+    // The budget holds at least the rows prepared, with room to spare, or a
+    // grid of small pictures would drop thumbnails it still shows.
+    const qint64 nSide = ThumbnailPixels(m_size);
+    const qint64 nNeeded = qint64(qMax(0, last - first + 1)) * nSide * nSide * 3 * 3
+                           / 2;  // 4 bytes a pixel, 3/4 as high, half again around
+    m_thumbnails.setMaxCost(int(qMax(kThumbnailBudget, nNeeded) >> 10));
     QSet<QString> wanted;
     for (int row = first; row <= last; ++row) {
         const QString path = m_doc.GetImageCopyPath(row);

@@ -33,7 +33,8 @@ public:
     // What a drag of pictures carries besides their copies' URLs: which
     // document and which rows, so that a drop into the same clip moves them.
     static const QString kPictureRowsMimeType;
-    // The thumbnails held in memory, in bytes, at most.
+    // The thumbnails held in memory, in bytes, at most; more while more are
+    // in and near the grid's viewport.
     static constexpr qint64 kThumbnailBudget = qint64(16) << 20;
 
     CLightTableModel(CTamselDoc& document, CThumbnailCache cache, QObject* parent = nullptr);
