@@ -22,7 +22,7 @@ QString JobKey(const QString& path, ThumbnailSize size)
 // Thumbnails made wait here to be written to the cache until no request
 // waits, so that writing never delays one that is wanted now; but never more
 // than this many.
-constexpr size_t kMaxUnwritten = 16;
+constexpr size_t kMaxUnwritten = 8;
 
 struct Unwritten {
     QString path;

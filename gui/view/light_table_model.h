@@ -35,7 +35,7 @@ public:
     static const QString kPictureRowsMimeType;
     // The thumbnails held in memory, in bytes, at most; more while more are
     // in and near the grid's viewport.
-    static constexpr qint64 kThumbnailBudget = qint64(16) << 20;
+    static constexpr qint64 kThumbnailBudget = qint64(12) << 20;
 
     CLightTableModel(CTamselDoc& document, CThumbnailCache cache, QObject* parent = nullptr);
     ~CLightTableModel() override;
