@@ -1,5 +1,6 @@
 #include "core/publish/clip_package.h"
 
+#include "core/clip/clip_settings_rules.h"
 #include "core/publish/player_page.h"
 #include "core/publish/web_page.h"
 #include "core/res/resource_ids.h"
@@ -37,6 +38,12 @@ QString BuildPublishedWebPage(const ClipParameters& parameters, const QStringLis
 
 ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName, const QStringList& copyNames)
 {
+    // A clip file written before links were checked where they are typed
+    // may carry one the file cannot hold: say which and where to change it.
+    if (const QString reason = LinkRefusalReason(parameters.linkUrl); !reason.isEmpty())
+        return Failed(SaveError::Kind::SlideXml, clipName,
+                      QStringLiteral("The link %1 cannot be saved in the clip file. %2 Change it under Clip settings.")
+                          .arg(parameters.linkUrl, reason));
     const QString xml = WriteSlideXml(parameters, copyNames);
     if (xml.isEmpty())
         return Failed(SaveError::Kind::SlideXml, clipName);
