@@ -92,11 +92,10 @@ QString RelativeFileUrl(const QString& fileName)
 
 QString BuildWebEmbedCode(const ClipParameters& parameters, const QString& clipFileName)
 {
+    // One pass of arg: the encoded name's %2C must not be read as a marker.
     return QStringLiteral(
                "<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\" "
                "style=\"border:0\"></iframe>")
-        .arg(RelativeFileUrl(clipFileName + kWebPageSuffix))
-        .arg(parameters.width)
-        .arg(parameters.height)
-        .arg(clipFileName.toHtmlEscaped());
+        .arg(RelativeFileUrl(clipFileName + kWebPageSuffix), QString::number(parameters.width),
+             QString::number(parameters.height), clipFileName.toHtmlEscaped());
 }

@@ -32,7 +32,8 @@ QString AnyUriRefusalReason(const QString& text)
     xmlSchemaTypePtr type = xmlSchemaGetBuiltInType(XML_SCHEMAS_ANYURI);
     const QByteArray utf8 = text.toUtf8();
     xmlSchemaValPtr value = nullptr;
-    const int result = xmlSchemaValPredefType(type, reinterpret_cast<const xmlChar*>(utf8.constData()), &value);
+    const int result =
+        xmlSchemaValPredefTypeNode(type, reinterpret_cast<const xmlChar*>(utf8.constData()), &value, nullptr);
     if (value)
         xmlSchemaFreeValue(value);
     if (result == 0)

@@ -89,18 +89,22 @@ private slots:
                                               << "";
         QTest::newRow("bare percent sign")
             << 11 << 11 << "https://example.com/50%_off"
-            << "\"https://example.com/50%_off\" is not a valid link: a % must begin an escape of two "
+            << "The link cannot be saved in the clip file. \"https://example.com/50%_off\" is not a valid link: a % "
+               "must begin an escape of two "
                "hexadecimal digits (write %25 for a percent sign).";
         QTest::newRow("percent sign without hexadecimal digits")
             << 11 << 11 << "a%zz"
-            << "\"a%zz\" is not a valid link: a % must begin an escape of two hexadecimal digits (write %25 "
+            << "The link cannot be saved in the clip file. \"a%zz\" is not a valid link: a % must begin an escape of "
+               "two hexadecimal digits (write %25 "
                "for a percent sign).";
         QTest::newRow("two fragments") << 11 << 11 << "#a#b"
-                                       << "\"#a#b\" is not a valid link: a link holds at most one # (write %23 "
+                                       << "The link cannot be saved in the clip file. \"#a#b\" is not a valid link: a "
+                                          "link holds at most one # (write %23 "
                                           "for the others).";
         QTest::newRow("bracket outside a host address")
             << 11 << 11 << "["
-            << "\"[\" is not a valid link: it holds a character a link cannot carry as it stands, such as [ ] "
+            << "The link cannot be saved in the clip file. \"[\" is not a valid link: it holds a character a link "
+               "cannot carry as it stands, such as [ ] "
                "or a blank in the wrong place.";
         QTest::newRow("the effect is named first")
             << 28 << 11 << QStringLiteral("\x02") << "No effect has the number 28: the effects are numbered 0 to 27.";

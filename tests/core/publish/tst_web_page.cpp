@@ -121,6 +121,40 @@ private slots:
                                 "title=\"my &quot;show&quot; #1.xml\" style=\"border:0\"></iframe>"));
     }
 
+    // Every printable ASCII character and some non-ASCII ones, in clip names:
+    // the embed code's src, read back from the HTML, resolves to the page.
+    void embedSourceResolvesToThePageForEveryName_data()
+    {
+        QTest::addColumn<QString>("clipFileName");
+        for (char c = 0x20; c < 0x7F; ++c) {
+            if (c == '/')
+                continue;  // a separator, never part of a file name
+            const QString name = QStringLiteral("a%1b.xml").arg(QChar::fromLatin1(c));
+            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0')))) << name;
+        }
+        QTest::newRow("every marker-like text") << QStringLiteral("%1%2C%%3 %99.xml");
+        QTest::newRow("non-ASCII") << QStringLiteral("Grüße 日本 ß.xml");
+        QTest::newRow("emoji") << QStringLiteral("\U0001F600.xml");
+    }
+    void embedSourceResolvesToThePageForEveryName()
+    {
+        QFETCH(QString, clipFileName);
+        ClipParameters parameters;
+        parameters.width = 320;
+        parameters.height = 240;
+        const QString code = BuildWebEmbedCode(parameters, clipFileName);
+        const QRegularExpressionMatch src = QRegularExpression(QStringLiteral("src=\"([^\"]*)\"")).match(code);
+        QVERIFY2(src.hasMatch(), qPrintable(code));
+        const QUrl page(QStringLiteral("http://127.0.0.1/shows/index.html"));
+        const QUrl resolved = page.resolved(QUrl(src.captured(1), QUrl::StrictMode));
+        QCOMPARE(resolved.path(QUrl::FullyDecoded), QStringLiteral("/shows/") + clipFileName + ".web.html");
+        QVERIFY(!resolved.hasQuery());
+        QVERIFY(!resolved.hasFragment());
+        QVERIFY2(code.contains(QStringLiteral(" width=\"320\" height=\"240\" title=\"%1\"")
+                                   .arg(clipFileName.toHtmlEscaped())),
+                 qPrintable(code));
+    }
+
     void saveWritesTheWebPageBesideTheClip()
     {
         QTemporaryDir dir;

@@ -333,7 +333,7 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("named");
-        const QString xml = QStringLiteral("cannot be saved in the clip file. It holds ");
+        const QString xml = QStringLiteral("cannot be saved in the clip file.\nIt holds ");
         QTest::newRow("control character")
             << QStringLiteral("http://a/\x01") << xml + "the control character U+0001 at position 10";
         QTest::newRow("escape") << QStringLiteral("http://\x1B[0m")
