@@ -37,6 +37,19 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
     ChangeWorkDir(DirectoryPart(path));
     m_strClipName = FileNamePart(path);
     SetTitle(m_strClipName);
+    // Every name is checked before anything is written, the lock's too: a
+    // name the file system cannot take must not fail the save halfway.
+    QStringList paths{ClipLockPath(path)};
+    for (const QString& name : ClipPackageNames(m_strClipName))
+        paths << m_strWorkDir + name;
+    for (const QString& file : paths) {
+        if (const QString reason = FileNameFitReason(file); !reason.isEmpty()) {
+            UpdateStatusText();
+            const SaveErrorMessage message = DescribeSaveError(SaveError{SaveError::Kind::File, file, reason});
+            ReportError(message.caption, message.text);
+            return false;
+        }
+    }
     for (;;) {
         DiskStamp changed;
         const SaveStep step = WriteUnderLock(path, changed);
@@ -105,15 +118,6 @@ std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes) const
         // The package names its files within the work directory.
         package.error->file.prepend(m_strWorkDir);
         return package.error;
-    }
-    // Every name is checked before anything is written: a name the file
-    // system cannot take must not fail the save halfway. The lock's name too.
-    QStringList paths{ClipLockPath(m_strWorkDir + m_strClipName)};
-    for (const PackageFile& file : package.files)
-        paths << m_strWorkDir + file.name;
-    for (const QString& path : paths) {
-        if (const QString reason = FileNameFitReason(path); !reason.isEmpty())
-            return SaveError{SaveError::Kind::File, path, reason};
     }
     // What a save killed before its renames left behind.
     RemoveLeftoverTemporaries(m_strWorkDir);

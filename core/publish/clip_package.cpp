@@ -36,6 +36,11 @@ QString BuildPublishedWebPage(const ClipParameters& parameters, const QStringLis
     return BuildWebPage(parameters, urls, clipName);
 }
 
+QStringList ClipPackageNames(const QString& clipName)
+{
+    return {clipName + QStringLiteral(".html"), clipName + kWebPageSuffix, kPlayerMovieName, clipName};
+}
+
 ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName, const QStringList& copyNames)
 {
     // A clip file written before links were checked where they are typed
@@ -55,12 +60,13 @@ ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& cl
     if (movie.isEmpty())
         return Failed(SaveError::Kind::File, kPlayerMovieName, QStringLiteral("this build carries no player movie"));
 
+    const QStringList names = ClipPackageNames(clipName);
     ClipPackage package;
     package.files = {
-        {clipName + QStringLiteral(".html"), BuildPlayerPage(parameters.width, parameters.height, clipName).toUtf8()},
-        {webPageName, webPage.toUtf8()},
-        {kPlayerMovieName, movie},
-        {clipName, Utf16LeWithByteOrderMark(xml)},
+        {names[0], BuildPlayerPage(parameters.width, parameters.height, clipName).toUtf8()},
+        {names[1], webPage.toUtf8()},
+        {names[2], movie},
+        {names[3], Utf16LeWithByteOrderMark(xml)},
     };
     return package;
 }

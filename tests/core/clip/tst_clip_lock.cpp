@@ -1,3 +1,8 @@
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <thread>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -95,6 +100,60 @@ private slots:
         QCOMPARE(ClipLockHolder(clip), std::optional<QString>(ThisProcess()));
     }
 
+    // An empty lock nobody holds is taken at once, not after a wait: the
+    // notice that a wait has gone on for a second never comes.
+    void emptyLockIsTakenWithoutWaiting()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QVERIFY(WriteBytes(ClipLockPath(clip), QByteArray()));
+        QFile lockFile(ClipLockPath(clip));
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+        lockFile.close();
+        QStringList notices;
+        ClipLock lock(clip);
+        QVERIFY(lock.LockWaitingInTurn([&notices](const QString& text) { notices << text; }));
+        QCOMPARE(notices, QStringList());
+    }
+
+    // A lock file that names no process is no editor's: the message says
+    // where it is and how to remove it, at once.
+    void garbageLockIsReportedWithItsPath()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QVERIFY(WriteBytes(ClipLockPath(clip), "\x01\x02 not a lock at all"));
+        QStringList notices;
+        ClipLock lock(clip);
+        QVERIFY(!lock.LockWaitingInTurn([&notices](const QString& text) { notices << text; }));
+        QCOMPARE(notices, QStringList());
+        const QString message = lock.ErrorMessage();
+        QVERIFY2(message.contains(ClipLockPath(clip)) && message.contains(QStringLiteral("rm \"%1\"").arg(ClipLockPath(clip))),
+                 qPrintable(message));
+    }
+
+    // Waiting for another editor says so after a second and ends when the
+    // other lets go.
+    void waitInTurnTellsWhoItWaitsFor()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        auto pFirst = std::make_unique<ClipLock>(clip);
+        QVERIFY(pFirst->Lock(0ms));
+        QStringList notices;
+        std::thread releaser([&pFirst] {
+            std::this_thread::sleep_for(ClipLock::kWaitNotice + 500ms);
+            pFirst.reset();
+        });
+        ClipLock second(clip);
+        const bool bLocked = second.LockWaitingInTurn([&notices](const QString& text) { notices << text; });
+        releaser.join();
+        QVERIFY(bLocked);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.front().contains(ThisProcess()) && notices.front().contains(clip), qPrintable(notices.front()));
+    }
+
     // A long save keeps its lock: only an ended holder makes it stale.
     void oldLockOfARunningProcessHolds()
     {
@@ -119,6 +178,9 @@ private slots:
         ClipLock lock(clip);
         QVERIFY(!lock.Lock(0ms));
         QVERIFY2(lock.ErrorMessage().startsWith(QStringLiteral("Cannot lock the clip %1 for editing").arg(clip)),
+                 qPrintable(lock.ErrorMessage()));
+        // The system's own reason.
+        QVERIFY2(lock.ErrorMessage().contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
                  qPrintable(lock.ErrorMessage()));
         QCOMPARE(ClipLockHolder(clip), std::nullopt);
     }

@@ -15,9 +15,10 @@ using Answer = IClipUi::DiskChangeAnswer;
 
 namespace {
 
+// The pictures a clip file names; none when there is no such file.
 QStringList PicturesIn(const QString& clipPath)
 {
-    return ParseSlideXml(ReadBytes(clipPath)).imageSources;
+    return QFile::exists(clipPath) ? ParseSlideXml(ReadBytes(clipPath)).imageSources : QStringList();
 }
 
 // A clip file "show.xml" of one picture, and the copies "a.jpg" and "b.jpg"

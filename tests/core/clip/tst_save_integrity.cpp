@@ -192,28 +192,32 @@ private slots:
         QVERIFY(QFile::exists(busy));
     }
 
-    // A clip file written before links were checked where they are typed
-    // may carry one the clip file cannot hold: the save says which link and
-    // where to change it, instead of failing without a reason.
-    void linkTheFileCannotHoldIsNamedOnSave()
+    // A link the clip file cannot hold never makes every save fail without
+    // a word: a clip file carrying one is refused when it is opened, with the
+    // reason, and a save that meets one names it and where to change it.
+    void linkTheFileCannotHold()
     {
+        ClipParameters parameters;
+        parameters.linkUrl = QStringLiteral("a%zz");
+        const ClipPackage package = BuildClipPackage(parameters, QStringLiteral("show.xml"), {});
+        QVERIFY(package.error && package.files.empty());
+        const QString text = DescribeSaveError(*package.error).text;
+        QVERIFY2(text.contains(QStringLiteral("a%zz")) && text.contains(QStringLiteral("Clip settings")),
+                 qPrintable(text));
+
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.xml"));
-        QVERIFY(WriteBytes(path, Utf16LeWithBom(QStringLiteral(
-                                     "<?xml version=\"1.0\" encoding=\"UTF-16\"?><slideshow><movie_width>130</movie_width>"
-                                     "<movie_height>100</movie_height><fx_type>11</fx_type><pause_time>2</pause_time>"
-                                     "<speed>2</speed><url>a%zz</url><images/></slideshow>"))));
+        const QByteArray bytes = Utf16LeWithBom(QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-16\"?><slideshow><movie_width>130</movie_width>"
+            "<movie_height>100</movie_height><fx_type>11</fx_type><pause_time>2</pause_time>"
+            "<speed>2</speed><url>a%zz</url><images/></slideshow>"));
+        QVERIFY(WriteBytes(path, bytes));
         RecordingClipUi ui;
         CTamselDoc doc(&ui);
-        if (!Open(doc, path))
-            QSKIP("the reader refuses such a clip file already");
-        const QByteArray before = ReadBytes(path);
-        QVERIFY(!doc.DoFileSave());
+        QVERIFY(!doc.OnOpenDocument(path));
         QCOMPARE(ui.errors.size(), size_t(1));
-        QVERIFY2(ui.errors.front().strText.contains(QStringLiteral("a%zz"))
-                     && ui.errors.front().strText.contains(QStringLiteral("Clip settings")),
-                 qPrintable(ui.errors.front().strText));
-        QCOMPARE(ReadBytes(path), before);
+        QVERIFY2(ui.errors.front().strText.contains(path), qPrintable(ui.errors.front().strText));
+        QCOMPARE(ReadBytes(path), bytes);
     }
 };
 
