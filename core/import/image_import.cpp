@@ -122,13 +122,11 @@ std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, c
     QString writeError = prepared.strError;
     if (prepared.bEncoded) {
         // Never over another file: a clip sharing the folder may be making a
-        // copy of the same name at this moment. The copy is recorded as ours
-        // before a byte of it is written, so a killed import leaves nothing
-        // that a later clean-up would not know.
+        // copy of the same name at this moment. Once there, the copy is
+        // recorded as ours, so that a later clean-up knows it.
         NewFileHooks hooks;
         hooks.isTaken = [&doc](const QString& name) { return doc.HasImageFile(name); };
-        hooks.reserved = [&workDir](const QString& name) { ClaimCopies(workDir, {name}); };
-        hooks.abandoned = [&workDir](const QString& name) { ForgetCopy(workDir, name); };
+        hooks.made = [&workDir](const QString& name) { ClaimCopies(workDir, {name}); };
         try {
             entry.szFileName = WriteNewFile(
                 workDir, [&](int counter) { return CandidateName(baseName, extension, counter); }, prepared.jpeg,

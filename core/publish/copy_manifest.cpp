@@ -227,19 +227,6 @@ void ClaimCopies(const QString& folder, const QStringList& names)
         throw CFileException(CFileException::Operation::Write, manifest.Path(), reason);
 }
 
-void ForgetCopy(const QString& folder, const QString& name)
-{
-    const LockedManifest manifest(folder, false);
-    if (!manifest.IsOpen())
-        return;
-    Claims claims = ParseManifest(manifest.ReadAll());
-    claims.erase(name);
-    if (claims.empty())
-        manifest.RemoveFile();
-    else
-        manifest.Replace(ManifestBytes(claims));
-}
-
 UnpublishedCopies RemoveUnpublishedCopies(const QString& folder, bool bDryRun)
 {
     UnpublishedCopies result;

@@ -13,8 +13,6 @@ inline const QString kCopyManifestName = QStringLiteral(".vellix-copies");
 // Records that this process made, or relies on, these copies of folder.
 // Throws CFileException with the system's reason.
 void ClaimCopies(const QString& folder, const QStringList& names);
-// Takes back the record of a copy that was never written.
-void ForgetCopy(const QString& folder, const QString& name);
 
 struct UnpublishedCopies {
     QStringList removed;  // full paths, removed or (dry run) to be removed

@@ -92,72 +92,6 @@ RenameHook& TheRenameHook()
     return hook;
 }
 
-// One file of a save, written under a temporary name beside its real one
-// and locked while this process works on it, so that only a temporary whose
-// writer has gone is ever taken for a leftover.
-class StagedFile
-{
-public:
-    explicit StagedFile(const QString& path) : m_strPath(path)
-    {
-        const QString folder = DirectoryPart(path);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            m_strTemporary = folder + kTemporaryPrefix + RandomTag();
-            m_fd = ::open(QFile::encodeName(m_strTemporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                          0666);
-            if (m_fd >= 0 || errno != EEXIST)
-                break;
-        }
-        if (m_fd < 0)
-            throw WriteError(path, ErrnoText(errno));
-        ::flock(m_fd, LOCK_EX | LOCK_NB);
-        // A replaced file keeps who may read it: a published page stays readable.
-        struct stat old {};
-        if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode))
-            ::fchmod(m_fd, old.st_mode & 07777);
-    }
-    ~StagedFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_bCommitted)
-            ::unlink(QFile::encodeName(m_strTemporary).constData());
-    }
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
-
-    void Write(const QByteArray& bytes)
-    {
-        if (const QString reason = WriteAll(m_fd, bytes); !reason.isEmpty())
-            throw WriteError(m_strPath, reason);
-        if (::close(std::exchange(m_fd, -1)) != 0)
-            throw WriteError(m_strPath, ErrnoText(errno));
-    }
-    void Commit()
-    {
-        if (TheRenameHook())
-            TheRenameHook()(m_strPath);
-        if (::rename(QFile::encodeName(m_strTemporary).constData(), QFile::encodeName(m_strPath).constData()) != 0)
-            throw WriteError(m_strPath, ErrnoText(errno));
-        m_bCommitted = true;
-    }
-
-private:
-    static QString RandomTag()
-    {
-        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        QString tag;
-        for (int i = 0; i < kTemporaryTagLength; ++i)
-            tag += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
-        return tag;
-    }
-
-    QString m_strPath;
-    QString m_strTemporary;
-    int m_fd = -1;
-    bool m_bCommitted = false;
-};
-
 bool IsTemporaryName(const QString& name)
 {
     if (name.size() != kTemporaryPrefix.size() + kTemporaryTagLength || !name.startsWith(kTemporaryPrefix))
@@ -167,6 +101,70 @@ bool IsTemporaryName(const QString& name)
 }
 
 }  // namespace
+
+namespace {
+
+QString RandomTag()
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < kTemporaryTagLength; ++i)
+        tag += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
+    return tag;
+}
+
+}  // namespace
+
+CStagedFile::CStagedFile(const QString& path) : m_strPath(path)
+{
+    const QString folder = DirectoryPart(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_strTemporary = folder + kTemporaryPrefix + RandomTag();
+        m_fd = ::open(QFile::encodeName(m_strTemporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0)
+        throw WriteError(path, ErrnoText(errno));
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    // A replaced file keeps who may read it: a published page stays readable.
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(m_fd, old.st_mode & 07777);
+}
+
+CStagedFile::~CStagedFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_bCommitted)
+        ::unlink(QFile::encodeName(m_strTemporary).constData());
+    if (m_nLockFd >= 0)
+        ::close(m_nLockFd);
+}
+
+void CStagedFile::Write(const QByteArray& bytes)
+{
+    if (const QString reason = WriteAll(m_fd, bytes); !reason.isEmpty())
+        throw WriteError(m_strPath, reason);
+    // The lock outlives the writing descriptor, whose closing is the last
+    // check a network file system gives of the data.
+    ::flock(m_fd, LOCK_SH);
+    m_nLockFd = ::open(QFile::encodeName(m_strTemporary).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_nLockFd >= 0)
+        ::flock(m_nLockFd, LOCK_SH | LOCK_NB);
+    if (::close(std::exchange(m_fd, -1)) != 0)
+        throw WriteError(m_strPath, ErrnoText(errno));
+}
+
+void CStagedFile::Commit()
+{
+    if (TheRenameHook())
+        TheRenameHook()(m_strPath);
+    if (::rename(QFile::encodeName(m_strTemporary).constData(), QFile::encodeName(m_strPath).constData()) != 0)
+        throw WriteError(m_strPath, ErrnoText(errno));
+    m_bCommitted = true;
+}
 
 QString CFileException::GetErrorMessage() const
 {
@@ -220,15 +218,15 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
 
 void WriteFilesAtomically(const std::vector<FileContent>& files)
 {
-    std::vector<std::unique_ptr<StagedFile>> staged;
+    std::vector<std::unique_ptr<CStagedFile>> staged;
     staged.reserve(files.size());
     for (const auto& [path, bytes] : files) {
-        staged.push_back(std::make_unique<StagedFile>(path));
+        staged.push_back(std::make_unique<CStagedFile>(path));
         staged.back()->Write(bytes);
     }
     // Every temporary file holds its full content: now they replace the old
-    // ones, in the given order. One not renamed goes with its StagedFile.
-    for (const std::unique_ptr<StagedFile>& file : staged)
+    // ones, in the given order. One not renamed goes with its CStagedFile.
+    for (const std::unique_ptr<CStagedFile>& file : staged)
         file->Commit();
 }
 

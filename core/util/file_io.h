@@ -45,6 +45,32 @@ private:
 // refuses.
 QByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
 
+// One file being written under a temporary name beside its real one
+// (".vellix-tmp-" and six letters or digits), locked while this process works
+// on it, so that only a temporary whose writer has gone is ever taken for a
+// leftover. Removed when it goes, unless Commit renamed it into place.
+class CStagedFile
+{
+public:
+    explicit CStagedFile(const QString& path);
+    ~CStagedFile();
+    CStagedFile(const CStagedFile&) = delete;
+    CStagedFile& operator=(const CStagedFile&) = delete;
+
+    const QString& GetTemporaryPath() const { return m_strTemporary; }
+    // Writes the whole content; throws CFileException with the system's reason.
+    void Write(const QByteArray& bytes);
+    // Renames it into place, replacing a file of that name.
+    void Commit();
+
+private:
+    QString m_strPath;
+    QString m_strTemporary;
+    int m_fd = -1;
+    int m_nLockFd = -1;
+    bool m_bCommitted = false;
+};
+
 // One file to write: its path and its complete content.
 using FileContent = std::pair<QString, QByteArray>;
 

@@ -1,6 +1,7 @@
 #include "core/util/new_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,18 +18,19 @@ QString ErrnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Writes everything, taking short writes in turn; empty when all was written.
-QString WriteAll(int fd, const QByteArray& bytes)
+// Gives the temporary's content the name, never over a file: a hard link
+// where the file system has them, else a rename that refuses to replace.
+// 0 when done, else the errno (EEXIST: the name is taken).
+int LinkWithoutReplacing(const QByteArray& temporary, const QByteArray& target)
 {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? ErrnoText(errno) : QStringLiteral("The file system took only part of the data.");
-        done += written;
-    }
-    return QString();
+    if (::link(temporary.constData(), target.constData()) == 0)
+        return 0;
+    const int error = errno;
+    if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != EXDEV)
+        return error;
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    return errno;
 }
 
 }  // namespace
@@ -37,38 +39,29 @@ QString WriteNewFile(const QString& folder, const std::function<QString(int)>& c
                      const NewFileHooks& hooks)
 {
     const QString prefix = WithTrailingSeparator(folder);
+    CStagedFile staged(prefix + candidate(0));
+    staged.Write(bytes);
+    const QByteArray encodedTemporary = QFile::encodeName(staged.GetTemporaryPath());
     for (int counter = 0;; ++counter) {
         const QString name = candidate(counter);
         if (hooks.isTaken && hooks.isTaken(name))
             continue;
         const QString path = prefix + name;
         const QByteArray encoded = QFile::encodeName(path);
-        // O_EXCL: the name is ours only when no file had it, whoever made that.
-        const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
+        const int error = LinkWithoutReplacing(encodedTemporary, encoded);
+        if (error == EEXIST)
             continue;
-        if (fd < 0)
-            throw CFileException(CFileException::Operation::Write, path, ErrnoText(errno));
-        const auto abandon = [&](const QString& reason) {
-            ::unlink(encoded.constData());
-            if (hooks.abandoned)
-                hooks.abandoned(name);
-            return CFileException(CFileException::Operation::Write, path, reason);
-        };
-        if (hooks.reserved) {
+        // After a link the temporary goes with staged; a rename took it already.
+        if (error != 0)
+            throw CFileException(CFileException::Operation::Write, path, ErrnoText(error));
+        if (hooks.made) {
             try {
-                hooks.reserved(name);
+                hooks.made(name);
             } catch (const CFileException& e) {
-                ::close(fd);
                 ::unlink(encoded.constData());
                 throw CFileException(CFileException::Operation::Write, path, e.GetReason());
             }
         }
-        QString reason = WriteAll(fd, bytes);
-        if (::close(fd) != 0 && reason.isEmpty())
-            reason = ErrnoText(errno);
-        if (!reason.isEmpty())
-            throw abandon(reason);
         return name;
     }
 }

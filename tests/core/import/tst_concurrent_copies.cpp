@@ -92,13 +92,14 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(WriteBytes(dir.filePath(QStringLiteral("a.txt")), "theirs"));
-        QStringList reserved;
+        QStringList made;
         NewFileHooks hooks;
         hooks.isTaken = [](const QString& name) { return name == QLatin1String("a_1.txt"); };
-        hooks.reserved = [&reserved](const QString& name) { reserved << name; };
+        hooks.made = [&made](const QString& name) { made << name; };
         const auto candidate = [](int n) { return n == 0 ? QStringLiteral("a.txt") : QStringLiteral("a_%1.txt").arg(n); };
         QCOMPARE(WriteNewFile(dir.path(), candidate, "ours", hooks), QStringLiteral("a_2.txt"));
-        QCOMPARE(reserved, QStringList{QStringLiteral("a_2.txt")});
+        QCOMPARE(made, QStringList{QStringLiteral("a_2.txt")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.txt", "a_2.txt"}));
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("a.txt"))), QByteArray("theirs"));
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("a_2.txt"))), QByteArray("ours"));
 
