@@ -137,7 +137,8 @@ QString AbsoluteClipPath(const QStringList& args)
 // is released only after the clip has been saved.
 bool LockForEdit(ClipLock& lock)
 {
-    if (lock.LockWaitingInTurn([](const QString& text) { Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(text)); }))
+    if (lock.LockWaitingInTurn(
+            [](const QString& text) { Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(text)); }))
         return true;
     Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(lock.ErrorMessage()));
     return false;

@@ -164,9 +164,10 @@ QString ClipLock::ErrorMessage() const
             return QString();
         case QLockFile::LockFailedError:
             if (m_bGarbage)
-                return QStringLiteral("The clip %1 cannot be locked for editing: its lock file %2 names no process "
-                                      "(it is damaged). When no VELLIX and no vellix-cli is working on the clip, "
-                                      "remove the lock file (rm \"%2\") and try again.")
+                return QStringLiteral(
+                           "The clip %1 cannot be locked for editing: its lock file %2 names no process "
+                           "(it is damaged). When no VELLIX and no vellix-cli is working on the clip, "
+                           "remove the lock file (rm \"%2\") and try again.")
                     .arg(m_strClipPath, lockPath);
             return QStringLiteral(
                        "The clip %1 is being edited by another process (%2); try again when it has finished.")

@@ -248,10 +248,10 @@ private:
     // While a clip file is read and while a new clip gets its first settings:
     // no steps to undo.
     bool m_bHistorySuspended = false;
-    DiskStamp m_diskStamp;           // the clip file as read or written last
-    QString m_strStampPath;          // where
-    QByteArray m_askedHash;          // a change the user was asked about on activation
-    QByteArray m_overwriteHash;      // a change the user chose to overwrite
+    DiskStamp m_diskStamp;       // the clip file as read or written last
+    QString m_strStampPath;      // where
+    QByteArray m_askedHash;      // a change the user was asked about on activation
+    QByteArray m_overwriteHash;  // a change the user chose to overwrite
     bool m_bCheckingDisk = false;
     bool m_bHoldsClipLock = false;
     bool m_bClaimsCopies = false;

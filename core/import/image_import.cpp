@@ -107,9 +107,9 @@ std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, c
         // Refused by the picture object: the first line as ever, then the reason.
         const PictureLoadFailure failure{FileNamePart(path), path, ClassifyPictureFailure(path, prepared.strError),
                                          prepared.strError};
-        return ImportFailure{QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n'
-                                 + prepared.strError,
-                             PictureLoadFailureLine(failure)};
+        return ImportFailure{
+            QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n' + prepared.strError,
+            PictureLoadFailureLine(failure)};
     }
     const QString fileName = FileNamePart(path);
     const qsizetype dot = fileName.lastIndexOf(u'.');

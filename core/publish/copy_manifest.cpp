@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -49,8 +50,8 @@ struct Claim {
 QByteArray ClaimLine(const QString& name)
 {
     return QUrl::toPercentEncoding(name) + '\t' + QByteArray::number(QCoreApplication::applicationPid()) + '\t'
-         + QUrl::toPercentEncoding(QSysInfo::machineHostName()) + '\t'
-         + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+           + QUrl::toPercentEncoding(QSysInfo::machineHostName()) + '\t'
+           + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
 }
 
 using Claims = std::map<QString, std::vector<Claim>>;
@@ -82,7 +83,7 @@ QByteArray ManifestBytes(const Claims& claims)
     for (const auto& [name, list] : claims) {
         for (const Claim& claim : list)
             bytes += QUrl::toPercentEncoding(name) + '\t' + QByteArray::number(claim.pid) + '\t'
-                   + QUrl::toPercentEncoding(claim.host) + '\t' + QByteArray::number(claim.seconds) + '\n';
+                     + QUrl::toPercentEncoding(claim.host) + '\t' + QByteArray::number(claim.seconds) + '\n';
     }
     return bytes;
 }
@@ -143,8 +144,12 @@ public:
     // Empty when written, else why not.
     QString Append(const QByteArray& bytes) const
     {
-        ::lseek(m_fd, 0, SEEK_END);
-        return WriteAll(bytes);
+        const off_t end = ::lseek(m_fd, 0, SEEK_END);
+        QString reason = WriteAll(bytes);
+        // Cut back to whole lines, so that the next line starts on its own.
+        if (!reason.isEmpty() && end >= 0)
+            ::ftruncate(m_fd, end);
+        return reason;
     }
     // In place, under the lock: a kill halfway leaves lines cut short, which
     // name nothing, so at worst a copy is no longer known as ours.
@@ -156,6 +161,12 @@ public:
         return WriteAll(bytes);
     }
     void RemoveFile() const { ::unlink(QFile::encodeName(m_strPath).constData()); }
+    void DropIfEmpty() const
+    {
+        struct stat info {};
+        if (::fstat(m_fd, &info) == 0 && info.st_size == 0)
+            RemoveFile();
+    }
 
 private:
     QString WriteAll(const QByteArray& bytes) const
@@ -223,8 +234,11 @@ void ClaimCopies(const QString& folder, const QStringList& names)
     QByteArray lines;
     for (const QString& name : names)
         lines += ClaimLine(name);
-    if (const QString reason = manifest.Append(lines); !reason.isEmpty())
+    if (const QString reason = manifest.Append(lines); !reason.isEmpty()) {
+        // A manifest made just now and left empty would be clutter.
+        manifest.DropIfEmpty();
         throw CFileException(CFileException::Operation::Write, manifest.Path(), reason);
+    }
 }
 
 UnpublishedCopies RemoveUnpublishedCopies(const QString& folder, bool bDryRun)
@@ -236,13 +250,12 @@ UnpublishedCopies RemoveUnpublishedCopies(const QString& folder, bool bDryRun)
             result.skipped = QStringLiteral("Cannot read %1: %2").arg(manifest.Path(), ErrnoText(manifest.Error()));
         return result;
     }
-    Claims claims = ParseManifest(manifest.ReadAll());
-    QSet<QString> referenced;
-    if (std::optional<QString> reason = ClipFileReferences(folder, referenced)) {
-        result.skipped = *reason;
-        return result;
-    }
+    const QByteArray before = manifest.ReadAll();
+    Claims claims = ParseManifest(before);
     const QString prefix = WithTrailingSeparator(folder);
+    // First what nothing of this process or a running one needs; only when
+    // there is such a copy are the clip files of the folder read.
+    QStringList candidates;
     for (auto it = claims.begin(); it != claims.end();) {
         const QString path = prefix + it->first;
         struct stat info {};
@@ -251,32 +264,42 @@ UnpublishedCopies RemoveUnpublishedCopies(const QString& folder, bool bDryRun)
             continue;
         }
         std::vector<Claim>& list = it->second;
-        const bool bClaimed = std::any_of(list.begin(), list.end(), IsClaimAlive);
-        if (!S_ISREG(info.st_mode) || referenced.contains(it->first) || CopiesInUse::IsHeld(path) || bClaimed) {
-            // Still ours: the claims of ended processes go, the latest stays.
-            const Claim latest = list.back();
-            std::erase_if(list, [](const Claim& c) { return !IsClaimAlive(c); });
-            if (list.empty())
-                list.push_back(latest);
-            ++it;
-            continue;
-        }
-        if (bDryRun) {
-            result.removed << path;
-        } else if (::unlink(QFile::encodeName(path).constData()) == 0) {
-            result.removed << path;
-            it = claims.erase(it);
-            continue;
-        } else {
-            result.failed << QStringLiteral("%1: %2").arg(path, ErrnoText(errno));
-        }
+        if (S_ISREG(info.st_mode) && !CopiesInUse::IsHeld(path) && std::none_of(list.begin(), list.end(), IsClaimAlive))
+            candidates << it->first;
+        // The claims of ended processes go; the latest stays, so the copy is
+        // still known as ours.
+        const Claim latest = list.back();
+        std::erase_if(list, [](const Claim& c) { return !IsClaimAlive(c); });
+        if (list.empty())
+            list.push_back(latest);
         ++it;
     }
+    if (!candidates.isEmpty()) {
+        QSet<QString> referenced;
+        if (std::optional<QString> reason = ClipFileReferences(folder, referenced)) {
+            result.skipped = *reason;
+            return result;
+        }
+        for (const QString& name : std::as_const(candidates)) {
+            if (referenced.contains(name))
+                continue;
+            const QString path = prefix + name;
+            if (bDryRun) {
+                result.removed << path;
+            } else if (::unlink(QFile::encodeName(path).constData()) == 0) {
+                result.removed << path;
+                claims.erase(name);
+            } else {
+                result.failed << QStringLiteral("%1: %2").arg(path, ErrnoText(errno));
+            }
+        }
+    }
     if (!bDryRun) {
+        const QByteArray after = ManifestBytes(claims);
         if (claims.empty())
             manifest.RemoveFile();
-        else
-            manifest.Replace(ManifestBytes(claims));
+        else if (after != before)
+            manifest.Replace(after);
     }
     return result;
 }

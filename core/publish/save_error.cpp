@@ -8,7 +8,8 @@ SaveErrorMessage DescribeSaveError(const SaveError& error)
 {
     switch (error.kind) {
         case SaveError::Kind::SlideXml: {
-            QString text = QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document");
+            QString text =
+                QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document");
             if (!error.reason.isEmpty())
                 text += u'\n' + error.reason;
             return {QStringLiteral("Saving Error"), text};

@@ -264,8 +264,8 @@ QString FileNameFitReason(const QString& path)
 {
     const QByteArray encodedName = QFile::encodeName(FileNamePart(path));
     const QString folder = DirectoryPart(path);
-    long nameMax = ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-                              _PC_NAME_MAX);
+    long nameMax =
+        ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
     if (nameMax <= 0)
         nameMax = NAME_MAX;
     if (encodedName.size() > nameMax)

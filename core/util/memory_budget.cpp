@@ -50,9 +50,8 @@ void CMemoryBudget::Grow(Scope& scope, qint64 wanted)
         ++m_nWaitingHolders;
         m_changed.notify_all();  // others may be waiting for every holder to wait
     }
-    m_changed.wait(lock, [&] {
-        return extra <= m_nFree || (bHolder ? m_nWaitingHolders == m_nHolders : m_nHolders == 0);
-    });
+    m_changed.wait(lock,
+                   [&] { return extra <= m_nFree || (bHolder ? m_nWaitingHolders == m_nHolders : m_nHolders == 0); });
     if (bHolder)
         --m_nWaitingHolders;
     else

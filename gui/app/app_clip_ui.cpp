@@ -123,8 +123,7 @@ std::unique_ptr<QMessageBox> CreateDiskChangedBox(const QString& path, bool bMod
 {
     auto pBox = std::make_unique<QMessageBox>(
         QMessageBox::Warning, LoadString(IDS_APP_TITLE),
-        QStringLiteral("The clip file %1 was changed by another program since it was opened or saved here.")
-            .arg(path),
+        QStringLiteral("The clip file %1 was changed by another program since it was opened or saved here.").arg(path),
         QMessageBox::NoButton, pParent);
     pBox->setInformativeText(
         bModified ? QStringLiteral("Reload takes the file as it is now; the changes made here are lost.\n"

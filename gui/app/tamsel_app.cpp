@@ -53,7 +53,8 @@ bool CTamselApp::InitInstance()
         CMDIChildWnd* pActive = GetMainWnd() ? GetMainWnd()->MDIGetActive() : nullptr;
         auto* pDoc = pActive ? qobject_cast<CTamselDoc*>(pActive->GetActiveDocument()) : nullptr;
         if (state == Qt::ApplicationActive && pDoc)
-            QMetaObject::invokeMethod(pDoc, [pDoc] { pDoc->CheckDiskChange(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                pDoc, [pDoc] { pDoc->CheckDiskChange(); }, Qt::QueuedConnection);
     });
     // Still hidden: without a file, the Clip settings dialog of New is the
     // first window on the screen.

@@ -551,7 +551,8 @@ private slots:
             two.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), second} + blueFiles);
             QCOMPARE(Finished(one).nExitCode, 0);
             QCOMPARE(Finished(two).nExitCode, 0);
-            for (const auto& [clip, colour] : {std::pair{first, QColor(Qt::red)}, std::pair{second, QColor(Qt::blue)}}) {
+            for (const auto& [clip, colour] :
+                 {std::pair{first, QColor(Qt::red)}, std::pair{second, QColor(Qt::blue)}}) {
                 for (const QString& name : Images(ShowJson(clip))) {
                     const QColor seen = QImage(dir.filePath(name)).pixelColor(2, 2);
                     QVERIFY2(qAbs(seen.red() - colour.red()) < 16 && qAbs(seen.blue() - colour.blue()) < 16,
@@ -574,8 +575,9 @@ private slots:
         // Only a shell hands a program bytes that are no text.
         QProcess shell;
         shell.setWorkingDirectory(dir.path());
-        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" add \"$1\" \"$(printf 'caf\\351.png')\""),
-                                           QStringLiteral(VELLIX_CLI_PATH), clip});
+        shell.start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"), QStringLiteral("exec \"$0\" add \"$1\" \"$(printf 'caf\\351.png')\""),
+                     QStringLiteral(VELLIX_CLI_PATH), clip});
         const CliResult result = Finished(shell);
         QCOMPARE(result.nExitCode, 1);
         QVERIFY2(result.strErr.contains(QStringLiteral("not valid UTF-8")), qPrintable(result.strErr));

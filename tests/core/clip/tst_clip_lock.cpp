@@ -129,7 +129,8 @@ private slots:
         QVERIFY(!lock.LockWaitingInTurn([&notices](const QString& text) { notices << text; }));
         QCOMPARE(notices, QStringList());
         const QString message = lock.ErrorMessage();
-        QVERIFY2(message.contains(ClipLockPath(clip)) && message.contains(QStringLiteral("rm \"%1\"").arg(ClipLockPath(clip))),
+        QVERIFY2(message.contains(ClipLockPath(clip))
+                     && message.contains(QStringLiteral("rm \"%1\"").arg(ClipLockPath(clip))),
                  qPrintable(message));
     }
 
@@ -151,7 +152,8 @@ private slots:
         releaser.join();
         QVERIFY(bLocked);
         QCOMPARE(notices.size(), 1);
-        QVERIFY2(notices.front().contains(ThisProcess()) && notices.front().contains(clip), qPrintable(notices.front()));
+        QVERIFY2(notices.front().contains(ThisProcess()) && notices.front().contains(clip),
+                 qPrintable(notices.front()));
     }
 
     // A long save keeps its lock: only an ended holder makes it stale.

@@ -66,9 +66,9 @@ private slots:
     void secondSaveAsks_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QStringList>("original");    // the clip file afterwards
-        QTest::addColumn<QStringList>("copy");        // "show (copy).xml"; empty when none
-        QTest::addColumn<QStringList>("secondDoc");   // what the second editor shows
+        QTest::addColumn<QStringList>("original");   // the clip file afterwards
+        QTest::addColumn<QStringList>("copy");       // "show (copy).xml"; empty when none
+        QTest::addColumn<QStringList>("secondDoc");  // what the second editor shows
         QTest::addColumn<bool>("secondModified");
         const QStringList first{"base.jpg", "a.jpg"};
         const QStringList second{"base.jpg", "b.jpg"};

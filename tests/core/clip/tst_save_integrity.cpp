@@ -127,7 +127,8 @@ private slots:
 
     void pathOverTheSystemsLimitIsNamed()
     {
-        const QString path = QStringLiteral("/tmp/") + QStringLiteral("folder/").repeated(600) + QStringLiteral("x.xml");
+        const QString path =
+            QStringLiteral("/tmp/") + QStringLiteral("folder/").repeated(600) + QStringLiteral("x.xml");
         const QString reason = FileNameFitReason(path);
         QVERIFY2(reason.contains(path) && reason.contains(QString::number(PATH_MAX - 1)), qPrintable(reason));
         QCOMPARE(FileNameFitReason(QStringLiteral("/tmp/x.xml")), QString());
@@ -170,7 +171,8 @@ private slots:
         CTamselDoc reopened(&ui);
         QVERIFY(Open(reopened, path));
         QVERIFY(ui.errors.empty());
-        QCOMPARE(reopened.GetImageFileNames(), QStringList{QStringLiteral("base.jpg")});  // the clip file is renamed last
+        QCOMPARE(reopened.GetImageFileNames(),
+                 QStringList{QStringLiteral("base.jpg")});  // the clip file is renamed last
 
         reopened.AddImage(ClipImage{QImage(), QStringLiteral("added.jpg"), QSize(8, 6)});
         QVERIFY(reopened.DoFileSave());
@@ -207,10 +209,10 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.xml"));
-        const QByteArray bytes = Utf16LeWithBom(QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-16\"?><slideshow><movie_width>130</movie_width>"
-            "<movie_height>100</movie_height><fx_type>11</fx_type><pause_time>2</pause_time>"
-            "<speed>2</speed><url>a%zz</url><images/></slideshow>"));
+        const QByteArray bytes = Utf16LeWithBom(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><slideshow><movie_width>130</movie_width>"
+                           "<movie_height>100</movie_height><fx_type>11</fx_type><pause_time>2</pause_time>"
+                           "<speed>2</speed><url>a%zz</url><images/></slideshow>"));
         QVERIFY(WriteBytes(path, bytes));
         RecordingClipUi ui;
         CTamselDoc doc(&ui);

@@ -48,7 +48,7 @@ bool ShowsColour(const QString& path, QColor colour)
         return false;
     const QColor seen = image.pixelColor(2, 2);
     return qAbs(seen.red() - colour.red()) < 12 && qAbs(seen.green() - colour.green()) < 12
-        && qAbs(seen.blue() - colour.blue()) < 12;
+           && qAbs(seen.blue() - colour.blue()) < 12;
 }
 
 }  // namespace
@@ -96,7 +96,9 @@ private slots:
         NewFileHooks hooks;
         hooks.isTaken = [](const QString& name) { return name == QLatin1String("a_1.txt"); };
         hooks.made = [&made](const QString& name) { made << name; };
-        const auto candidate = [](int n) { return n == 0 ? QStringLiteral("a.txt") : QStringLiteral("a_%1.txt").arg(n); };
+        const auto candidate = [](int n) {
+            return n == 0 ? QStringLiteral("a.txt") : QStringLiteral("a_%1.txt").arg(n);
+        };
         QCOMPARE(WriteNewFile(dir.path(), candidate, "ours", hooks), QStringLiteral("a_2.txt"));
         QCOMPARE(made, QStringList{QStringLiteral("a_2.txt")});
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.txt", "a_2.txt"}));

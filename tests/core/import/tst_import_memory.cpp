@@ -29,7 +29,8 @@ void Chunk(QFile& file, const char type[4], const QByteArray& data)
     file.write(reinterpret_cast<const char*>(&length), 4);
     QByteArray typed = QByteArray(type, 4) + data;
     file.write(typed);
-    const quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+    const quint32 crc =
+        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
     file.write(reinterpret_cast<const char*>(&crc), 4);
 }
 

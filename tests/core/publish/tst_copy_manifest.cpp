@@ -40,8 +40,8 @@ void RecordAs(const QString& folder, const QString& name, qint64 pid)
 {
     QFile manifest(QDir(folder).filePath(kCopyManifestName));
     QTEST_ASSERT(manifest.open(QIODevice::Append));
-    manifest.write(name.toUtf8() + '\t' + QByteArray::number(pid) + '\t' + QSysInfo::machineHostName().toUtf8()
-                   + '\t' + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n');
+    manifest.write(name.toUtf8() + '\t' + QByteArray::number(pid) + '\t' + QSysInfo::machineHostName().toUtf8() + '\t'
+                   + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n');
 }
 
 QStringList Files(const QString& folder)
@@ -83,9 +83,9 @@ private slots:
         RecordAs(folder, QStringLiteral("orphan.jpg"), ended);   // a killed import's
         RecordAs(folder, QStringLiteral("claimed.jpg"), ended);  // an editor that still runs relies on it...
         RecordAs(folder, QStringLiteral("claimed.jpg"), running.processId());
-        RecordAs(folder, QStringLiteral("held.jpg"), ended);     // an open clip of this process shows it
-        RecordAs(folder, QStringLiteral("gone.jpg"), ended);     // recorded, but no longer there
-        ClaimCopies(folder, {QStringLiteral("mine.jpg")});       // this process made it, nothing holds it
+        RecordAs(folder, QStringLiteral("held.jpg"), ended);  // an open clip of this process shows it
+        RecordAs(folder, QStringLiteral("gone.jpg"), ended);  // recorded, but no longer there
+        ClaimCopies(folder, {QStringLiteral("mine.jpg")});    // this process made it, nothing holds it
         // "foreign.jpg" is no copy of ours: never recorded.
         CopiesInUse::Hold(QDir(folder).filePath(QStringLiteral("held.jpg")));
 
@@ -118,7 +118,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(WriteJpeg(dir.filePath(QStringLiteral("orphan.jpg")), 4, 4, Qt::red));
         RecordAs(dir.path(), QStringLiteral("orphan.jpg"), EndedProcess());
-        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("damaged.xml")), Utf16LeWithBom(QStringLiteral("<slideshow><ima"))));
+        QVERIFY(
+            WriteBytes(dir.filePath(QStringLiteral("damaged.xml")), Utf16LeWithBom(QStringLiteral("<slideshow><ima"))));
         const UnpublishedCopies result = RemoveUnpublishedCopies(dir.path());
         QVERIFY2(result.skipped.contains(QStringLiteral("damaged.xml")), qPrintable(result.skipped));
         QVERIFY(result.removed.isEmpty());
@@ -166,9 +167,9 @@ private slots:
         QVERIFY(pDoc->DoFileSave());
         pDoc->OnCloseDocument();
         pDoc.reset();
-        QCOMPARE(Files(dir.path()), (QStringList{"keep.jpg", "notes.txt", "other.xml", "other.xml.html",
-                                                 "other.xml.web.html", "shared.jpg", "show.xml", "show.xml.html",
-                                                 "show.xml.web.html", "user.jpg", "xml.swf"}));
+        QCOMPARE(Files(dir.path()),
+                 (QStringList{"keep.jpg", "notes.txt", "other.xml", "other.xml.html", "other.xml.web.html",
+                              "shared.jpg", "show.xml", "show.xml.html", "show.xml.web.html", "user.jpg", "xml.swf"}));
     }
 
     // A killed import leaves copies recorded by a process that has ended:
@@ -188,8 +189,8 @@ private slots:
         QVERIFY(doc.DoSave(dir.filePath(QStringLiteral("show.xml"))));
         QCOMPARE(Files(dir.path()).filter(QStringLiteral(".jpg")), QStringList());
         QuietObserver observer;
-        QCOMPARE(ImportImages(doc, {MakeSource(sources.path(), QStringLiteral("beach.png"), Qt::blue)}, -1, observer, 1),
-                 1);
+        QCOMPARE(
+            ImportImages(doc, {MakeSource(sources.path(), QStringLiteral("beach.png"), Qt::blue)}, -1, observer, 1), 1);
         QCOMPARE(doc.GetImageFileNames(), QStringList{QStringLiteral("beach.jpg")});
     }
 };
