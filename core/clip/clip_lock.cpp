@@ -127,11 +127,12 @@ bool ClipLock::Lock(std::chrono::milliseconds wait)
     }
 }
 
-bool ClipLock::LockWaitingInTurn(const std::function<void(const QString&)>& waiting)
+bool ClipLock::LockWaitingInTurn(const std::function<void(const QString&)>& waiting,
+                                 std::chrono::milliseconds waitPerHolder, std::chrono::milliseconds longestWait)
 {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    auto deadline = start + kWaitPerHolder;
+    auto deadline = start + waitPerHolder;
     QString lastHolder;
     bool bNoticed = false;
     for (;;) {
@@ -143,7 +144,7 @@ bool ClipLock::LockWaitingInTurn(const std::function<void(const QString&)>& wait
         const QString holder = DescribeHolder(m_lockFile);
         if (holder != lastHolder) {
             lastHolder = holder;
-            deadline = std::min(Clock::now() + kWaitPerHolder, start + kLongestWait);
+            deadline = std::min(Clock::now() + waitPerHolder, start + longestWait);
         }
         if (Clock::now() >= deadline)
             return false;

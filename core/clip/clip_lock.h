@@ -20,10 +20,12 @@ public:
     // Waits up to the given time for the lock; false when it stayed held or
     // the lock file cannot be made (ErrorMessage then tells why).
     bool Lock(std::chrono::milliseconds wait);
-    // Waits as long as the queue before it moves: kWaitPerHolder for each
-    // holder it sees, up to kLongestWait in all. After kWaitNotice of waiting
+    // Waits as long as the queue before it moves: waitPerHolder for each
+    // holder it sees, up to longestWait in all. After kWaitNotice of waiting
     // it calls waiting once with a sentence for the user.
-    bool LockWaitingInTurn(const std::function<void(const QString&)>& waiting = {});
+    bool LockWaitingInTurn(const std::function<void(const QString&)>& waiting = {},
+                           std::chrono::milliseconds waitPerHolder = kWaitPerHolder,
+                           std::chrono::milliseconds longestWait = kLongestWait);
     // One sentence for the user on why Lock failed.
     QString ErrorMessage() const;
 

@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -486,6 +488,40 @@ private slots:
             QCOMPARE(images.size(), 4 * nSucceeded);
             QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));
         }
+    }
+
+    // Ten adds of photos of about a megabyte at once wait their turn behind
+    // each other: the wait grows with the queue, so none is turned away.
+    void queuedAddsAllGetTheirTurn()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), clip}).nExitCode, 0);
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x * 7 % 256, (x ^ y) % 256, y * 3 % 256));
+        constexpr int kAdds = 10;
+        std::vector<std::unique_ptr<QProcess>> adds;
+        QStringList expected;
+        for (int i = 0; i < kAdds; ++i) {
+            const QString name = QStringLiteral("q%1").arg(i);
+            const QString picture = dir.filePath(name + QStringLiteral(".png"));
+            QVERIFY(photo.save(picture, "PNG"));
+            expected << name + QStringLiteral(".jpg");
+        }
+        for (int i = 0; i < kAdds; ++i) {
+            adds.push_back(std::make_unique<QProcess>());
+            adds.back()->start(QStringLiteral(VELLIX_CLI_PATH),
+                               {QStringLiteral("add"), clip, dir.filePath(QStringLiteral("q%1.png").arg(i))});
+        }
+        for (const auto& pAdd : adds) {
+            const CliResult result = Finished(*pAdd);
+            QVERIFY2(result.nExitCode == 0, qPrintable(result.strErr));
+        }
+        QStringList images = Images(ShowJson(clip));
+        images.sort();
+        QCOMPARE(images, expected);
     }
 
     // remove takes the copy at once unless another clip of the folder names
