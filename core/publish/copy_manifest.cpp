@@ -197,13 +197,23 @@ bool IsClaimAlive(const Claim& claim)
     return ::kill(pid_t(claim.pid), 0) == 0 || errno != ESRCH;
 }
 
+// Whether the file may be a clip file: named so, or UTF-16 text behind the
+// byte-order mark every clip file VELLIX writes starts with, whatever its name.
+bool MayBeClipFile(const QFileInfo& info)
+{
+    if (info.suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile file(info.absoluteFilePath());
+    return file.open(QIODevice::ReadOnly) && file.read(2) == QByteArrayLiteral("\xFF\xFE");
+}
+
 // Every picture the clip files of the folder name; why not when a file that
 // may be a clip file cannot be read, since its pictures must not go.
 std::optional<QString> ClipFileReferences(const QString& folder, QSet<QString>& names)
 {
     const QDir dir(folder);
-    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden)) {
-        if (info.isSymLink() && !info.exists())
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if ((info.isSymLink() && !info.exists()) || !MayBeClipFile(info))
             continue;
         QByteArray bytes;
         try {

@@ -124,6 +124,18 @@ private slots:
         QVERIFY2(result.skipped.contains(QStringLiteral("damaged.xml")), qPrintable(result.skipped));
         QVERIFY(result.removed.isEmpty());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("orphan.jpg"))));
+        // A clip file under another name still names its pictures.
+        QVERIFY(
+            QFile::rename(dir.filePath(QStringLiteral("damaged.xml")), dir.filePath(QStringLiteral("damaged.txt"))));
+        QVERIFY(RemoveUnpublishedCopies(dir.path()).skipped.contains(QStringLiteral("damaged.txt")));
+        {
+            CTamselDoc named;
+            named.AddImage(ClipImage{QImage(), QStringLiteral("orphan.jpg"), QSize(4, 4)});
+            QVERIFY(named.DoSave(dir.filePath(QStringLiteral("show.clip"))));
+        }
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("damaged.txt"))));
+        QVERIFY(RemoveUnpublishedCopies(dir.path()).removed.isEmpty());
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("show.clip"))));
         // Some other XML of the folder is no clip file and names nothing.
         QVERIFY(WriteBytes(dir.filePath(QStringLiteral("damaged.xml")), "<feed><entry/></feed>"));
         QCOMPARE(RemoveUnpublishedCopies(dir.path()).removed, QStringList{dir.filePath(QStringLiteral("orphan.jpg"))});
