@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages of tools/deps/*.list that are missing and builds
 # the program into build/. Quiet when nothing is missing; safe to run again.
+# With --packages-only it stops once the packages are there.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,8 @@ if [ -n "$missing" ]; then
     # shellcheck disable=SC2086
     $as_root apt-get install -y -qq --no-install-recommends $missing >/dev/null
 fi
+
+[ "${1:-}" = --packages-only ] && exit 0
 
 for script in tools/setup.d/*.sh; do
     [ -e "$script" ] && sh "$script"

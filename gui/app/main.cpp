@@ -10,8 +10,27 @@
 #include "gui/app/tamsel_app.h"
 #include "gui/view/tamsel_view.h"
 
+namespace {
+
+// Whether the arguments ask only for the version or the usage. Qt's own
+// options are still among them here, so anything else waits for the full
+// parse after Qt has taken those out.
+bool AsksOnlyForText(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CCommandLineInfo::Shell shell = ParseCommandLine(arguments).nShellCommand;
+    return shell == CCommandLineInfo::Shell::ShowVersion || shell == CCommandLineInfo::Shell::ShowHelp;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    // --version and --help answer on a terminal that may have no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && AsksOnlyForText(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     // Lets the desktop match the windows to the installed entry and its icon.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include <QFile>
@@ -477,7 +478,12 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
                      area);
         if (reduced)
             plan.ReducedMotion();
-        for (const int stepsRun : {timing.steps / 4, timing.steps / 2 + 1, timing.steps, timing.steps + 1})
+        // Every step of the second half, so that a movie frame caught late
+        // on a busy machine still finds the web page's frame of its step.
+        std::set<int> shots{timing.steps / 4};
+        for (int stepsRun = timing.steps / 2 + 1; stepsRun <= timing.steps + 1; ++stepsRun)
+            shots.insert(stepsRun);
+        for (const int stepsRun : shots)
             plan.At(timing.MsAt(0, stepsRun)).Shot(QString::number(stepsRun));
         // The way of opening plays no part in the steps; the other cases
         // cover both.

@@ -9,7 +9,9 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/vellix share/doc/vellix/vellix.pdf \
+for file in bin/vellix bin/vellix-cli share/doc/vellix/vellix.pdf \
+            share/man/man1/vellix.1.gz share/man/man1/vellix-cli.1.gz \
+            share/bash-completion/completions/vellix-cli \
             share/applications/com.quorvane.vellix.desktop \
             share/metainfo/com.quorvane.vellix.metainfo.xml; do
     if [ ! -s "$prefix/$file" ]; then

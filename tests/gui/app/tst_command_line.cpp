@@ -72,6 +72,38 @@ private slots:
         QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
     }
 
+    // Where no display can be opened (a server, a terminal over ssh), the
+    // version and the usage are printed all the same.
+    void programAnswersWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("version") << "--version"
+                                 << "VELLIX 2.9.2.0\n";
+        QTest::newRow("short version") << "-v"
+                                       << "VELLIX 2.9.2.0\n";
+        QTest::newRow("help") << "--help"
+                              << "[options] [clip.xml]";
+    }
+
+    void programAnswersWithoutADisplay()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, expected);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VELLIX_EXECUTABLE), {argument});
+        QVERIFY(program.waitForFinished(30000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, qPrintable(err));
+        QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).contains(expected), qPrintable(err));
+    }
+
     void programExplainsItsUsage()
     {
         QProcess program;
