@@ -118,19 +118,48 @@ QString RandomTag()
 CStagedFile::CStagedFile(const QString& path) : m_strPath(path)
 {
     const QString folder = DirectoryPart(path);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        m_strTemporary = folder + kTemporaryPrefix + RandomTag();
-        m_fd = ::open(QFile::encodeName(m_strTemporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd >= 0 || errno != EEXIST)
-            break;
+    if (!CreateLockedUnnamed(folder)) {
+        // A file system without unnamed files: the name shows a moment
+        // before the lock, which a clean-up meeting it then may take.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_strTemporary = folder + kTemporaryPrefix + RandomTag();
+            m_fd = ::open(QFile::encodeName(m_strTemporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0 || errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0)
+            throw WriteError(path, ErrnoText(errno));
+        ::flock(m_fd, LOCK_SH | LOCK_NB);
     }
-    if (m_fd < 0)
-        throw WriteError(path, ErrnoText(errno));
-    ::flock(m_fd, LOCK_EX | LOCK_NB);
     // A replaced file keeps who may read it: a published page stays readable.
     struct stat old {};
     if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(m_fd, old.st_mode & 07777);
+}
+
+bool CStagedFile::CreateLockedUnnamed(const QString& folder)
+{
+    // Made without a name and locked, then named: a clean-up never sees it
+    // unlocked while this process works on it.
+    const QByteArray encodedFolder = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const int fd = ::open(encodedFolder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    ::flock(fd, LOCK_SH | LOCK_NB);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_strTemporary = folder + kTemporaryPrefix + RandomTag();
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(m_strTemporary).constData(),
+                     AT_SYMLINK_FOLLOW)
+            == 0) {
+            m_fd = fd;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    ::close(fd);
+    return false;
 }
 
 CStagedFile::~CStagedFile()
@@ -147,9 +176,8 @@ void CStagedFile::Write(const QByteArray& bytes)
 {
     if (const QString reason = WriteAll(m_fd, bytes); !reason.isEmpty())
         throw WriteError(m_strPath, reason);
-    // The lock outlives the writing descriptor, whose closing is the last
-    // check a network file system gives of the data.
-    ::flock(m_fd, LOCK_SH);
+    // A shared lock outlives the writing descriptor, whose closing is the
+    // last check a network file system gives of the data.
     m_nLockFd = ::open(QFile::encodeName(m_strTemporary).constData(), O_RDONLY | O_CLOEXEC);
     if (m_nLockFd >= 0)
         ::flock(m_nLockFd, LOCK_SH | LOCK_NB);

@@ -64,6 +64,8 @@ public:
     void Commit();
 
 private:
+    bool CreateLockedUnnamed(const QString& folder);
+
     QString m_strPath;
     QString m_strTemporary;
     int m_fd = -1;

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -585,8 +586,10 @@ private slots:
             QProcess two;
             one.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), first} + redFiles);
             two.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), second} + blueFiles);
-            QCOMPARE(Finished(one).nExitCode, 0);
-            QCOMPARE(Finished(two).nExitCode, 0);
+            for (QProcess* pAdd : {&one, &two}) {
+                const CliResult result = Finished(*pAdd);
+                QVERIFY2(result.nExitCode == 0, qPrintable(result.strErr));
+            }
             for (const auto& [clip, colour] :
                  {std::pair{first, QColor(Qt::red)}, std::pair{second, QColor(Qt::blue)}}) {
                 for (const QString& name : Images(ShowJson(clip))) {
@@ -618,6 +621,7 @@ private slots:
         QCOMPARE(result.nExitCode, 1);
         QVERIFY2(result.strErr.contains(QStringLiteral("not valid UTF-8")), qPrintable(result.strErr));
         QCOMPARE(Images(ShowJson(clip)), QStringList());
+        ::unlink(badPath.constData());  // a name QDir cannot give back
     }
 
     // Started with Ctrl-C ignored (nohup, a shell's background job), an add
