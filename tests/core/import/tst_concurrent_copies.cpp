@@ -66,21 +66,28 @@ private slots:
         const QStringList greenSources = MakeSources(green.path(), Qt::green);
         for (int round = 0; round < 20; ++round) {
             QTemporaryDir folder;
+            // Each clip lives in the thread that imports into it.
+            QStringList secondNames;
+            QStringList secondErrors;
+            std::thread other([&] {
+                CTamselDoc second;
+                second.SetWorkDir(folder.path());
+                QuietObserver observer;
+                ImportImages(second, greenSources, -1, observer, 1);
+                secondNames = second.GetImageFileNames();
+                secondErrors = observer.errors;
+            });
             CTamselDoc first;
-            CTamselDoc second;
             first.SetWorkDir(folder.path());
-            second.SetWorkDir(folder.path());
             QuietObserver firstObserver;
-            QuietObserver secondObserver;
-            std::thread other([&] { ImportImages(second, greenSources, -1, secondObserver, 1); });
             ImportImages(first, redSources, -1, firstObserver, 1);
             other.join();
-            QVERIFY(firstObserver.errors.isEmpty() && secondObserver.errors.isEmpty());
+            QVERIFY(firstObserver.errors.isEmpty() && secondErrors.isEmpty());
             QCOMPARE(first.GetImageCount(), 3);
-            QCOMPARE(second.GetImageCount(), 3);
+            QCOMPARE(secondNames.size(), 3);
             for (const QString& name : first.GetImageFileNames())
                 QVERIFY2(ShowsColour(folder.filePath(name), Qt::red), qPrintable(name));
-            for (const QString& name : second.GetImageFileNames())
+            for (const QString& name : secondNames)
                 QVERIFY2(ShowsColour(folder.filePath(name), Qt::green), qPrintable(name));
             QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 6);
         }
