@@ -6,7 +6,7 @@ _vellix_cli()
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'new set add insert remove show html --help' -- "$cur"))
+        COMPREPLY=($(compgen -W 'new set add insert remove show html clean --help' -- "$cur"))
         return
     fi
     # Every command's first argument is the clip file.
@@ -40,6 +40,9 @@ _vellix_cli()
             ;;
         html)
             ((cword == 3)) && COMPREPLY=($(compgen -W '--web --embed' -- "$cur"))
+            ;;
+        clean)
+            ((cword == 3)) && COMPREPLY=($(compgen -W '--dry-run' -- "$cur"))
             ;;
     esac
 } &&

@@ -33,6 +33,7 @@ CTamselDoc::~CTamselDoc()
 {
     // The history's going must not reach a clip that is half gone.
     disconnect(&m_history, nullptr, this, nullptr);
+    ReleaseHeldCopies();
 }
 
 const QString& CTamselDoc::DefaultLinkUrl()

@@ -90,6 +90,7 @@ void CTamselDoc::PutImage(int index, const ClipImage& image, int current)
 {
     // The list keeps the name and size; a bitmap goes to the display bitmaps.
     m_pBitmaps->Hold(image.szFileName, image.hBitmap);
+    HoldCopy(image.szFileName);
     const QSize size = image.size.isEmpty() ? image.hBitmap.size() : image.size;
     m_images.insert(m_images.begin() + index, ClipImage{QImage(), image.szFileName, size});
     m_nCurrentImage = current;

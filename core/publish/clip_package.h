@@ -36,6 +36,9 @@ struct ClipPackage {
 // its web page "<clip file>.web.html" and the player movie.
 ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName, const QStringList& copyNames);
 
+// The names of the package's files in the order BuildClipPackage gives them.
+QStringList ClipPackageNames(const QString& clipName);
+
 // The web page as the package holds it: the pictures named relative to it.
 // Empty when the program carries no web player.
 QString BuildPublishedWebPage(const ClipParameters& parameters, const QStringList& copyNames, const QString& clipName);

@@ -221,6 +221,7 @@ CMultiDocTemplate::OpenDocument& CMultiDocTemplate::AddDocument(std::unique_ptr<
 
 void CMultiDocTemplate::RemoveDocument(OpenDocument* pEntry)
 {
+    pEntry->pDocument->OnCloseDocument();
     std::erase_if(m_documents, [pEntry](const auto& pOwned) { return pOwned.get() == pEntry; });
 }
 

@@ -107,6 +107,11 @@ void CTamselView::OnActivateView(bool bActivate, CView* pActivateView, CView* pD
 {
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     GetDocument().UpdateStatusText();
+    // Another editor may have saved the clip meanwhile; the question comes
+    // once the activation is done, and not at all if the clip has gone.
+    if (bActivate)
+        QMetaObject::invokeMethod(
+            &GetDocument(), [pDoc = &GetDocument()] { pDoc->CheckDiskChange(); }, Qt::QueuedConnection);
 }
 
 // Commands
