@@ -19,6 +19,7 @@
 #include "core/clip/effect_catalogue.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/import/image_import.h"
+#include "core/publish/copy_manifest.h"
 #include "core/util/path_parts.h"
 
 namespace {
@@ -130,15 +131,14 @@ QString AbsoluteClipPath(const QStringList& args)
     return QFileInfo(args.front()).absoluteFilePath();
 }
 
-// How long an edit waits for another editor of the same clip to finish.
-constexpr std::chrono::seconds kLockWait{5};
-
-// Takes the clip's lock for an edit; false, with the reason printed, when
-// another editor keeps it. Declare the lock before the clip it guards, so it
+// Takes the clip's lock for an edit, waiting in turn behind other editors
+// (saying so after a second); false, with the reason printed, when another
+// editor keeps it too long. Declare the lock before the clip it guards, so it
 // is released only after the clip has been saved.
 bool LockForEdit(ClipLock& lock)
 {
-    if (lock.Lock(kLockWait))
+    if (lock.LockWaitingInTurn(
+            [](const QString& text) { Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(text)); }))
         return true;
     Print(stderr, QStringLiteral("vellix-cli: %1\n").arg(lock.ErrorMessage()));
     return false;
@@ -218,9 +218,14 @@ int EditClip(const QString& path, const std::function<int(OpenedClip&)>& edit)
     if (!LockForEdit(lock))
         return kExitFailure;
     OpenedClip clip;
+    clip.doc.SetHoldsClipLock(true);
     if (!OpenForEdit(clip, path))
         return kExitFailure;
-    return edit(clip);
+    const int status = edit(clip);
+    // Copies the edit dropped, and orphans of imports that were killed, go
+    // at once, while the lock still keeps other editors of the clip out.
+    clip.doc.OnCloseDocument();
+    return status;
 }
 
 int CommandNew(const QStringList& args)
@@ -242,6 +247,7 @@ int CommandNew(const QStringList& args)
         return kExitFailure;
     }
     OpenedClip clip;
+    clip.doc.SetHoldsClipLock(true);
     const ClipSettings settings{folder, FileNamePart(clipPath), WithOptions(clip.doc.GetParameters(), options)};
     if (!ApplySettings(clip, settings) || !clip.doc.DoFileSave())
         return kExitFailure;
@@ -491,6 +497,24 @@ int CommandHtml(const QStringList& args)
     return Finish(clip);
 }
 
+int CommandClean(const QStringList& args)
+{
+    const QString path = AbsoluteClipPath(args);
+    const bool bDryRun = args.size() == 2 && args.at(1) == QLatin1String("--dry-run");
+    if (args.size() > 2 || (args.size() == 2 && !bDryRun))
+        throw UsageError(QStringLiteral("clean takes CLIP.xml and an optional --dry-run"));
+    const UnpublishedCopies copies = RemoveUnpublishedCopies(DirectoryPart(path), bDryRun);
+    if (!copies.skipped.isEmpty()) {
+        Print(stderr, QStringLiteral("vellix-cli: nothing was removed: %1\n").arg(copies.skipped));
+        return kExitFailure;
+    }
+    for (const QString& removed : copies.removed)
+        Print(stdout, (bDryRun ? QStringLiteral("would remove %1\n") : QStringLiteral("removed %1\n")).arg(removed));
+    for (const QString& failed : copies.failed)
+        Print(stderr, QStringLiteral("vellix-cli: cannot remove %1\n").arg(failed));
+    return copies.failed.isEmpty() ? kExitSuccess : kExitFailure;
+}
+
 }  // namespace
 
 QString CliUsage()
@@ -500,9 +524,11 @@ QString CliUsage()
                "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
                "which writes the clip file, its player page CLIP.xml.html, its web page\n"
                "CLIP.xml.web.html (plays in every browser) and xml.swf.\n"
-               "One clip is changed by one command at a time: while another process edits\n"
-               "it, a command waits a few seconds, then fails. A clip whose pictures could\n"
-               "not all be loaded (a missing or unreadable copy) is never saved.\n"
+               "One clip is changed by one command at a time: while other processes edit\n"
+               "it, a command waits its turn (up to a minute), then fails. A clip whose\n"
+               "pictures could not all be loaded (a missing or unreadable copy) is never saved.\n"
+               "Copies of pictures that no clip file of the folder names any more are removed\n"
+               "by every edit; only copies VELLIX made (listed in .vellix-copies) ever are.\n"
                "\n"
                "Commands:\n"
                "  new CLIP.xml [OPTIONS]        create a clip (missing folders are created) and\n"
@@ -510,7 +536,8 @@ QString CliUsage()
                "  set CLIP.xml [OPTIONS]        change settings of a clip\n"
                "  add CLIP.xml FILE...          add pictures at the end\n"
                "  insert CLIP.xml INDEX FILE... insert pictures before the picture at INDEX (0-based)\n"
-               "  remove CLIP.xml INDEX         remove the picture at INDEX (its JPEG copy stays)\n"
+               "  remove CLIP.xml INDEX         remove the picture at INDEX (and its JPEG copy,\n"
+               "                                unless another clip of the folder names it)\n"
                "  add CLIP.xml --no-captions FILE...\n"
                "                                add pictures without reading their captions and\n"
                "                                dates from their metadata\n"
@@ -525,6 +552,8 @@ QString CliUsage()
                "                                their captions and links\n"
                "  html CLIP.xml [--web|--embed] print the player page; --web: the web page;\n"
                "                                --embed: the code that shows the web page in another page\n"
+               "  clean CLIP.xml [--dry-run]    remove the copies of the clip's folder that no clip\n"
+               "                                file names (--dry-run: only list them)\n"
                "\n"
                "Options of new and set:\n"
                "  --width N    --height N       size of the show in pixels\n"
@@ -545,8 +574,9 @@ int RunCliCommand(const QStringList& arguments)
         {QStringLiteral("new"), CommandNew},       {QStringLiteral("set"), CommandSet},
         {QStringLiteral("add"), CommandAdd},       {QStringLiteral("insert"), CommandInsert},
         {QStringLiteral("remove"), CommandRemove}, {QStringLiteral("show"), CommandShow},
-        {QStringLiteral("html"), CommandHtml},     {QStringLiteral("caption"), CommandCaption},
-        {QStringLiteral("link"), CommandLink},     {QStringLiteral("sort"), CommandSort},
+        {QStringLiteral("html"), CommandHtml},     {QStringLiteral("clean"), CommandClean},
+        {QStringLiteral("caption"), CommandCaption}, {QStringLiteral("link"), CommandLink},
+        {QStringLiteral("sort"), CommandSort},
     };
     if (arguments.isEmpty()) {
         Print(stderr, CliUsage());

@@ -4,7 +4,7 @@
 
 // While one lives, Ctrl-C (SIGINT) does not end the process but asks the work
 // under way to stop at its next clean point; the handler it replaced comes
-// back afterwards.
+// back afterwards. A SIGINT ignored already stays ignored.
 class CCtrlCStop
 {
 public:
@@ -17,4 +17,5 @@ public:
 
 private:
     struct sigaction m_previous {};
+    bool m_bInstalled = false;
 };

@@ -1,4 +1,7 @@
+#include <cstdio>
+
 #include <QGuiApplication>
+#include <QUtf8StringView>
 
 #include "cli/cli_commands.h"
 
@@ -16,6 +19,23 @@ void DropQtChatter(QtMsgType type, const QMessageLogContext& context, const QStr
         g_qtHandler(type, context, message);
 }
 
+// A name in bytes that are no UTF-8 text reaches Qt with those bytes
+// replaced, and would then name a file that does not exist.
+int RefuseNamesThatAreNoText(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (!QUtf8StringView(argv[i]).isValidUtf8()) {
+            const QByteArray shown = QString::fromUtf8(argv[i]).toUtf8();
+            std::fprintf(stderr,
+                         "vellix-cli: the name \"%s\" is not valid UTF-8 text, which VELLIX cannot use; rename the "
+                         "file and try again\n",
+                         shown.constData());
+            return kExitFailure;
+        }
+    }
+    return kExitSuccess;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -25,6 +45,8 @@ int main(int argc, char* argv[])
     // Pictures are decoded and metafiles rendered without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (const int status = RefuseNamesThatAreNoText(argc, argv); status != kExitSuccess)
+        return status;
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vellix-cli"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));

@@ -6,7 +6,7 @@ _vellix_cli()
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'new set add insert remove show html caption link sort --help' -- "$cur"))
+        COMPREPLY=($(compgen -W 'new set add insert remove show html clean caption link sort --help' -- "$cur"))
         return
     fi
     # Every command's first argument is the clip file.
@@ -45,6 +45,9 @@ _vellix_cli()
             ;;
         html)
             ((cword == 3)) && COMPREPLY=($(compgen -W '--web --embed' -- "$cur"))
+            ;;
+        clean)
+            ((cword == 3)) && COMPREPLY=($(compgen -W '--dry-run' -- "$cur"))
             ;;
         sort)
             ((cword == 3)) && COMPREPLY=($(compgen -W 'date name mtime' -- "$cur"))

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs one Qt Test executable on the offscreen platform (or the one that
 # VELLIX_TEST_PLATFORM names) with its own empty
-# HOME and configuration folder, so settings such as the recent-file list
+# HOME, configuration and cache folders, so settings such as the recent-file list
 # never leak between tests or into the user's own.
 #
 # A run in which no test function passed and at least one was skipped (say,
@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 home="$work/home"
 log="$work/log.txt"
 skipped=77
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
 export QT_QPA_PLATFORM="${VELLIX_TEST_PLATFORM:-offscreen}"
 mkdir -m 700 "$home"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -33,4 +33,23 @@ public:
     // between runs; empty when there is none. A new clip proposes it.
     virtual QString GetLastWorkDir() const = 0;
     virtual void SetLastWorkDir(const QString& directory) = 0;
+
+    // What to do with a clip whose file another editor changed since it was
+    // opened or saved here.
+    enum class DiskChangeAnswer {
+        Reload,     // take the file as it is now; the changes made here go
+        SaveCopy,   // save the clip as it is here under another name
+        Overwrite,  // save over the other editor's changes
+        Cancel,     // nothing now; a save asks again
+    };
+    // Asks it; bModified tells whether the clip holds unsaved changes. The
+    // default answer loses nothing. Without a user to ask, nothing is done.
+    virtual DiskChangeAnswer AskDiskChanged(const QString& /*path*/, bool /*bModified*/)
+    {
+        return DiskChangeAnswer::Cancel;
+    }
+    // The path to save a copy of the clip at, proposed first; empty cancels.
+    virtual QString AskCopyPath(const QString& /*proposed*/) { return QString(); }
+    // A save waits for another editor of the clip: text says for whom.
+    virtual void ShowLockWait(const QString& /*text*/) {}
 };

@@ -33,6 +33,7 @@ CTamselDoc::~CTamselDoc()
 {
     // The history's going must not reach a clip that is half gone.
     disconnect(&m_history, nullptr, this, nullptr);
+    ReleaseHeldCopies();
 }
 
 const QString& CTamselDoc::DefaultLinkUrl()
@@ -172,6 +173,11 @@ void CTamselDoc::UpdateNearImages()
 QString CTamselDoc::GetImageFileName(int index) const
 {
     return IsValidIndex(index) ? m_images[static_cast<size_t>(index)].szFileName : QString();
+}
+
+QString CTamselDoc::GetImageCopyPath(int index) const
+{
+    return IsValidIndex(index) ? CopyPathOf(m_images[static_cast<size_t>(index)].szFileName) : QString();
 }
 
 QStringList CTamselDoc::GetImageFileNames() const

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QImage>
@@ -15,13 +16,14 @@
 #include "core/clip/clip_parameters.h"
 #include "core/clip/clip_settings.h"
 #include "core/clip/clip_settings_rules.h"
+#include "core/clip/clip_ui.h"
+#include "core/clip/disk_stamp.h"
 #include "core/clip/picture_load_failure.h"
 #include "core/framework/document.h"
 #include "core/publish/save_error.h"
 #include "core/xml/slide_picture.h"
 
 class CDisplayBitmaps;
-class IClipUi;
 
 // The clip document: one clip's settings, its pictures in playing order and the
 // current position. It owns the pictures' bitmaps and reaches the user only
@@ -69,6 +71,8 @@ public:
     QString GetImageFileName(int index) const;
     // Every copy's name, in playing order.
     QStringList GetImageFileNames() const;
+    // The full path of the picture's JPEG copy; empty outside the list.
+    QString GetImageCopyPath(int index) const;
     // The index of the current picture; -1 when the clip is empty.
     int GetCurrentImage() const { return m_nCurrentImage; }
 
@@ -171,6 +175,25 @@ public:
     // The link a new clip starts with: it asks the user for the real one.
     static const QString& DefaultLinkUrl();
 
+    // The clip file on disk. The clip remembers what it read or wrote last;
+    // when another editor has changed the file since, CheckDiskChange (called
+    // when a window of the clip is activated) and at the latest a save ask
+    // the user what to do: Reload, Save as a copy… or Overwrite.
+    void CheckDiskChange();
+    // Reads the clip file again; the changes made here go. False, with the
+    // reason reported, when it cannot be read as a clip.
+    bool ReloadFromDisk();
+    // The caller holds the clip's lock already (vellix-cli, from before it
+    // read the clip): a save takes none of its own then.
+    void SetHoldsClipLock(bool bHolds) { m_bHoldsClipLock = bHolds; }
+    // The clip stays open for long (the program): an open records that this
+    // process relies on its copies, so that no other editor's clean-up
+    // removes one while it is shown here.
+    void SetClaimsCopies(bool bClaims) { m_bClaimsCopies = bClaims; }
+    // The copies this clip made or showed that no clip file of the folder
+    // names any more are removed (see RemoveUnpublishedCopies).
+    void OnCloseDocument() override;
+
 protected:
     IClipUi* GetClipUi() const { return m_pClipUi; }
     qint64 GetMaxFileBytes() const override;
@@ -197,8 +220,18 @@ private:
     QString RememberedWorkDirOr(const QString& fallback) const;
     void ReloadImage(const SlidePicture& picture, const CopyCheck& check);
     // Builds the clip's package and writes it into the work directory, all
-    // files or none; why not when it cannot.
-    std::optional<SaveError> WritePackage() const;
+    // files or none, the clip file last; why not when it cannot. The clip
+    // file's bytes go to clipBytes.
+    std::optional<SaveError> WritePackage(QByteArray& clipBytes) const;
+    enum class SaveStep { Saved, Failed, DiskChanged };
+    // Under the clip's lock: stops when another editor changed the clip
+    // file (changed then tells how it is now), else writes the package.
+    SaveStep WriteUnderLock(const QString& path, DiskStamp& changed);
+    bool IsStampPath(const QString& path) const;
+    IClipUi::DiskChangeAnswer AskDiskChanged(const QString& path) const;
+    bool SaveAsCopy();
+    void HoldCopy(const QString& fileName);
+    void ReleaseHeldCopies();
     void LoadClip(CArchive& ar);
 
     // What the settings dialog changes, and the path and title that follow it.
@@ -243,4 +276,12 @@ private:
     // While a clip file is read and while a new clip gets its first settings:
     // no steps to undo.
     bool m_bHistorySuspended = false;
+    DiskStamp m_diskStamp;       // the clip file as read or written last
+    QString m_strStampPath;      // where
+    QByteArray m_askedHash;      // a change the user was asked about on activation
+    QByteArray m_overwriteHash;  // a change the user chose to overwrite
+    bool m_bCheckingDisk = false;
+    bool m_bHoldsClipLock = false;
+    bool m_bClaimsCopies = false;
+    std::set<QString> m_heldCopies;  // full paths, held in CopiesInUse
 };

@@ -3,11 +3,17 @@
 
 #include <utility>
 
+#include <QFileInfo>
+
+#include "core/clip/clip_lock.h"
 #include "core/clip/clip_ui.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/framework/archive.h"
 #include "core/publish/clip_package.h"
+#include "core/publish/copy_manifest.h"
 #include "core/publish/player_page.h"
+#include "core/res/resource_ids.h"
+#include "core/res/string_table.h"
 #include "core/util/file_io.h"
 #include "core/util/path_parts.h"
 #include "core/xml/slide_xml_reader.h"
@@ -31,19 +37,81 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
     ChangeWorkDir(DirectoryPart(path));
     m_strClipName = FileNamePart(path);
     SetTitle(m_strClipName);
-    const std::optional<SaveError> error = WritePackage();
+    // Every name is checked before anything is written, the lock's too: a
+    // name the file system cannot take must not fail the save halfway.
+    QStringList paths{ClipLockPath(path)};
+    for (const QString& name : ClipPackageNames(m_strClipName))
+        paths << m_strWorkDir + name;
+    for (const QString& file : paths) {
+        if (const QString reason = FileNameFitReason(file); !reason.isEmpty()) {
+            UpdateStatusText();
+            const SaveErrorMessage message = DescribeSaveError(SaveError{SaveError::Kind::File, file, reason});
+            ReportError(message.caption, message.text);
+            return false;
+        }
+    }
+    for (;;) {
+        DiskStamp changed;
+        const SaveStep step = WriteUnderLock(path, changed);
+        if (step != SaveStep::DiskChanged)
+            return step == SaveStep::Saved;
+        // Asked with the lock let go: the other editor may need it meanwhile.
+        switch (AskDiskChanged(path)) {
+            case IClipUi::DiskChangeAnswer::Reload:
+                ReloadFromDisk();
+                return false;
+            case IClipUi::DiskChangeAnswer::SaveCopy:
+                return SaveAsCopy();
+            case IClipUi::DiskChangeAnswer::Overwrite:
+                m_overwriteHash = changed.hash;
+                break;
+            case IClipUi::DiskChangeAnswer::Cancel:
+                UpdateStatusText();
+                return false;
+        }
+    }
+}
+
+CTamselDoc::SaveStep CTamselDoc::WriteUnderLock(const QString& path, DiskStamp& changed)
+{
+    ClipLock lock(path);
+    const auto waiting = [this](const QString& text) {
+        if (m_pClipUi)
+            m_pClipUi->ShowLockWait(text);
+    };
+    if (!m_bHoldsClipLock && !lock.LockWaitingInTurn(waiting)) {
+        UpdateStatusText();
+        ReportError(LoadString(IDS_APP_TITLE), lock.ErrorMessage());
+        return SaveStep::Failed;
+    }
+    if (IsStampPath(path)) {
+        if (std::optional<DiskStamp> now = ChangedOnDisk(m_diskStamp, path); now && now->hash != m_overwriteHash) {
+            changed = *now;
+            return SaveStep::DiskChanged;
+        }
+    }
+    QByteArray clipBytes;
+    const std::optional<SaveError> error = WritePackage(clipBytes);
     UpdateStatusText();
     if (error) {
         const SaveErrorMessage message = DescribeSaveError(*error);
         ReportError(message.caption, message.text);
-        return false;
+        return SaveStep::Failed;
     }
+    m_diskStamp = StatStamp(path);
+    m_diskStamp.hash = ContentHash(clipBytes);
+    m_strStampPath = QFileInfo(path).absoluteFilePath();
+    m_askedHash.clear();
+    m_overwriteHash.clear();
     SetModifiedFlag(false);
     RememberWorkDir();
-    return true;
+    // Orphans of an import that failed or was killed go with the next edit
+    // of a clip in the folder; a failure to remove one is for `clean` to show.
+    RemoveUnpublishedCopies(m_strWorkDir);
+    return SaveStep::Saved;
 }
 
-std::optional<SaveError> CTamselDoc::WritePackage() const
+std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes) const
 {
     ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, GetSlidePictures());
     if (package.error) {
@@ -51,6 +119,8 @@ std::optional<SaveError> CTamselDoc::WritePackage() const
         package.error->file.prepend(m_strWorkDir);
         return package.error;
     }
+    // What a save killed before its renames left behind.
+    RemoveLeftoverTemporaries(m_strWorkDir);
     std::vector<FileContent> files;
     files.reserve(package.files.size());
     for (PackageFile& file : package.files)
@@ -60,6 +130,7 @@ std::optional<SaveError> CTamselDoc::WritePackage() const
     } catch (const CFileException& e) {
         return SaveError{SaveError::Kind::File, e.GetPath(), e.GetReason()};
     }
+    clipBytes = files.back().second;
     return std::nullopt;
 }
 
@@ -91,6 +162,7 @@ void CTamselDoc::LoadClip(CArchive& ar)
     // replace it with the next save.
     if (!LoadSlideXml(bytes.constData(), bytes.size(), &reason))
         throw CFileException(CFileException::Operation::Read, ar.GetPath(), reason, true);
+    m_diskStamp.hash = ContentHash(bytes);
     SetModifiedFlag(false);
     RememberWorkDir();
 }
@@ -113,9 +185,25 @@ void CTamselDoc::ReportOpenError(const CFileException& e) const
 // Reading a clip file is no step of the history: an open starts it empty.
 bool CTamselDoc::OnOpenDocument(const QString& path)
 {
+    // Size and time before the read: a change made while it reads shows later.
+    m_diskStamp = StatStamp(path);
+    m_diskStamp.hash = ContentHash(QByteArray());
+    m_strStampPath = QFileInfo(path).absoluteFilePath();
     m_bHistorySuspended = true;
     const bool bOpened = CDocument::OnOpenDocument(path);
     m_bHistorySuspended = false;
     m_history.clear();
-    return bOpened;
+    if (!bOpened) {
+        m_diskStamp = DiskStamp{};
+        return false;
+    }
+    if (m_bClaimsCopies) {
+        try {
+            ClaimCopies(m_strWorkDir, GetImageFileNames());
+        } catch (const CFileException&) {
+            // A folder this process cannot write to is one no other editor's
+            // clean-up of this user removes copies from either.
+        }
+    }
+    return true;
 }

@@ -93,6 +93,7 @@ void CTamselDoc::PutImage(int index, const ClipImage& image, int current)
     // The list keeps the name, size, caption and link; a bitmap goes to the
     // display bitmaps.
     m_pBitmaps->Hold(image.szFileName, image.hBitmap);
+    HoldCopy(image.szFileName);
     ClipImage entry = image;
     entry.hBitmap = QImage();
     entry.size = image.size.isEmpty() ? image.hBitmap.size() : image.size;

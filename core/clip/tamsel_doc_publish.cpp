@@ -1,5 +1,8 @@
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -9,6 +12,22 @@
 #include "core/publish/web_page.h"
 #include "core/util/file_io.h"
 #include "core/util/path_parts.h"
+
+namespace {
+
+// Previews are looked at once; a week later they are only clutter.
+void PruneOldPreviews(const QString& folder)
+{
+    const QDateTime oldest = QDateTime::currentDateTime().addDays(-7);
+    const QFileInfoList previews =
+        QDir(folder).entryInfoList({u'*' + kWebPageSuffix}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& preview : previews) {
+        if (preview.lastModified() < oldest)
+            QFile::remove(preview.absoluteFilePath());
+    }
+}
+
+}  // namespace
 
 QString CTamselDoc::BuildWebPage() const
 {
@@ -43,9 +62,15 @@ void CTamselDoc::PlayClip()
         return;
     }
     const QString path = GetPreviewPath();
+    const QString folder = DirectoryPart(path);
     try {
-        QDir().mkpath(DirectoryPart(path));
+        // A preview shows the user's pictures and where they lie: for the
+        // user alone.
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        PruneOldPreviews(folder);
         WriteFileAtomically(path, page.toUtf8());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } catch (const CFileException& e) {
         ReportError(caption, e.GetErrorMessage());
         return;

@@ -1,5 +1,7 @@
 #include "core/framework/document.h"
 
+#include <utility>
+
 #include <QFileInfo>
 
 #include "core/framework/archive.h"
@@ -97,10 +99,12 @@ void CDocument::ReportOpenError(const CFileException& e) const
 bool CDocument::DoSave(const QString& path, bool bReplace)
 {
     const QString target = path.isEmpty() ? m_strPathName : path;
+    m_strSavedElsewhere.clear();
     if (target.isEmpty() || !OnSaveDocument(target))
         return false;
-    if (bReplace)
-        SetPathName(target);
+    const QString saved = m_strSavedElsewhere.isEmpty() ? target : std::exchange(m_strSavedElsewhere, QString());
+    if (bReplace || saved != target)
+        SetPathName(saved);
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
     // Reads or writes the document's content; the base has none.
     virtual void Serialize(CArchive& ar);
     virtual void DeleteContents() {}
+    // The document's last window is closing (or its new or open step
+    // failed); it is destroyed next.
+    virtual void OnCloseDocument() {}
 
     // Saves to the path (the document's own when empty); on success the path
     // becomes the document's path name when bReplace is set.
@@ -68,10 +71,14 @@ protected:
     virtual qint64 GetMaxFileBytes() const;
     // Tells the user why the file was not opened.
     virtual void ReportOpenError(const CFileException& e) const;
+    // OnSaveDocument saved the document at another path than it was given
+    // (the user chose to keep a copy): DoSave makes that the path name.
+    void SavedElsewhere(const QString& path) { m_strSavedElsewhere = path; }
 
 private:
     IDocumentUi* m_pUi;
     QString m_strPathName;
     QString m_strTitle;
+    QString m_strSavedElsewhere;
     bool m_bModified = false;
 };

@@ -11,6 +11,7 @@
 #include "core/imaging/picture_format.h"
 #include "core/imaging/qt_reader_decoder.h"
 #include "core/util/file_io.h"
+#include "core/util/memory_budget.h"
 
 namespace {
 
@@ -90,14 +91,21 @@ bool CPicture::Load(const QString& path, PictureFormat format)
     {
         const QFileInfo info(path);
         if (!info.isFile()) {
-            m_pData->strError = info.exists() ? QStringLiteral("The path is not a regular file.")
-                                              : QStringLiteral("The file does not exist.");
+            if (info.exists())
+                m_pData->strError = QStringLiteral("The path is not a regular file.");
+            else if (path.contains(QChar::ReplacementCharacter))
+                // Bytes that are no UTF-8 reach the program as this mark and
+                // name no file: rename it rather than look for it.
+                m_pData->strError = QStringLiteral("The file name is not valid UTF-8 text; rename the file.");
+            else
+                m_pData->strError = QStringLiteral("The file does not exist.");
             return false;
         }
         if (info.size() > MaxFileSize(limits)) {
             m_pData->strError = QStringLiteral("The file is too large to be a picture within the size limits.");
             return false;
         }
+        CMemoryBudget::HoldInput(info.size());
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             m_pData->strError = file.errorString();

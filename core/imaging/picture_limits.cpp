@@ -1,5 +1,7 @@
 #include "core/imaging/picture_limits.h"
 
+#include "core/util/memory_budget.h"
+
 namespace {
 
 // Every refusal for the size starts so, which IsSizeRefusal relies on.
@@ -25,6 +27,9 @@ QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel, const P
             .arg(height)
             .arg((bytes + (1 << 20) - 1) >> 20)
             .arg(limits.nMaxBytes >> 20);
+    // Every decoder and conversion asks here before it takes the memory: a
+    // worker of an import waits until its picture fits the pool's budget.
+    CMemoryBudget::Reserve(bytes);
     return QString();
 }
 

@@ -13,7 +13,9 @@ struct PictureSizeLimits {
     qint64 nMaxBytes = qint64(512) << 20;  // of pixel memory, in the decoder's working form
 };
 
-// Empty when a picture of this size and depth is allowed, else why not.
+// Empty when a picture of this size and depth is allowed, else why not. An
+// allowed one is reserved in the calling worker's memory budget
+// (CMemoryBudget), which may wait for it.
 QString CheckPictureSize(qint64 width, qint64 height, int bytesPerPixel, const PictureSizeLimits& limits);
 
 // Whether a reason is one of CheckPictureSize's refusals of a picture too

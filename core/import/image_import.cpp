@@ -13,7 +13,10 @@
 #include "core/clip/tamsel_doc.h"
 #include "core/imaging/photo_metadata.h"
 #include "core/imaging/picture.h"
+#include "core/publish/copy_manifest.h"
 #include "core/util/file_io.h"
+#include "core/util/memory_budget.h"
+#include "core/util/new_file.h"
 #include "core/util/ordered_work.h"
 #include "core/util/path_parts.h"
 #include "core/xml/xml_characters.h"
@@ -126,23 +129,35 @@ std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, c
         // Refused by the picture object: the first line as ever, then the reason.
         const PictureLoadFailure failure{FileNamePart(path), path, ClassifyPictureFailure(path, prepared.strError),
                                          prepared.strError};
-        return ImportFailure{QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n'
-                                 + prepared.strError,
-                             PictureLoadFailureLine(failure)};
+        return ImportFailure{
+            QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n' + prepared.strError,
+            PictureLoadFailureLine(failure)};
     }
     const QString fileName = FileNamePart(path);
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const QString baseName = dot < 0 ? fileName : fileName.left(dot);
+    const QString extension = QStringLiteral("jpg");
+    const QString workDir = WithTrailingSeparator(doc.GetWorkDir());
     ClipImage entry;
     entry.size = prepared.size;
     entry.strCaption = prepared.caption;
-    const QString copyPath = MakeImageFileName(doc, baseName, QStringLiteral("jpg"), entry.szFileName);
+    QString copyPath = workDir + CandidateName(baseName, extension, 0);
     QString writeError = prepared.strError;
     if (prepared.bEncoded) {
+        // Never over another file: a clip sharing the folder may be making a
+        // copy of the same name at this moment. Once there, the copy is
+        // recorded as ours, so that a later clean-up knows it.
+        NewFileHooks hooks;
+        hooks.isTaken = [&doc](const QString& name) { return doc.HasImageFile(name); };
+        hooks.made = [&workDir](const QString& name) { ClaimCopies(workDir, {name}); };
         try {
-            WriteFileAtomically(copyPath, prepared.jpeg);
+            entry.szFileName = WriteNewFile(
+                workDir, [&](int counter) { return CandidateName(baseName, extension, counter); }, prepared.jpeg,
+                hooks);
+            copyPath = workDir + entry.szFileName;
             KeepFileDate(copyPath, prepared.fileDate);
         } catch (const CFileException& e) {
+            copyPath = e.GetPath();
             writeError = e.GetReason();
         }
     }
@@ -183,7 +198,11 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
     const int total = int(absolute.size());
     int added = 0;
     std::vector<ImportFailure> failures;
-    const std::function<PreparedPicture(int)> work = [&absolute, metadata](int i) {
+    // One working-memory budget for all the pictures in flight, whatever the
+    // number of workers: a picture that does not fit waits for the others.
+    CMemoryBudget budget(CPicture::GetSizeLimits().nMaxBytes);
+    const std::function<PreparedPicture(int)> work = [&absolute, &budget, metadata](int i) {
+        const CMemoryBudget::Scope scope(budget);
         return Prepare(absolute.at(i), metadata);
     };
     const std::function<bool(int, PreparedPicture&&)> take = [&](int i, PreparedPicture&& prepared) {

@@ -1,5 +1,6 @@
 #include "core/publish/clip_package.h"
 
+#include "core/clip/clip_settings_rules.h"
 #include "core/publish/player_page.h"
 #include "core/publish/web_page.h"
 #include "core/res/resource_ids.h"
@@ -35,9 +36,27 @@ QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vecto
     return BuildWebPage(parameters, linked, clipName);
 }
 
+QStringList ClipPackageNames(const QString& clipName)
+{
+    return {clipName + QStringLiteral(".html"), clipName + kWebPageSuffix, kPlayerMovieName, clipName};
+}
+
 ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName,
                              const std::vector<SlidePicture>& pictures)
 {
+    // A clip file written before links were checked where they are typed
+    // may carry one the file cannot hold: say which and where to change it.
+    if (const QString reason = LinkRefusalReason(parameters.linkUrl); !reason.isEmpty())
+        return Failed(SaveError::Kind::SlideXml, clipName,
+                      QStringLiteral("The link %1 cannot be saved in the clip file. %2 Change it under Clip settings.")
+                          .arg(parameters.linkUrl, reason));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (const QString reason = LinkRefusalReason(pictures[i].linkUrl); !reason.isEmpty())
+            return Failed(SaveError::Kind::SlideXml, clipName,
+                          QStringLiteral("The link %1 of picture %2 (%3) cannot be saved in the clip file. %4 Change "
+                                         "it under Picture Properties.")
+                              .arg(pictures[i].linkUrl, QString::number(i + 1), pictures[i].src, reason));
+    }
     const QString xml = WriteSlideXml(parameters, pictures);
     if (xml.isEmpty())
         return Failed(SaveError::Kind::SlideXml, clipName);
@@ -49,12 +68,13 @@ ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& cl
     if (movie.isEmpty())
         return Failed(SaveError::Kind::File, kPlayerMovieName, QStringLiteral("this build carries no player movie"));
 
+    const QStringList names = ClipPackageNames(clipName);
     ClipPackage package;
     package.files = {
-        {clipName + QStringLiteral(".html"), BuildPlayerPage(parameters.width, parameters.height, clipName).toUtf8()},
-        {webPageName, webPage.toUtf8()},
-        {kPlayerMovieName, movie},
-        {clipName, Utf16LeWithByteOrderMark(xml)},
+        {names[0], BuildPlayerPage(parameters.width, parameters.height, clipName).toUtf8()},
+        {names[1], webPage.toUtf8()},
+        {names[2], movie},
+        {names[3], Utf16LeWithByteOrderMark(xml)},
     };
     return package;
 }

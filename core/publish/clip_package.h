@@ -38,6 +38,9 @@ struct ClipPackage {
 ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName,
                              const std::vector<SlidePicture>& pictures);
 
+// The names of the package's files in the order BuildClipPackage gives them.
+QStringList ClipPackageNames(const QString& clipName);
+
 // The web page as the package holds it: the pictures named relative to it.
 // Empty when the program carries no web player.
 QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures,

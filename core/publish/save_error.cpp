@@ -7,9 +7,13 @@
 SaveErrorMessage DescribeSaveError(const SaveError& error)
 {
     switch (error.kind) {
-        case SaveError::Kind::SlideXml:
-            return {QStringLiteral("Saving Error"),
-                    QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document")};
+        case SaveError::Kind::SlideXml: {
+            QString text =
+                QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document");
+            if (!error.reason.isEmpty())
+                text += u'\n' + error.reason;
+            return {QStringLiteral("Saving Error"), text};
+        }
         case SaveError::Kind::File:
             break;
     }

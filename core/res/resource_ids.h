@@ -14,7 +14,7 @@ inline constexpr int IDR_XSD_SLIDE = 202;   // type "XSD": the slide schema, UTF
 
 // Main frame and clip windows
 inline constexpr int IDR_TAMSETYPE = 129;         // clip template: document string, menu, icon
-inline constexpr int IDB_TOOLBAR_NORMAL = 158;    // 288 x 24 button strip, enabled buttons
+inline constexpr int IDB_TOOLBAR_NORMAL = 158;    // 312 x 24 button strip, enabled buttons
 inline constexpr int IDB_TOOLBAR_DISABLED = 159;  // the same, disabled buttons
 inline constexpr int IDB_TOOLBAR_HOT = 160;       // the same, button under the mouse
 
@@ -47,6 +47,9 @@ inline constexpr int ID_PICTURE_PROPERTIES = 32820;
 inline constexpr int ID_SORT_BY_DATE_TAKEN = 32821;
 inline constexpr int ID_SORT_BY_NAME = 32822;
 inline constexpr int ID_SORT_BY_FILE_DATE = 32823;
+
+// The light table: every picture of the clip as a thumbnail
+inline constexpr int ID_VIEW_LIGHT_TABLE = 32830;
 
 // Standard commands
 inline constexpr int ID_FILE_NEW = 57600;

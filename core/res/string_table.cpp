@@ -38,6 +38,8 @@ const QHash<int, QString>& StringTable()
                             "Sort by Date Taken")},
             {ID_SORT_BY_NAME, QStringLiteral("Sort the pictures by name, numbers by their value\nSort by Name")},
             {ID_SORT_BY_FILE_DATE, QStringLiteral("Sort the pictures by the date of their files\nSort by File Date")},
+            {ID_VIEW_LIGHT_TABLE,
+             QStringLiteral("Show every picture of the clip at a glance, to put them in order (Ctrl+L)\nLight Table")},
             {ID_APP_HELP, QStringLiteral("Display help on Vellix")},
 
             // File

@@ -1,16 +1,27 @@
 #include "core/util/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "core/util/path_parts.h"
 
 namespace {
+
+const QString kTemporaryPrefix = QStringLiteral(".vellix-tmp-");
+constexpr int kTemporaryTagLength = 6;
 
 QString ErrnoText(int error)
 {
@@ -60,19 +71,128 @@ private:
 // Writes everything, taking short writes in turn: a full disk first shows as
 // a short write and only the next write names the reason. Empty when all
 // was written, else why not.
-QString WriteAll(QSaveFile& file, const QByteArray& bytes)
+QString WriteAll(int fd, const QByteArray& bytes)
 {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QStringLiteral("The file system took only part of the data.");
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return ErrnoText(errno);
+        if (written == 0)
+            return QStringLiteral("The file system took only part of the data.");
         done += written;
     }
     return QString();
 }
 
+RenameHook& TheRenameHook()
+{
+    static RenameHook hook;
+    return hook;
+}
+
+bool IsTemporaryName(const QString& name)
+{
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryTagLength || !name.startsWith(kTemporaryPrefix))
+        return false;
+    return std::all_of(name.begin() + kTemporaryPrefix.size(), name.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
 }  // namespace
+
+namespace {
+
+QString RandomTag()
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < kTemporaryTagLength; ++i)
+        tag += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
+    return tag;
+}
+
+}  // namespace
+
+CStagedFile::CStagedFile(const QString& path) : m_strPath(path)
+{
+    const QString folder = DirectoryPart(path);
+    if (!CreateLockedUnnamed(folder)) {
+        // A file system without unnamed files: the name shows a moment
+        // before the lock, which a clean-up meeting it then may take.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_strTemporary = folder + kTemporaryPrefix + RandomTag();
+            m_fd = ::open(QFile::encodeName(m_strTemporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0 || errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0)
+            throw WriteError(path, ErrnoText(errno));
+        ::flock(m_fd, LOCK_SH | LOCK_NB);
+    }
+    // A replaced file keeps who may read it: a published page stays readable.
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(m_fd, old.st_mode & 07777);
+}
+
+bool CStagedFile::CreateLockedUnnamed(const QString& folder)
+{
+    // Made without a name and locked, then named: a clean-up never sees it
+    // unlocked while this process works on it.
+    const QByteArray encodedFolder = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const int fd = ::open(encodedFolder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    ::flock(fd, LOCK_SH | LOCK_NB);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_strTemporary = folder + kTemporaryPrefix + RandomTag();
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(m_strTemporary).constData(),
+                     AT_SYMLINK_FOLLOW)
+            == 0) {
+            m_fd = fd;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    ::close(fd);
+    return false;
+}
+
+CStagedFile::~CStagedFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_bCommitted)
+        ::unlink(QFile::encodeName(m_strTemporary).constData());
+    if (m_nLockFd >= 0)
+        ::close(m_nLockFd);
+}
+
+void CStagedFile::Write(const QByteArray& bytes)
+{
+    if (const QString reason = WriteAll(m_fd, bytes); !reason.isEmpty())
+        throw WriteError(m_strPath, reason);
+    // A shared lock outlives the writing descriptor, whose closing is the
+    // last check a network file system gives of the data.
+    m_nLockFd = ::open(QFile::encodeName(m_strTemporary).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_nLockFd >= 0)
+        ::flock(m_nLockFd, LOCK_SH | LOCK_NB);
+    if (::close(std::exchange(m_fd, -1)) != 0)
+        throw WriteError(m_strPath, ErrnoText(errno));
+}
+
+void CStagedFile::Commit()
+{
+    if (TheRenameHook())
+        TheRenameHook()(m_strPath);
+    if (::rename(QFile::encodeName(m_strTemporary).constData(), QFile::encodeName(m_strPath).constData()) != 0)
+        throw WriteError(m_strPath, ErrnoText(errno));
+    m_bCommitted = true;
+}
 
 QString CFileException::GetErrorMessage() const
 {
@@ -126,27 +246,66 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
 
 void WriteFilesAtomically(const std::vector<FileContent>& files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> staged;
+    std::vector<std::unique_ptr<CStagedFile>> staged;
     staged.reserve(files.size());
     for (const auto& [path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
-        // Unbuffered: Qt's buffered write flushes only at commit, where a
-        // failed flush is not noticed and a cut file would be renamed into place.
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw WriteError(path, file->errorString());
-        if (const QString reason = WriteAll(*file, bytes); !reason.isEmpty())
-            throw WriteError(path, reason);
-        staged.push_back(std::move(file));
+        staged.push_back(std::make_unique<CStagedFile>(path));
+        staged.back()->Write(bytes);
     }
-    // Every temporary file holds its full content: now they replace the old ones.
-    // A temporary file not committed is removed when its QSaveFile goes.
-    for (size_t i = 0; i < staged.size(); ++i) {
-        if (!staged[i]->commit())
-            throw WriteError(files[i].first, staged[i]->errorString());
-    }
+    // Every temporary file holds its full content: now they replace the old
+    // ones, in the given order. One not renamed goes with its CStagedFile.
+    for (const std::unique_ptr<CStagedFile>& file : staged)
+        file->Commit();
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     WriteFilesAtomically({FileContent{path, bytes}});
+}
+
+void SetRenameHookForTests(RenameHook hook)
+{
+    TheRenameHook() = std::move(hook);
+}
+
+QStringList RemoveLeftoverTemporaries(const QString& folder)
+{
+    QStringList removed;
+    const QString prefix = WithTrailingSeparator(folder);
+    for (const QString& name : QDir(folder).entryList({kTemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+        if (!IsTemporaryName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(prefix + name);
+        const FileDescriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {};
+        // A writer at work holds its temporary locked; a killed one let go.
+        if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)
+            || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (::unlink(path.constData()) == 0)
+            removed << prefix + name;
+    }
+    return removed;
+}
+
+QString FileNameFitReason(const QString& path)
+{
+    const QByteArray encodedName = QFile::encodeName(FileNamePart(path));
+    const QString folder = DirectoryPart(path);
+    long nameMax =
+        ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
+    if (nameMax <= 0)
+        nameMax = NAME_MAX;
+    if (encodedName.size() > nameMax)
+        return QStringLiteral("The file name %1 is %2 bytes long; the file system takes at most %3.")
+            .arg(FileNamePart(path))
+            .arg(encodedName.size())
+            .arg(nameMax);
+    const QByteArray encodedPath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    if (encodedPath.size() >= PATH_MAX)
+        return QStringLiteral("The path %1 is %2 bytes long; the system takes at most %3.")
+            .arg(path)
+            .arg(encodedPath.size())
+            .arg(PATH_MAX - 1);
+    return QString();
 }

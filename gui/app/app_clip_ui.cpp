@@ -1,5 +1,7 @@
 #include "gui/app/app_clip_ui.h"
 
+#include <QFileDialog>
+#include <QPushButton>
 
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
@@ -85,6 +87,73 @@ IDocumentUi::SaveAnswer SaveAnswerFor(QMessageBox::StandardButton button)
         default:
             return IDocumentUi::SaveAnswer::Cancel;
     }
+}
+
+IClipUi::DiskChangeAnswer CAppClipUi::AskDiskChanged(const QString& path, bool bModified)
+{
+    const auto pBox = CreateDiskChangedBox(path, bModified, m_app.GetMainWnd());
+    pBox->exec();
+    return DiskChangeAnswerFor(*pBox);
+}
+
+QString CAppClipUi::AskCopyPath(const QString& proposed)
+{
+    QFileDialog dialog(m_app.GetMainWnd(), QStringLiteral("Save a Copy of the Clip"), proposed,
+                       QStringLiteral("XML Files (*.xml)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void CAppClipUi::ShowLockWait(const QString& text)
+{
+    SetStatusText(text);
+}
+
+namespace {
+
+const char* const kAnswerProperty = "diskChangeAnswer";
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> CreateDiskChangedBox(const QString& path, bool bModified, QWidget* pParent)
+{
+    auto pBox = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, LoadString(IDS_APP_TITLE),
+        QStringLiteral("The clip file %1 was changed by another program since it was opened or saved here.").arg(path),
+        QMessageBox::NoButton, pParent);
+    pBox->setInformativeText(
+        bModified ? QStringLiteral("Reload takes the file as it is now; the changes made here are lost.\n"
+                                   "Save as a copy… keeps both: the clip as it is here goes to a new clip file.\n"
+                                   "Overwrite replaces the other program's changes with the clip as it is here.")
+                  : QStringLiteral("Reload shows the file as it is now.\n"
+                                   "Save as a copy… saves the clip as it is here under a new name.\n"
+                                   "Overwrite replaces the other program's changes with the clip as it is here."));
+    const auto add = [&pBox](const QString& text, QMessageBox::ButtonRole role, IClipUi::DiskChangeAnswer answer) {
+        QPushButton* pButton = pBox->addButton(text, role);
+        pButton->setProperty(kAnswerProperty, int(answer));
+        return pButton;
+    };
+    QPushButton* pReload = add(QStringLiteral("&Reload"), QMessageBox::AcceptRole, IClipUi::DiskChangeAnswer::Reload);
+    QPushButton* pCopy =
+        add(QStringLiteral("Save as a &copy…"), QMessageBox::AcceptRole, IClipUi::DiskChangeAnswer::SaveCopy);
+    add(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole, IClipUi::DiskChangeAnswer::Overwrite);
+    QPushButton* pCancel = pBox->addButton(QMessageBox::Cancel);
+    pCancel->setProperty(kAnswerProperty, int(IClipUi::DiskChangeAnswer::Cancel));
+    pBox->setDefaultButton(bModified ? pCopy : pReload);
+    pBox->setEscapeButton(pCancel);
+    return pBox;
+}
+
+IClipUi::DiskChangeAnswer DiskChangeAnswerFor(const QMessageBox& box)
+{
+    const QAbstractButton* pClicked = box.clickedButton();
+    if (!pClicked || !pClicked->property(kAnswerProperty).isValid())
+        return IClipUi::DiskChangeAnswer::Cancel;
+    return static_cast<IClipUi::DiskChangeAnswer>(pClicked->property(kAnswerProperty).toInt());
 }
 
 CWorkProgress& CAppClipUi::OpenProgress()

@@ -35,6 +35,9 @@ public:
     void KeepResponding() override;
     QString GetLastWorkDir() const override;
     void SetLastWorkDir(const QString& directory) override;
+    DiskChangeAnswer AskDiskChanged(const QString& path, bool bModified) override;
+    QString AskCopyPath(const QString& proposed) override;
+    void ShowLockWait(const QString& text) override;
 
 private:
     CWorkProgress& OpenProgress();
@@ -48,3 +51,10 @@ private:
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent);
 // The answer that a button of that box gives; Cancel for any other.
 IDocumentUi::SaveAnswer SaveAnswerFor(QMessageBox::StandardButton button);
+
+// The question when another editor changed a clip's file: Reload, Save as a
+// copy… and Overwrite, and Cancel on Escape. The default loses nothing: Save
+// as a copy… for a clip with changes, Reload for one without.
+std::unique_ptr<QMessageBox> CreateDiskChangedBox(const QString& path, bool bModified, QWidget* pParent);
+// The answer that a button of that box gives.
+IClipUi::DiskChangeAnswer DiskChangeAnswerFor(const QMessageBox& box);

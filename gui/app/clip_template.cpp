@@ -10,7 +10,12 @@
 std::unique_ptr<CMultiDocTemplate> CreateClipTemplate(IClipUi& ui, std::function<CView*(CDocument&)> createView)
 {
     CMultiDocTemplate::Classes classes;
-    classes.createDocument = [&ui] { return std::make_unique<CTamselDoc>(&ui); };
+    classes.createDocument = [&ui] {
+        auto pDoc = std::make_unique<CTamselDoc>(&ui);
+        // The program keeps clips open for hours: their copies are claimed.
+        pDoc->SetClaimsCopies(true);
+        return pDoc;
+    };
     // The template makes only clip documents.
     classes.mapDocumentCommands = [](CDocument& document, CCmdTarget& commands) {
         MapTamselDocCommands(static_cast<CTamselDoc&>(document), commands);

@@ -74,7 +74,9 @@ const CMenuResource& ClipWindowMenu()
         {QStringLiteral("&View"),
          {{ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar")},
           {ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar")},
-          {ID_SHOW_HTML_CODE, QStringLiteral("Show HTML code")}}},
+          {ID_SHOW_HTML_CODE, QStringLiteral("Show HTML code")},
+          kSeparator,
+          {ID_VIEW_LIGHT_TABLE, QStringLiteral("&Light Table\tCtrl+L")}}},
         {QStringLiteral("&Window"),
          {{ID_WINDOW_NEW, QStringLiteral("&New Window")},
           {ID_WINDOW_CASCADE, QStringLiteral("&Cascade")},
@@ -108,6 +110,7 @@ std::span<const CAccelerator> MainFrameAccelerators()
         {ID_PICTURE_PROPERTIES, QKeySequence(Qt::ALT | Qt::Key_Return)},
         {ID_PICTURE_PROPERTIES, QKeySequence(Qt::ALT | Qt::Key_Enter)},
         {ID_PLAY_CLIP, QKeySequence(Qt::Key_F5)},
+        {ID_VIEW_LIGHT_TABLE, QKeySequence(Qt::CTRL | Qt::Key_L)},
         // The settings are where a clip gets a new name and folder, the
         // nearest this program has to Save As, whose key this is elsewhere.
         {ID_CLIP_SETTINGS, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -120,9 +123,9 @@ std::span<const CAccelerator> MainFrameAccelerators()
 std::span<const int> MainFrameToolbar()
 {
     static const int buttons[] = {
-        ID_FILE_NEW,  ID_FILE_OPEN,    ID_FILE_SAVE,    0, ID_CLIP_SETTINGS, 0,
-        ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE, 0, ID_FIRST_IMAGE,   ID_PREV_IMAGE,
-        ID_PLAY_CLIP, ID_NEXT_IMAGE,   ID_LAST_IMAGE,
+        ID_FILE_NEW,  ID_FILE_OPEN,    ID_FILE_SAVE,    0, ID_CLIP_SETTINGS,    0,
+        ID_ADD_IMAGE, ID_INSERT_IMAGE, ID_REMOVE_IMAGE, 0, ID_FIRST_IMAGE,      ID_PREV_IMAGE,
+        ID_PLAY_CLIP, ID_NEXT_IMAGE,   ID_LAST_IMAGE,   0, ID_VIEW_LIGHT_TABLE,
     };
     return buttons;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "core/clip/clip_lock.h"
+#include "core/clip/tamsel_doc.h"
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
 #include "gui/app/about_dlg.h"
@@ -13,6 +14,8 @@
 #include "gui/app/clip_template.h"
 #include "gui/app/main_frame.h"
 #include "gui/framework/doc_template.h"
+#include "gui/framework/mdi_child_wnd.h"
+#include "gui/framework/mdi_frame_wnd.h"
 #include "gui/settings/clip_settings_dlg.h"
 
 CTamselApp::CTamselApp(CCommandLineInfo cmdInfo, ViewFactory createView)
@@ -44,6 +47,15 @@ bool CTamselApp::InitInstance()
     LoadStdProfileSettings(4);
     AddDocTemplate(CreateClipTemplate(*m_pClipUi, m_createView));
     SetMainWnd(std::make_unique<CMainFrame>(*this));
+    // Back from another program (a terminal that ran vellix-cli), the active
+    // clip checks its file as a window activated within the program does.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, GetMainWnd(), [this](Qt::ApplicationState state) {
+        CMDIChildWnd* pActive = GetMainWnd() ? GetMainWnd()->MDIGetActive() : nullptr;
+        auto* pDoc = pActive ? qobject_cast<CTamselDoc*>(pActive->GetActiveDocument()) : nullptr;
+        if (state == Qt::ApplicationActive && pDoc)
+            QMetaObject::invokeMethod(
+                pDoc, [pDoc] { pDoc->CheckDiskChange(); }, Qt::QueuedConnection);
+    });
     // Still hidden: without a file, the Clip settings dialog of New is the
     // first window on the screen.
     if (!ProcessShellCommand())

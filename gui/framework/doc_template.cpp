@@ -86,7 +86,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& mainFrame, const QS
         }
         pDocument->SetPathName(path);
     }
-    CMDIChildWnd* pFrame = CreateNewFrame(mainFrame, entry);
+    CMDIChildWnd* pFrame = CreateNewFrame(mainFrame, entry, m_classes.createView);
     if (!pFrame) {
         RemoveDocument(&entry);
         return nullptr;
@@ -97,10 +97,16 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& mainFrame, const QS
 
 CMDIChildWnd* CMultiDocTemplate::CreateNewWindow(CMDIFrameWnd& mainFrame, CDocument& document)
 {
+    return CreateNewWindow(mainFrame, document, m_classes.createView);
+}
+
+CMDIChildWnd* CMultiDocTemplate::CreateNewWindow(CMDIFrameWnd& mainFrame, CDocument& document,
+                                                 const std::function<CView*(CDocument&)>& createView)
+{
     OpenDocument* pEntry = Find(&document);
     if (!pEntry)
         return nullptr;
-    CMDIChildWnd* pFrame = CreateNewFrame(mainFrame, *pEntry);
+    CMDIChildWnd* pFrame = CreateNewFrame(mainFrame, *pEntry, createView);
     if (pFrame)
         InitialUpdateFrame(mainFrame, *pFrame);
     return pFrame;
@@ -215,16 +221,18 @@ CMultiDocTemplate::OpenDocument& CMultiDocTemplate::AddDocument(std::unique_ptr<
 
 void CMultiDocTemplate::RemoveDocument(OpenDocument* pEntry)
 {
+    pEntry->pDocument->OnCloseDocument();
     std::erase_if(m_documents, [pEntry](const auto& pOwned) { return pOwned.get() == pEntry; });
 }
 
-CMDIChildWnd* CMultiDocTemplate::CreateNewFrame(CMDIFrameWnd& mainFrame, OpenDocument& entry)
+CMDIChildWnd* CMultiDocTemplate::CreateNewFrame(CMDIFrameWnd& mainFrame, OpenDocument& entry,
+                                                const std::function<CView*(CDocument&)>& createView)
 {
     CMDIChildWnd* pFrame = m_classes.createFrame();
     if (!pFrame)
         return nullptr;
     entry.frames << pFrame;
-    pFrame->Attach(*this, *entry.pDocument, m_classes.createView(*entry.pDocument));
+    pFrame->Attach(*this, *entry.pDocument, createView(*entry.pDocument));
     if (!m_icon.isNull())
         pFrame->setWindowIcon(m_icon);
     mainFrame.GetMdiArea()->addSubWindow(pFrame);

@@ -56,6 +56,9 @@ public:
     CDocument* OpenDocumentFile(CMDIFrameWnd& mainFrame, const QString& path);
     // New Window: another frame and view on the document, shown and active.
     CMDIChildWnd* CreateNewWindow(CMDIFrameWnd& mainFrame, CDocument& document);
+    // The same with a view of another kind, made by createView.
+    CMDIChildWnd* CreateNewWindow(CMDIFrameWnd& mainFrame, CDocument& document,
+                                  const std::function<CView*(CDocument&)>& createView);
 
     QList<CDocument*> GetDocuments() const;
     CDocument* FindDocument(const QString& path) const;
@@ -79,7 +82,8 @@ private:
     OpenDocument* Find(const CDocument* pDocument) const;
     OpenDocument& AddDocument(std::unique_ptr<CDocument> pDocument);
     void RemoveDocument(OpenDocument* pEntry);
-    CMDIChildWnd* CreateNewFrame(CMDIFrameWnd& mainFrame, OpenDocument& entry);
+    CMDIChildWnd* CreateNewFrame(CMDIFrameWnd& mainFrame, OpenDocument& entry,
+                                 const std::function<CView*(CDocument&)>& createView);
     void InitialUpdateFrame(CMDIFrameWnd& mainFrame, CMDIChildWnd& frame);
     void UpdateFrameTitles(const CDocument* pDocument);
     void OnFileClose(CDocument* pDocument);

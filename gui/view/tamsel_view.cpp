@@ -1,7 +1,5 @@
 #include "gui/view/tamsel_view.h"
 
-#include <optional>
-
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,15 +7,15 @@
 #include <QWheelEvent>
 
 #include "core/clip/tamsel_doc.h"
-#include "core/import/image_import.h"
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
 #include "core/util/bitmap_resources.h"
 #include "gui/framework/cmd_target.h"
 #include "gui/framework/mdi_frame_wnd.h"
 #include "gui/framework/win_app.h"
-#include "gui/framework/work_progress.h"
 #include "gui/view/drag_step.h"
+#include "gui/view/light_table_window.h"
+#include "gui/view/picture_import.h"
 #include "gui/view/print_page.h"
 #include "gui/view/qt_view_ui.h"
 #include "gui/view/view_menu.h"
@@ -28,39 +26,6 @@ QPoint CTamselView::s_ptDragRef;
 namespace {
 
 constexpr QSize kBadgeIconSize{32, 32};
-
-// A selection that takes a while shows its progress, with Cancel. The files
-// it could not bring in are kept for one message once the progress has gone.
-class CViewImportObserver : public IImportObserver
-{
-public:
-    struct Message {
-        QString caption;
-        QString text;
-    };
-
-    CViewImportObserver(QWidget& owner, std::optional<Message>& error)
-        : m_error(error),
-          m_progress(&owner, QStringLiteral("Adding images"), true)
-    {}
-    void ShowError(const QString& caption, const QString& text) override { m_error = Message{caption, text}; }
-    bool FileDone(int, int) override { return !m_progress.WasCancelled(); }
-    void WorkingOn(int index, int total, const QString& path) override { m_progress.SetFile(index, total, path); }
-    void Waiting() override { m_progress.KeepResponding(); }
-
-private:
-    std::optional<Message>& m_error;
-    CWorkProgress m_progress;
-};
-
-class CWaitCursor
-{
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 // The status-bar prompt of a command: its string up to the tooltip.
 QString CommandPrompt(int nID)
@@ -132,6 +97,7 @@ void CTamselView::MapCommands()
         ID_INSERT_IMAGE, [this] { OnInsertImage(); }, notFirst);
     MapCommand(ID_FILE_SAVE, [this] { OnSaveClip(); });
     MapCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    MapCommand(ID_VIEW_LIGHT_TABLE, [this] { ShowLightTable(*this); });
     // Taken so that Shift+F6 does nothing in a clip window.
     MapCommand(ID_PREV_PANE, [] {});
     MapEditCommands();
@@ -142,6 +108,11 @@ void CTamselView::OnActivateView(bool bActivate, CView* pActivateView, CView* pD
 {
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     GetDocument().UpdateStatusText();
+    // Another editor may have saved the clip meanwhile; the question comes
+    // once the activation is done, and not at all if the clip has gone.
+    if (bActivate)
+        QMetaObject::invokeMethod(
+            &GetDocument(), [pDoc = &GetDocument()] { pDoc->CheckDiskChange(); }, Qt::QueuedConnection);
 }
 
 // Commands
@@ -292,20 +263,8 @@ void CTamselView::ChooseAndImportImages(int nIndex)
 
 void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QString& verb)
 {
-    CTamselDoc& document = GetDocument();
-    int nAdded = 0;
-    std::optional<CViewImportObserver::Message> error;
-    document.BeginEditGroup();
-    {
-        CWaitCursor wait;
-        CViewImportObserver observer(*this, error);
-        nAdded = ImportImages(document, paths, nIndex, observer);
-    }
-    document.EndEditGroup(nAdded == 1 ? QStringLiteral("%1 Picture").arg(verb)
-                                      : QStringLiteral("%1 %2 Pictures").arg(verb, QString::number(nAdded)));
+    ImportPictureFiles(GetDocument(), paths, nIndex, verb, *this, m_ui);
     Repaint();
-    if (error)
-        m_ui.ShowError(this, error->caption, error->text);
 }
 
 // Mouse and wheel

@@ -19,14 +19,11 @@
 #include "gui/framework/mdi_frame_wnd.h"
 #include "gui/framework/win_app.h"
 #include "gui/view/dropped_files.h"
+#include "gui/view/picture_import.h"
 #include "gui/view/tamsel_view.h"
 #include "gui/view/view_ui.h"
 
 namespace {
-
-// A picture pasted as image data is imported from a file of this name, so
-// its copy is named like any import: Pasted.jpg, Pasted_0001.jpg, ...
-const QString kPastedFileName = QStringLiteral("Pasted.png");
 
 // The keys of the film: each runs a toolbar command.
 int KeyCommand(int key)
@@ -49,14 +46,6 @@ int KeyCommand(int key)
         default:
             return 0;
     }
-}
-
-// What a paste can import: picture files copied in a file manager, else
-// picture data.
-bool ClipboardHasPicture()
-{
-    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
-    return pData && (!SortDroppedFiles(*pData).pictureFiles.isEmpty() || pData->hasImage());
 }
 
 }  // namespace
@@ -150,21 +139,11 @@ void CTamselView::OnUpdatePaste(CCmdUI& cmdUI) const
 
 void CTamselView::OnEditPaste()
 {
-    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
-    QStringList paths = pData ? SortDroppedFiles(*pData).pictureFiles : QStringList();
     QTemporaryDir pastedDir;
-    if (paths.isEmpty() && pData && pData->hasImage()) {
-        const QString path = pastedDir.filePath(kPastedFileName);
-        if (!pastedDir.isValid() || !qvariant_cast<QImage>(pData->imageData()).save(path, "PNG", 100)) {
-            m_ui.ShowError(this, QStringLiteral("Paste"),
-                           QStringLiteral("The picture on the clipboard cannot be stored for the import in\n%1")
-                               .arg(pastedDir.path()));
-            return;
-        }
-        paths << path;
-    }
+    QString error;
+    const QStringList paths = ClipboardPictureFiles(pastedDir, error);
     if (paths.isEmpty()) {
-        m_ui.ShowError(this, QStringLiteral("Paste"), QStringLiteral("The clipboard holds no picture."));
+        m_ui.ShowError(this, QStringLiteral("Paste"), error);
         return;
     }
     // Before the current picture, as Insert image; into an empty clip at the end.

@@ -1,8 +1,14 @@
 #include <csignal>
+#include <unistd.h>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -125,7 +131,9 @@ private slots:
 
         QCOMPARE(RunCli({QStringLiteral("remove"), clip, QStringLiteral("0")}).nExitCode, 0);
         QCOMPARE(Images(ShowJson(clip)), (QStringList{"Q.jpg", "P.jpg", "b.jpg"}));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.jpg"))));  // the copy stays
+        // No clip file names the copy any more: it is published no longer.
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.jpg"))));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.png"))));  // the source is never VELLIX's
 
         QCOMPARE(RunCli({QStringLiteral("set"), clip, QStringLiteral("--pause"), QStringLiteral("0"),
                          QStringLiteral("--speed"), QStringLiteral("7")})
@@ -435,11 +443,12 @@ private slots:
         for (int i = 0; i < images.size(); ++i)
             expected << QStringLiteral("s%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
         QCOMPARE(images, expected);
-        // Their copies and no other picture file, no half-written one.
+        // Their copies and no other picture file, no half-written one; beside
+        // them only the record of the copies VELLIX made.
         QCOMPARE(
             QDir(dir.path())
                 .entryList({QStringLiteral("*.jpg*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name),
-            expected);
+            QStringList{QStringLiteral(".vellix-copies")} + expected);
         QVERIFY(!QFile::exists(clip + QStringLiteral(".lock")));
     }
 
@@ -482,11 +491,175 @@ private slots:
         }
     }
 
+    // Ten adds of photos of about a megabyte at once wait their turn behind
+    // each other: the wait grows with the queue, so none is turned away.
+    void queuedAddsAllGetTheirTurn()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), clip}).nExitCode, 0);
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x * 7 % 256, (x ^ y) % 256, y * 3 % 256));
+        constexpr int kAdds = 10;
+        std::vector<std::unique_ptr<QProcess>> adds;
+        QStringList expected;
+        for (int i = 0; i < kAdds; ++i) {
+            const QString name = QStringLiteral("q%1").arg(i);
+            const QString picture = dir.filePath(name + QStringLiteral(".png"));
+            QVERIFY(photo.save(picture, "PNG"));
+            expected << name + QStringLiteral(".jpg");
+        }
+        for (int i = 0; i < kAdds; ++i) {
+            adds.push_back(std::make_unique<QProcess>());
+            adds.back()->start(QStringLiteral(VELLIX_CLI_PATH),
+                               {QStringLiteral("add"), clip, dir.filePath(QStringLiteral("q%1.png").arg(i))});
+        }
+        for (const auto& pAdd : adds) {
+            const CliResult result = Finished(*pAdd);
+            QVERIFY2(result.nExitCode == 0, qPrintable(result.strErr));
+        }
+        QStringList images = Images(ShowJson(clip));
+        images.sort();
+        QCOMPARE(images, expected);
+    }
+
+    // remove takes the copy at once unless another clip of the folder names
+    // it; clean lists (--dry-run) or removes the copies no clip file names,
+    // and never a file VELLIX did not make.
+    void removeAndClean()
+    {
+        QTemporaryDir dir;
+        const QString clip = WriteClipOfThree(QDir(dir.path()));
+        QVERIFY(!clip.isEmpty());
+        const QString other = dir.filePath(QStringLiteral("other.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), other}).nExitCode, 0);
+        QCOMPARE(RunCli({QStringLiteral("add"), other, dir.filePath(QStringLiteral("b.png"))}).nExitCode, 0);
+        QCOMPARE(Images(ShowJson(other)), QStringList{QStringLiteral("b_0001.jpg")});
+        QCOMPARE(RunCli({QStringLiteral("remove"), clip, QStringLiteral("0")}).nExitCode, 0);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.jpg"))));
+
+        // A copy no clip names any more, as a killed edit leaves it: the
+        // clip file of "other" is put back as it was before its add.
+        QCOMPARE(RunCli({QStringLiteral("new"), dir.filePath(QStringLiteral("empty.xml"))}).nExitCode, 0);
+        QVERIFY(QFile::remove(other));
+        QVERIFY(QFile::copy(dir.filePath(QStringLiteral("empty.xml")), other));
+        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("mine.jpg")), "the user's own"));
+        const QString orphan = dir.filePath(QStringLiteral("b_0001.jpg"));
+
+        const CliResult listed = RunCli({QStringLiteral("clean"), clip, QStringLiteral("--dry-run")});
+        QCOMPARE(listed.nExitCode, 0);
+        QCOMPARE(listed.strOut, QStringLiteral("would remove %1\n").arg(orphan));
+        QVERIFY(QFile::exists(orphan));
+        const CliResult cleaned = RunCli({QStringLiteral("clean"), clip});
+        QCOMPARE(cleaned.nExitCode, 0);
+        QCOMPARE(cleaned.strOut, QStringLiteral("removed %1\n").arg(orphan));
+        QVERIFY(!QFile::exists(orphan));
+        QCOMPARE(RunCli({QStringLiteral("clean"), clip}).strOut, QString());
+        for (const char* kept : {"b.jpg", "c.jpg", "mine.jpg", "a.png", "b.png", "c.png"})
+            QVERIFY2(QFile::exists(dir.filePath(QLatin1String(kept))), kept);
+        QCOMPARE(Images(ShowJson(clip)), (QStringList{"b.jpg", "c.jpg"}));
+    }
+
+    // Two clips of one folder, each added to by its own process at the same
+    // moment, pictures of the same names: each keeps its own pixels.
+    void twoClipsAddTheSameNamesAtOnce()
+    {
+        QTemporaryDir dir;
+        QDir red(dir.filePath(QStringLiteral("red")));
+        QDir blue(dir.filePath(QStringLiteral("blue")));
+        QVERIFY(red.mkpath(QStringLiteral(".")) && blue.mkpath(QStringLiteral(".")));
+        QStringList redFiles;
+        QStringList blueFiles;
+        for (const char* name : {"x.png", "y.png", "z.png"}) {
+            redFiles << red.filePath(QLatin1String(name));
+            blueFiles << blue.filePath(QLatin1String(name));
+            QVERIFY(WriteJpeg(redFiles.last(), 6, 4, Qt::red) && WriteJpeg(blueFiles.last(), 6, 4, Qt::blue));
+        }
+        for (int round = 0; round < 20; ++round) {
+            const QString first = dir.filePath(QStringLiteral("r%1.xml").arg(round));
+            const QString second = dir.filePath(QStringLiteral("b%1.xml").arg(round));
+            QCOMPARE(RunCli({QStringLiteral("new"), first}).nExitCode, 0);
+            QCOMPARE(RunCli({QStringLiteral("new"), second}).nExitCode, 0);
+            QProcess one;
+            QProcess two;
+            one.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), first} + redFiles);
+            two.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), second} + blueFiles);
+            for (QProcess* pAdd : {&one, &two}) {
+                const CliResult result = Finished(*pAdd);
+                QVERIFY2(result.nExitCode == 0, qPrintable(result.strErr));
+            }
+            for (const auto& [clip, colour] :
+                 {std::pair{first, QColor(Qt::red)}, std::pair{second, QColor(Qt::blue)}}) {
+                for (const QString& name : Images(ShowJson(clip))) {
+                    const QColor seen = QImage(dir.filePath(name)).pixelColor(2, 2);
+                    QVERIFY2(qAbs(seen.red() - colour.red()) < 16 && qAbs(seen.blue() - colour.blue()) < 16,
+                             qPrintable(QStringLiteral("round %1: %2 of %3").arg(round).arg(name, clip)));
+                }
+            }
+        }
+    }
+
+    // A name whose bytes are no UTF-8 text gets that reason, not "does not exist".
+    void nameThatIsNoTextIsSaidSo()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), clip}).nExitCode, 0);
+        const QString plain = dir.filePath(QStringLiteral("plain.png"));
+        QVERIFY(WriteJpeg(plain, 4, 4, Qt::red));
+        const QByteArray badPath = QFile::encodeName(dir.path()) + "/caf\xe9.png";
+        QCOMPARE(::rename(QFile::encodeName(plain).constData(), badPath.constData()), 0);
+        // Only a shell hands a program bytes that are no text.
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"), QStringLiteral("exec \"$0\" add \"$1\" \"$(printf 'caf\\351.png')\""),
+                     QStringLiteral(VELLIX_CLI_PATH), clip});
+        const CliResult result = Finished(shell);
+        QCOMPARE(result.nExitCode, 1);
+        QVERIFY2(result.strErr.contains(QStringLiteral("not valid UTF-8")), qPrintable(result.strErr));
+        QCOMPARE(Images(ShowJson(clip)), QStringList());
+        ::unlink(badPath.constData());  // a name QDir cannot give back
+    }
+
+    // Started with Ctrl-C ignored (nohup, a shell's background job), an add
+    // is not stopped by it.
+    void ignoredInterruptStaysIgnored()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.xml"));
+        QCOMPARE(RunCli({QStringLiteral("new"), clip}).nExitCode, 0);
+        QStringList paths;
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x * 3 % 256, (x ^ y) % 256, y % 256));
+        const QString first = dir.filePath(QStringLiteral("s00.png"));
+        QVERIFY(photo.save(first, "PNG"));
+        paths << first;
+        for (int i = 1; i < 12; ++i) {
+            paths << dir.filePath(QStringLiteral("s%1.png").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(QFile::copy(first, paths.last()));
+        }
+        QProcess add;
+        add.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
+        add.start(QStringLiteral(VELLIX_CLI_PATH), QStringList{QStringLiteral("add"), clip} + paths);
+        QVERIFY(add.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("s00.jpg"))), 30000);
+        QVERIFY(::kill(pid_t(add.processId()), SIGINT) == 0);
+        const CliResult result = Finished(add);
+        QCOMPARE(result.nExitCode, 0);
+        QCOMPARE(Images(ShowJson(clip)).size(), paths.size());
+    }
+
     void helpDocumentsEveryCommand()
     {
         const CliResult help = RunCli({QStringLiteral("--help")});
         QCOMPARE(help.nExitCode, 0);
-        for (const char* command : {"new", "set", "add", "insert", "remove", "show", "html", "--json", "--effect"})
+        for (const char* command :
+             {"new", "set", "add", "insert", "remove", "show", "html", "clean", "--dry-run", "--json", "--effect"})
             QVERIFY2(help.strOut.contains(QString::fromLatin1(command)), command);
     }
 };

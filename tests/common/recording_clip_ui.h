@@ -38,6 +38,16 @@ public:
     }
     QString GetLastWorkDir() const override { return lastWorkDir; }
     void SetLastWorkDir(const QString& directory) override { lastWorkDir = directory; }
+    DiskChangeAnswer AskDiskChanged(const QString& path, bool) override
+    {
+        askedDiskChanged << path;
+        return diskChangeAnswer;
+    }
+    QString AskCopyPath(const QString& proposed) override
+    {
+        proposedCopyPaths << proposed;
+        return copyPath ? copyPath(proposed) : proposed;
+    }
 
     // What the test lets the dialogs answer.
     SaveAnswer saveAnswer = SaveAnswer::No;
@@ -45,6 +55,8 @@ public:
     std::function<bool(ClipSettings&)> settingsDialog;
     // What the clip remembers as its last work directory, and proposes.
     QString lastWorkDir;
+    DiskChangeAnswer diskChangeAnswer = DiskChangeAnswer::Cancel;
+    std::function<QString(const QString& proposed)> copyPath;  // unset: the proposal
 
     // What the clip showed.
     QStringList askedToSave;
@@ -53,4 +65,6 @@ public:
     QStringList statusTexts;
     std::vector<ClipSettings> shownSettings;
     QStringList openedWithShell;
+    QStringList askedDiskChanged;
+    QStringList proposedCopyPaths;
 };

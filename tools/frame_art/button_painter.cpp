@@ -197,6 +197,15 @@ void DrawPlay(QPainter& p)
     p.drawPath(triangle);
 }
 
+// The light table: four small pictures in a grid.
+void DrawLightTable(QPainter& p)
+{
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        for (int nColumn = 0; nColumn < 2; ++nColumn)
+            DrawPicture(p, QRectF(1.5 + nColumn * 11, 3.5 + nRow * 9.5, 9.5, 7.5));
+    }
+}
+
 void DrawButton(QPainter& p, int nButton)
 {
     switch (nButton) {
@@ -237,6 +246,9 @@ void DrawButton(QPainter& p, int nButton)
             break;
         case 11:
             DrawStep(p, true, true);
+            break;
+        case 12:
+            DrawLightTable(p);
             break;
         default:
             break;

@@ -2,10 +2,10 @@
 
 #include <QImage>
 
-// The toolbar's 12 button pictures, 24 x 24 each, side by side in the order
+// The toolbar's 13 button pictures, 24 x 24 each, side by side in the order
 // of the toolbar: new, open, save, settings, add, insert, remove, first, prev,
-// play, next, last.
-inline constexpr int kButtonCount = 12;
+// play, next, last, light table.
+inline constexpr int kButtonCount = 13;
 inline constexpr int kButtonSize = 24;
 
 enum class ButtonLook {
@@ -14,7 +14,7 @@ enum class ButtonLook {
     Hot,       // full colour
 };
 
-// A 24-bit strip of 288 x 24 on the key colour RGB(192, 192, 192); no pixel of
+// A 24-bit strip of 312 x 24 on the key colour RGB(192, 192, 192); no pixel of
 // a picture has exactly the key colour. nScale 2 draws the same pictures with
 // twice the pixels each way, for screens of a device pixel ratio of 2.
 QImage DrawButtonStrip(ButtonLook look, int nScale = 1);

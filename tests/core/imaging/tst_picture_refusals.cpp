@@ -330,6 +330,8 @@ void TestPictureRefusals::loadRefusalsSayWhy_data()
     QTest::addColumn<QString>("reason");  // a part of the reason
     QTest::newRow("missing file") << "missing"
                                   << "does not exist";
+    // Bytes that are no UTF-8 reach the program as U+FFFD.
+    QTest::newRow("name that is no text") << QStringLiteral("caf\uFFFD.png") << "not valid UTF-8";
     QTest::newRow("folder") << "folder"
                             << "not a regular file";
     QTest::newRow("fifo") << "fifo"

@@ -395,8 +395,10 @@ private slots:
         QVERIFY2(added < stopAfter + 2 * workers, qPrintable(QString::number(added)));
         QCOMPARE(doc.GetImageFileNames(), names.mid(0, added));
         QCOMPARE(doc.GetCurrentImage(), added - 1);
-        // Their copies and nothing else: no half-written file, no copy without its entry.
-        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names.mid(0, added));
+        // Their copies and nothing else: no half-written file, no copy without
+        // its entry; beside them the record of the copies made.
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList{QStringLiteral(".vellix-copies")} + names.mid(0, added));
         for (const QString& name : doc.GetImageFileNames())
             QCOMPARE(QImageReader(work.filePath(name)).size(), QSize(64, 48));
     }

@@ -238,8 +238,12 @@ private slots:
         QCOMPARE(clip.ui.errors.size(), size_t(1));
         if (obstacle == QLatin1String("link")) {
             QCOMPARE(clip.ui.errors.front().strCaption, QStringLiteral("Saving Error"));
-            QCOMPARE(clip.ui.errors.front().strText,
-                     QStringLiteral("Error while constructing XML data.\nCheck for properties of saving document"));
+            // The fixed text, then which link and why.
+            const QString text = clip.ui.errors.front().strText;
+            QVERIFY2(text.startsWith(QStringLiteral(
+                         "Error while constructing XML data.\nCheck for properties of saving document\n"))
+                         && text.contains(QStringLiteral("http://[broken")),
+                     qPrintable(text));
             QVERIFY(!QFile::exists(path + QStringLiteral(".html")));
             QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("xml.swf"))));
         } else {

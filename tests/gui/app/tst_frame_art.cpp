@@ -40,7 +40,7 @@ class TestFrameArt : public QObject
     Q_OBJECT
 
 private slots:
-    void stripsHoldTwelveDistinctPicturesOnTheKey_data()
+    void stripsHoldThirteenDistinctPicturesOnTheKey_data()
     {
         QTest::addColumn<int>("nBitmap");
         QTest::newRow("158 normal") << IDB_TOOLBAR_NORMAL;
@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("160 hot") << IDB_TOOLBAR_HOT;
     }
 
-    void stripsHoldTwelveDistinctPicturesOnTheKey()
+    void stripsHoldThirteenDistinctPicturesOnTheKey()
     {
         QFETCH(int, nBitmap);
         const QByteArray bytes = LoadResourceBytes(QStringLiteral("BITMAP"), nBitmap);
@@ -56,9 +56,9 @@ private slots:
         QCOMPARE(quint8(bytes[28]), quint8(24));  // bits per pixel
 
         const QImage strip = Strip(nBitmap);
-        QCOMPARE(strip.size(), QSize(288, 24));
+        QCOMPARE(strip.size(), QSize(312, 24));
         QSet<QByteArray> pictures;
-        for (int nButton = 0; nButton < 12; ++nButton) {
+        for (int nButton = 0; nButton < 13; ++nButton) {
             const QImage picture = strip.copy(nButton * 24, 0, 24, 24).convertToFormat(QImage::Format_RGB888);
             QCOMPARE(picture.pixel(0, 0), kKey);
             int nDrawn = 0;
@@ -69,7 +69,7 @@ private slots:
             QVERIFY2(nDrawn > 60, qPrintable(QStringLiteral("button %1 is nearly empty").arg(nButton)));
             pictures.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
         }
-        QCOMPARE(pictures.size(), 12);
+        QCOMPARE(pictures.size(), 13);
     }
 
     void disabledIsGreyNormalMutedHotFullColour()

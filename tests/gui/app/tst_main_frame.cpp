@@ -30,6 +30,8 @@
 #include "gui/framework/recent_file_list.h"
 #include "gui/framework/status_bar.h"
 #include "gui/framework/win_app.h"
+#include "gui/view/light_table_grid.h"
+#include "gui/view/light_table_view.h"
 #include "gui/view/tamsel_view.h"
 #include "tests/common/clip_files.h"
 #include "tests/common/drag_and_drop.h"
@@ -150,9 +152,9 @@ QString ShownTitle(const QWidget& window)
     return shown;
 }
 
-const QList<int> kToolbarCommands = {ID_FILE_NEW,   ID_FILE_OPEN,    ID_FILE_SAVE,    ID_CLIP_SETTINGS,
-                                     ID_ADD_IMAGE,  ID_INSERT_IMAGE, ID_REMOVE_IMAGE, ID_FIRST_IMAGE,
-                                     ID_PREV_IMAGE, ID_PLAY_CLIP,    ID_NEXT_IMAGE,   ID_LAST_IMAGE};
+const QList<int> kToolbarCommands = {
+    ID_FILE_NEW,    ID_FILE_OPEN,  ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_ADD_IMAGE,  ID_INSERT_IMAGE,    ID_REMOVE_IMAGE,
+    ID_FIRST_IMAGE, ID_PREV_IMAGE, ID_PLAY_CLIP, ID_NEXT_IMAGE,    ID_LAST_IMAGE, ID_VIEW_LIGHT_TABLE};
 
 }  // namespace
 
@@ -186,7 +188,7 @@ private slots:
                            "&Insert Image...\tIns|&Remove Image\tDel|-|&First Image\tHome|Pre&vious Image\tLeft|"
                            "&Next Image\tRight|&Last Image\tEnd",
                            "&Picture: P&roperties...\tAlt+Enter",
-                           "&View: &Toolbar|&Status Bar|Show HTML code",
+                           "&View: &Toolbar|&Status Bar|Show HTML code|-|&Light Table\tCtrl+L",
                            "&Window: &New Window|&Cascade|&Tile|&Arrange Icons",
                            "&Help: Help|-|&About VELLIX..."}
             << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,          ID_FILE_CLOSE,     ID_FILE_SAVE,
@@ -196,8 +198,8 @@ private slots:
                           ID_PLAY_CLIP,        ID_CLIP_SETTINGS,      ID_ADD_IMAGE,      ID_INSERT_IMAGE,
                           ID_REMOVE_IMAGE,     ID_FIRST_IMAGE,        ID_PREV_IMAGE,     ID_NEXT_IMAGE,
                           ID_LAST_IMAGE,       ID_PICTURE_PROPERTIES, ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR,
-                          ID_SHOW_HTML_CODE,   ID_WINDOW_NEW,         ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
-                          ID_WINDOW_ARRANGE,   ID_APP_HELP,           ID_APP_ABOUT};
+                          ID_SHOW_HTML_CODE,   ID_VIEW_LIGHT_TABLE,   ID_WINDOW_NEW,     ID_WINDOW_CASCADE,
+                          ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,     ID_APP_HELP,       ID_APP_ABOUT};
     }
 
     void menuFollowsTheActiveClipWindow()
@@ -264,7 +266,7 @@ private slots:
             shown << (pAction->isSeparator() ? QStringLiteral("-") : pAction->toolTip());
         QCOMPARE(shown, (QStringList{"New", "Open", "Save", "-", "Clip settings", "-", "Add image", "Insert image",
                                      "Remove image", "-", "First image", "Prev image", "Play clip", "Next image",
-                                     "Last image"}));
+                                     "Last image", "-", "Light Table"}));
         QCOMPARE(program.Frame().GetCommandAction(ID_ADD_IMAGE)->statusTip(),
                  QStringLiteral("Add new image to end list"));
         QCOMPARE(program.Frame().GetToolBar()->iconSize(), QSize(24, 24));
@@ -278,7 +280,8 @@ private slots:
         QTest::addColumn<QList<int>>("expectedEnabled");
 
         const QList<int> noClip{ID_FILE_NEW, ID_FILE_OPEN};
-        const QList<int> emptyClip = noClip + QList<int>{ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_ADD_IMAGE};
+        const QList<int> emptyClip =
+            noClip + QList<int>{ID_FILE_SAVE, ID_CLIP_SETTINGS, ID_ADD_IMAGE, ID_VIEW_LIGHT_TABLE};
         const QList<int> withPictures = emptyClip + QList<int>{ID_REMOVE_IMAGE, ID_PLAY_CLIP};
         // nPictures -1: no clip window at all.
         QTest::newRow("no clip") << true << -1 << -1 << noClip;
@@ -329,7 +332,7 @@ private slots:
         const QList<QPixmap> normal = LoadToolbarImageList(IDB_TOOLBAR_NORMAL, face);
         const QList<QPixmap> disabled = LoadToolbarImageList(IDB_TOOLBAR_DISABLED, face);
         const QList<QPixmap> hot = LoadToolbarImageList(IDB_TOOLBAR_HOT, face);
-        QCOMPARE(normal.size(), 12);
+        QCOMPARE(normal.size(), 13);
         for (int i = 0; i < kToolbarCommands.size(); ++i) {
             const QIcon icon = program.Frame().GetCommandAction(kToolbarCommands[i])->icon();
             const QSize size(24, 24);
@@ -357,7 +360,7 @@ private slots:
         for (const auto& look : looks) {
             const QList<QPixmap> plain = LoadToolbarImageList(look.nBitmap, face);
             const QList<QPixmap> doubled = LoadToolbarImageList(look.nBitmap, face, 2);
-            QCOMPARE(doubled.size(), 12);
+            QCOMPARE(doubled.size(), 13);
             for (int i = 0; i < kToolbarCommands.size(); ++i) {
                 const QIcon icon = program.Frame().GetCommandAction(kToolbarCommands[i])->icon();
                 const QPixmap shown = icon.pixmap(QSize(24, 24), 2.0, look.mode);
@@ -583,6 +586,42 @@ private slots:
         QVERIFY(program.Frame().ExecuteCommand(ID_WINDOW_NEW));
         QVERIFY(program.Frame().MDIGetActive() != pSecond);
         QVERIFY(program.Frame().MDIGetActive()->isMaximized());
+    }
+
+    // Light Table opens a second window of the clip with the grid, maximised
+    // like New Window; the command there leads back to the film, and each
+    // time to the window already open.
+    void lightTableIsASecondWindowOfTheClip()
+    {
+        Program program(CreateTamselView);
+        CMDIChildWnd* pFilm = program.NewClip();
+        QVERIFY(pFilm);
+        CDocument* pDocument = pFilm->GetActiveDocument();
+        QVERIFY(!program.Frame().GetCommandAction(ID_VIEW_LIGHT_TABLE)->isChecked());
+
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        CMDIChildWnd* pTable = program.Frame().MDIGetActive();
+        QVERIFY(pTable != pFilm);
+        QVERIFY(qobject_cast<CLightTableView*>(pTable->GetActiveView()));
+        QCOMPARE(pTable->GetActiveDocument(), pDocument);
+        QVERIFY(pTable->isMaximized());
+        QVERIFY(program.Frame().GetCommandAction(ID_VIEW_LIGHT_TABLE)->isChecked());
+        QCOMPARE(program.Frame().focusWidget(), &static_cast<CLightTableView*>(pTable->GetActiveView())->GetGrid());
+
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        QCOMPARE(program.Frame().MDIGetActive(), pFilm);
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        QCOMPARE(program.Frame().MDIGetActive(), pTable);
+        QCOMPARE(program.app.GetDocTemplate()->GetFrames(*pDocument).size(), 2);
+
+        // Without a film window of the clip, one is made.
+        delete pFilm;
+        QCOMPARE(program.app.GetDocTemplate()->GetDocuments().size(), 1);
+        QVERIFY(program.Frame().ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        CMDIChildWnd* pNewFilm = program.Frame().MDIGetActive();
+        QVERIFY(qobject_cast<CTamselView*>(pNewFilm->GetActiveView()));
+        QCOMPARE(pNewFilm->GetActiveDocument(), pDocument);
+        QCOMPARE(program.app.GetDocTemplate()->GetFrames(*pDocument).size(), 2);
     }
 
     // The frame brings its menu, buttons and title up to date whenever the
@@ -812,8 +851,7 @@ private slots:
                                   << QStringList{"Untitled1.xml"};
         QTest::newRow("saved") << "Summer 2026.xml" << 1 << false << false << "VELLIX - Summer 2026.xml"
                                << QStringList{"Summer 2026.xml"};
-        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*"
-                                  << QStringList{"Big.xml*"};
+        QTest::newRow("modified") << "Big.xml" << 1 << false << true << "VELLIX - Big.xml*" << QStringList{"Big.xml*"};
         QTest::newRow("maximised") << "Summer 2026.xml" << 1 << true << false << "VELLIX - [Summer 2026.xml]"
                                    << QStringList{"Summer 2026.xml"};
         QTest::newRow("maximised, modified")
@@ -825,8 +863,8 @@ private slots:
         QTest::newRow("empty title") << "" << 1 << false << false << "VELLIX - Untitled" << QStringList{"Untitled"};
         QTest::newRow("empty title, maximised, modified")
             << "" << 1 << true << true << "VELLIX - [Untitled*]" << QStringList{"Untitled*"};
-        QTest::newRow("marks in the name") << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*"
-                                           << QStringList{"a[*]%1.xml*"};
+        QTest::newRow("marks in the name")
+            << "a[*]%1.xml" << 1 << false << true << "VELLIX - a[*]%1.xml*" << QStringList{"a[*]%1.xml*"};
     }
     void titlesInEveryState()
     {
@@ -864,9 +902,8 @@ private slots:
     void clipCommandsFromTheKeyboard()
     {
         ScriptedViewUi viewUi;
-        Program program([&viewUi](CDocument& document) {
-            return new CTamselView(static_cast<CTamselDoc&>(document), viewUi);
-        });
+        Program program(
+            [&viewUi](CDocument& document) { return new CTamselView(static_cast<CTamselDoc&>(document), viewUi); });
         QVERIFY(QTest::qWaitForWindowActive(&program.Frame()));
         // The first clip's settings came before its window was there.
         CMDIChildWnd* pFrame = program.NewClip();

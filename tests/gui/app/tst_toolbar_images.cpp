@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(keyed.pixelColor(0, 0), QColor(Qt::white));
     }
 
-    void stripIsCutIntoTwelveButtons_data()
+    void stripIsCutIntoThirteenButtons_data()
     {
         QTest::addColumn<int>("nBitmap");
         QTest::newRow("normal") << IDB_TOOLBAR_NORMAL;
@@ -48,11 +48,11 @@ private slots:
         QTest::newRow("hot") << IDB_TOOLBAR_HOT;
     }
 
-    void stripIsCutIntoTwelveButtons()
+    void stripIsCutIntoThirteenButtons()
     {
         QFETCH(int, nBitmap);
         const QList<QPixmap> images = LoadToolbarImageList(nBitmap, kFace);
-        QCOMPARE(images.size(), 12);
+        QCOMPARE(images.size(), 13);
         for (const QPixmap& image : images) {
             QCOMPARE(image.size(), QSize(24, 24));
             QCOMPARE(image.toImage().pixelColor(0, 0), kFace);
@@ -75,7 +75,7 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(int, pixels);
         const QList<QPixmap> images = LoadToolbarImageList(IDB_TOOLBAR_NORMAL, kFace, ratio);
-        QCOMPARE(images.size(), 12);
+        QCOMPARE(images.size(), 13);
         for (const QPixmap& image : images) {
             QCOMPARE(image.size(), QSize(pixels, pixels));
             QCOMPARE(image.deviceIndependentSize(), QSizeF(24, 24));
