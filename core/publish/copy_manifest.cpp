@@ -218,8 +218,8 @@ std::optional<QString> ClipFileReferences(const QString& folder, QSet<QString>& 
         QByteArray bytes;
         try {
             bytes = ReadWholeFile(info.absoluteFilePath(), kMaxClipFileBytes);
-            for (const QString& src : ParseSlideXml(bytes).imageSources)
-                names.insert(src);
+            for (const SlidePicture& picture : ParseSlideXml(bytes).pictures)
+                names.insert(picture.src);
         } catch (const CFileException& e) {
             return e.GetErrorMessage();
         } catch (const XmlError& e) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "core/clip/clip_parameters.h"
 #include "core/xml/slide_picture.h"
@@ -12,6 +13,15 @@
 struct SlideXmlContent {
     ClipParameters parameters;
     std::vector<SlidePicture> pictures;  // every img, in document order
+
+    // The src of every img, in document order.
+    QStringList ImageSources() const
+    {
+        QStringList sources;
+        for (const SlidePicture& picture : pictures)
+            sources << picture.src;
+        return sources;
+    }
 };
 
 // Larger is no clip file: even a hundred thousand pictures take a few megabytes.

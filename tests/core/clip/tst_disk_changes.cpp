@@ -18,7 +18,7 @@ namespace {
 // The pictures a clip file names; none when there is no such file.
 QStringList PicturesIn(const QString& clipPath)
 {
-    return QFile::exists(clipPath) ? ParseSlideXml(ReadBytes(clipPath)).imageSources : QStringList();
+    return QFile::exists(clipPath) ? ParseSlideXml(ReadBytes(clipPath)).ImageSources() : QStringList();
 }
 
 // A clip file "show.xml" of one picture, and the copies "a.jpg" and "b.jpg"

@@ -177,7 +177,7 @@ private slots:
         reopened.AddImage(ClipImage{QImage(), QStringLiteral("added.jpg"), QSize(8, 6)});
         QVERIFY(reopened.DoFileSave());
         QCOMPARE(Temporaries(dir.path()), QStringList{QStringLiteral(".vellix-tmp-notOurs")});
-        QCOMPARE(ParseSlideXml(ReadBytes(path)).imageSources, (QStringList{"base.jpg", "added.jpg"}));
+        QCOMPARE(ParseSlideXml(ReadBytes(path)).ImageSources(), (QStringList{"base.jpg", "added.jpg"}));
     }
 
     // A temporary whose writer is still at work holds its lock: it stays.

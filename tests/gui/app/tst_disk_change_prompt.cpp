@@ -23,7 +23,7 @@ namespace {
 
 QStringList PicturesIn(const QString& clipPath)
 {
-    return QFile::exists(clipPath) ? ParseSlideXml(ReadBytes(clipPath)).imageSources : QStringList();
+    return QFile::exists(clipPath) ? ParseSlideXml(ReadBytes(clipPath)).ImageSources() : QStringList();
 }
 
 // A clip "show.xml" of one picture, with sources for two more.
