@@ -10,7 +10,7 @@
 struct CMenuItem {
     int nID = 0;
     QString strText;
-    std::vector<CMenuItem> subItems;
+    std::vector<CMenuItem> subItems = {};
 };
 
 struct CMenuPopup {
