@@ -53,9 +53,11 @@ QString CTamselDoc::GetPreviewPath() const
 void CTamselDoc::PlayClip()
 {
     const QString caption = QStringLiteral("Play clip");
-    std::vector<SlidePicture> pictures = GetSlidePictures();
-    for (SlidePicture& picture : pictures)
-        picture.src = QUrl::fromLocalFile(CopyPathOf(picture.src)).toString(QUrl::FullyEncoded);
+    // The preview shows the full-size copies where they lie.
+    std::vector<WebPicture> pictures;
+    for (const SlidePicture& picture : GetSlidePictures())
+        pictures.push_back({{QUrl::fromLocalFile(CopyPathOf(picture.src)).toString(QUrl::FullyEncoded), picture.caption,
+                             picture.linkUrl}});
     const QString page = ::BuildWebPage(m_parameters, pictures, m_strClipName);
     if (page.isEmpty()) {
         ReportError(caption, QStringLiteral("This build carries no web player."));

@@ -30,9 +30,10 @@ ClipPackage Failed(SaveError::Kind kind, const QString& file, const QString& rea
 QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures,
                               const QString& clipName)
 {
-    std::vector<SlidePicture> linked = pictures;
-    for (SlidePicture& picture : linked)
-        picture.src = RelativeFileUrl(picture.src);
+    std::vector<WebPicture> linked;
+    linked.reserve(pictures.size());
+    for (const SlidePicture& picture : pictures)
+        linked.push_back({{RelativeFileUrl(picture.src), picture.caption, picture.linkUrl}});
     return BuildWebPage(parameters, linked, clipName);
 }
 

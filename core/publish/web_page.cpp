@@ -23,13 +23,15 @@ QString LoadWebPlayerPart(const QString& name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// A picture as the page reads it: its URL alone, as ever, or with its
-// caption and link when it has either.
-QJsonValue PictureJson(const SlidePicture& picture)
+// A picture as the page reads it: its URL alone, as ever, or an object when
+// it has a sharper copy, a caption or a link.
+QJsonValue PictureJson(const WebPicture& picture)
 {
-    if (picture.caption.isEmpty() && picture.linkUrl.isEmpty())
+    if (picture.src2x.isEmpty() && picture.caption.isEmpty() && picture.linkUrl.isEmpty())
         return picture.src;
     QJsonObject object{{QStringLiteral("src"), picture.src}};
+    if (!picture.src2x.isEmpty())
+        object.insert(QStringLiteral("src2x"), picture.src2x);
     if (!picture.caption.isEmpty())
         object.insert(QStringLiteral("caption"), picture.caption);
     if (!picture.linkUrl.isEmpty())
@@ -39,10 +41,10 @@ QJsonValue PictureJson(const SlidePicture& picture)
 
 // The clip's data as JSON inside a script element: with every "<" escaped no
 // name, caption or link can close the element or open a comment.
-QString ClipDataJson(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures)
+QString ClipDataJson(const ClipParameters& parameters, const std::vector<WebPicture>& pictures)
 {
     QJsonArray pictureArray;
-    for (const SlidePicture& picture : pictures)
+    for (const WebPicture& picture : pictures)
         pictureArray.append(PictureJson(picture));
     const QJsonObject data{
         {QStringLiteral("width"), parameters.width},     {QStringLiteral("height"), parameters.height},
@@ -81,7 +83,7 @@ QString FillTemplate(const QString& page, const std::vector<std::pair<QString, Q
 
 }  // namespace
 
-QString BuildWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures, const QString& title)
+QString BuildWebPage(const ClipParameters& parameters, const std::vector<WebPicture>& pictures, const QString& title)
 {
     QString page = LoadWebPlayerPart(QStringLiteral("page.html"));
     const QString style = LoadWebPlayerPart(QStringLiteral("player.css"));

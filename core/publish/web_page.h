@@ -14,10 +14,17 @@
 // What a clip file's web page is called: the clip file's name with this after it.
 inline const QString kWebPageSuffix = QStringLiteral(".web.html");
 
-// The page for the parameters and the pictures in playing order (src: the
-// picture's URL), with their captions and links; the title names the clip.
-// Empty when the program carries no web player.
-QString BuildWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures, const QString& title);
+// A picture as the web page shows it: src is the URL of its copy of the
+// show's size; src2x, when there is one, the URL of its copy of twice that
+// size, for sharp screens and fullscreen.
+struct WebPicture : SlidePicture {
+    QString src2x{};
+};
+
+// The page for the parameters and the pictures in playing order, with their
+// captions and links; the title names the clip. Empty when the program
+// carries no web player.
+QString BuildWebPage(const ClipParameters& parameters, const std::vector<WebPicture>& pictures, const QString& title);
 
 // A file name as a relative URL of one path segment: every byte of its UTF-8
 // form but letters, digits and "-._~" percent-encoded, so "#", "?", "%" and

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(Pictures(data), (QStringList{QStringLiteral("a%20b.jpg"), QStringLiteral("c.jpg")}));
     }
 
-    // A picture with a caption or a link is an object; one without stays its
+    // A picture with a sharper copy, a caption or a link is an object; one without stays its
     // URL, as before. No caption or link can end the data's element.
     void picturesCarryTheirCaptionsAndLinks()
     {
@@ -90,11 +90,12 @@ private slots:
         const QString page = BuildWebPage(ClipParameters{},
                                           {{QStringLiteral("a.jpg"), caption, QStringLiteral("x.html?a=1&b=</script>")},
                                            {QStringLiteral("b.jpg")},
-                                           {QStringLiteral("c.jpg"), QString(), QStringLiteral("c.html")}},
+                                           {QStringLiteral("c.jpg"), QString(), QStringLiteral("c.html")},
+                                           {{QStringLiteral("d.jpg")}, QStringLiteral("d@2x.jpg")}},
                                           QStringLiteral("show.xml"));
         QCOMPARE(page.count(QStringLiteral("</script>")), 3);
         const QJsonArray pictures = ClipData(page).value(QStringLiteral("pictures")).toArray();
-        QCOMPARE(pictures.size(), 3);
+        QCOMPARE(pictures.size(), 4);
         QCOMPARE(pictures[0].toObject(),
                  (QJsonObject{{QStringLiteral("src"), QStringLiteral("a.jpg")},
                               {QStringLiteral("caption"), caption},
@@ -102,6 +103,8 @@ private slots:
         QCOMPARE(pictures[1].toString(), QStringLiteral("b.jpg"));
         QCOMPARE(pictures[2].toObject(), (QJsonObject{{QStringLiteral("src"), QStringLiteral("c.jpg")},
                                                       {QStringLiteral("linkUrl"), QStringLiteral("c.html")}}));
+        QCOMPARE(pictures[3].toObject(), (QJsonObject{{QStringLiteral("src"), QStringLiteral("d.jpg")},
+                                                      {QStringLiteral("src2x"), QStringLiteral("d@2x.jpg")}}));
     }
 
     void namesBecomeOnePathSegment_data()
@@ -172,8 +175,8 @@ private slots:
         QCOMPARE(resolved.path(QUrl::FullyDecoded), QStringLiteral("/shows/") + clipFileName + ".web.html");
         QVERIFY(!resolved.hasQuery());
         QVERIFY(!resolved.hasFragment());
-        QVERIFY2(code.contains(QStringLiteral(" width=\"320\" height=\"240\" title=\"%1\"")
-                                   .arg(clipFileName.toHtmlEscaped())),
+        QVERIFY2(code.contains(
+                     QStringLiteral(" width=\"320\" height=\"240\" title=\"%1\"").arg(clipFileName.toHtmlEscaped())),
                  qPrintable(code));
     }
 
