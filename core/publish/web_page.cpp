@@ -107,10 +107,14 @@ QString RelativeFileUrl(const QString& fileName)
 
 QString BuildWebEmbedCode(const ClipParameters& parameters, const QString& clipFileName)
 {
-    // One pass of arg: the encoded name's %2C must not be read as a marker.
+    // The attributes' size is the frame's where style sheets are off; the
+    // style makes it fluid. One pass of arg: the encoded name's %2C must not
+    // be read as a marker.
+    const QString width = QString::number(parameters.width);
+    const QString height = QString::number(parameters.height);
     return QStringLiteral(
-               "<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\" "
-               "style=\"border:0\"></iframe>")
-        .arg(RelativeFileUrl(clipFileName + kWebPageSuffix), QString::number(parameters.width),
-             QString::number(parameters.height), clipFileName.toHtmlEscaped());
+               "<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\" loading=\"lazy\" "
+               "allow=\"fullscreen\" allowfullscreen "
+               "style=\"display:block;width:100%;max-width:%2px;height:auto;aspect-ratio:%2/%3;border:0\"></iframe>")
+        .arg(RelativeFileUrl(clipFileName + kWebPageSuffix), width, height, clipFileName.toHtmlEscaped());
 }

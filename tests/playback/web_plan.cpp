@@ -23,6 +23,33 @@ WebPlan& WebPlan::ReducedMotion()
     return *this;
 }
 
+WebPlan& WebPlan::Screen(QSize viewport, double devicePixelRatio)
+{
+    m_options.insert(QStringLiteral("viewport"), QJsonObject{{QStringLiteral("width"), viewport.width()},
+                                                             {QStringLiteral("height"), viewport.height()}});
+    m_options.insert(QStringLiteral("deviceScaleFactor"), devicePixelRatio);
+    return *this;
+}
+
+WebPlan& WebPlan::Touch()
+{
+    m_options.insert(QStringLiteral("touch"), true);
+    return *this;
+}
+
+WebPlan& WebPlan::Locale(const QString& locale)
+{
+    m_options.insert(QStringLiteral("locale"), locale);
+    return *this;
+}
+
+WebPlan& WebPlan::Throttle(int kbitPerSecond, int latencyMs)
+{
+    m_options.insert(QStringLiteral("throttle"), QJsonObject{{QStringLiteral("kbitPerSecond"), kbitPerSecond},
+                                                             {QStringLiteral("latencyMs"), latencyMs}});
+    return *this;
+}
+
 WebPlan& WebPlan::At(int ms)
 {
     return Step(QStringLiteral("at"), ms);
@@ -52,21 +79,37 @@ WebPlan& WebPlan::Follow(const QString& how)
     return Step(QStringLiteral("follow"), how);
 }
 
+WebPlan& WebPlan::Swipe(const QString& direction)
+{
+    return Step(QStringLiteral("swipe"), direction);
+}
+
 WebPlan& WebPlan::Step(const QString& key, const QJsonValue& value)
 {
     m_steps.append(QJsonObject{{key, value}});
     return *this;
 }
 
-QJsonObject WebPlan::ToJson(const QString& via) const
+QString WebCaseName(const QString& name, const QString& via, const QString& browser)
 {
-    return {{QStringLiteral("name"), m_name + QLatin1Char('@') + via},
-            {QStringLiteral("page"), m_page},
-            {QStringLiteral("via"), via},
-            {QStringLiteral("reducedMotion"), m_reducedMotion},
-            {QStringLiteral("width"), m_area.width()},
-            {QStringLiteral("height"), m_area.height()},
-            {QStringLiteral("steps"), m_steps}};
+    QString caseName = name + QLatin1Char('@') + via;
+    if (browser != QStringLiteral("chromium"))
+        caseName += QLatin1Char('@') + browser;
+    return caseName;
+}
+
+QJsonObject WebPlan::ToJson(const QString& via, const QString& browser) const
+{
+    QJsonObject plan = m_options;
+    plan.insert(QStringLiteral("name"), WebCaseName(m_name, via, browser));
+    plan.insert(QStringLiteral("page"), m_page);
+    plan.insert(QStringLiteral("via"), via);
+    plan.insert(QStringLiteral("browser"), browser);
+    plan.insert(QStringLiteral("reducedMotion"), m_reducedMotion);
+    plan.insert(QStringLiteral("width"), m_area.width());
+    plan.insert(QStringLiteral("height"), m_area.height());
+    plan.insert(QStringLiteral("steps"), m_steps);
+    return plan;
 }
 
 WebReport WebReport::FromJson(const QJsonObject& object)
@@ -74,6 +117,7 @@ WebReport WebReport::FromJson(const QJsonObject& object)
     WebReport report;
     for (const QJsonValue& status : object.value(QStringLiteral("statuses")).toArray())
         report.statuses << status.toString();
+    report.statusLog = object.value(QStringLiteral("statusLog")).toArray();
     const QJsonObject shots = object.value(QStringLiteral("shots")).toObject();
     for (auto shot = shots.begin(); shot != shots.end(); ++shot)
         report.shots[shot.key()] = shot.value().toString();

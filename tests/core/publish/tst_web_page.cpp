@@ -143,7 +143,9 @@ private slots:
         parameters.height = 240;
         QCOMPARE(BuildWebEmbedCode(parameters, QStringLiteral("my \"show\" #1.xml")),
                  QStringLiteral("<iframe src=\"my%20%22show%22%20%231.xml.web.html\" width=\"320\" height=\"240\" "
-                                "title=\"my &quot;show&quot; #1.xml\" style=\"border:0\"></iframe>"));
+                                "title=\"my &quot;show&quot; #1.xml\" loading=\"lazy\" allow=\"fullscreen\" "
+                                "allowfullscreen style=\"display:block;width:100%;max-width:320px;height:auto;"
+                                "aspect-ratio:320/240;border:0\"></iframe>"));
     }
 
     // Every printable ASCII character and some non-ASCII ones, in clip names:
