@@ -65,6 +65,12 @@ private slots:
         QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
         QVERIFY(!page.contains(QStringLiteral("@@")));
         QVERIFY(page.contains(QStringLiteral("&lt;Tom &amp; Jerry&gt;.xml")));
+        // Without script no language can be told: the page says it in all of its own.
+        for (const char* words : {"<p lang=\"en\">This slide show needs JavaScript.</p>",
+                                  "<p lang=\"de\">Diese Diashow braucht JavaScript.</p>",
+                                  "<p lang=\"fr\">Ce diaporama a besoin de JavaScript.</p>"})
+            QVERIFY2(page.contains(QString::fromUtf8(words)), words);
+        QCOMPARE(page.count(QStringLiteral("<noscript>")), 1);
         // Nothing in the data can end its element early: the clip data, the
         // scene script and the player script close once each.
         QCOMPARE(page.count(QStringLiteral("</script>")), 3);

@@ -63,6 +63,7 @@ function layoutState() {
     screen: { width: screen.width, height: screen.height },
     show: rect(document.getElementById('show')),
     stage: rect(document.getElementById('stage')),
+    frames: [...document.querySelectorAll('iframe')].map(rect),
     canvases: [...document.querySelectorAll('#stage canvas')].map((canvas) => ({
       ...rect(canvas), pixelWidth: canvas.width, pixelHeight: canvas.height })),
     toggle: toggle ? { ...rect(toggle), opacity: Number(getComputedStyle(toggle).opacity),
@@ -129,7 +130,7 @@ async function runClock(page, ms) {
 //   { shot: NAME }        photographs the area
 //   { press: KEY }        presses a key
 //   { hover: BOOL }       puts the mouse over the area, or away from it
-//   { swipe: "left" | "right" } draws a finger across the middle of the area
+//   { swipe: DIRECTION }  "left", "right", "up" or "down": a finger across the middle of the area
 //   { record: LABEL }     notes the page's accessibility tree, the pause control's opacity,
 //                         what the page last announced, where its link leads and its layout
 //   { visibility: STATE } "hidden" or "visible", as the browser tells a page
@@ -166,10 +167,11 @@ export async function playWebPage(browsers, origin, root, plan, outDir) {
       } else if (step.hover !== undefined) {
         await page.mouseMove(step.hover ? area.width / 2 : area.width + 40, step.hover ? area.height / 2 : area.height + 40);
       } else if (step.swipe !== undefined) {
-        const reach = area.width * 0.3;
+        const [dx, dy] = { left: [-1, 0], right: [1, 0], up: [0, -1], down: [0, 1] }[step.swipe];
+        const [reachX, reachY] = [area.width * 0.3, area.height * 0.3];
         const middle = { x: area.width / 2, y: area.height / 2 };
-        const sign = step.swipe === 'left' ? -1 : 1;
-        await page.swipe({ x: middle.x - sign * reach, y: middle.y }, { x: middle.x + sign * reach, y: middle.y });
+        await page.swipe({ x: middle.x - dx * reachX, y: middle.y - dy * reachY },
+                         { x: middle.x + dx * reachX, y: middle.y + dy * reachY });
       } else if (step.record !== undefined) {
         await waitForPictures(page);
         report.records.push({
