@@ -656,6 +656,9 @@ void TestPlayback::initTestCase()
     QVERIFY2(QFile::exists(playback + QStringLiteral("/node_modules/playwright-core/package.json")),
              "the browser test's npm packages are missing: run sh tools/setup.sh");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty(), "node is not installed");
+    QVERIFY2(qEnvironmentVariableIsSet("VELLIX_FIREFOX")
+                 || !QStandardPaths::findExecutable(QStringLiteral("firefox-esr")).isEmpty(),
+             "Firefox ESR is not installed: run sh tools/setup.sh");
     try {
         PlanPackage(PlaybackPackage(m_root.filePath(QStringLiteral("show"))));
     } catch (const std::exception& error) {

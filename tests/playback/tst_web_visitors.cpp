@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -208,25 +207,8 @@ void TestWebVisitors::initTestCase()
         QFAIL(error.what());
     }
 
-    QFile planFile(m_root.filePath(QStringLiteral("plan.json")));
-    QVERIFY(planFile.open(QIODevice::WriteOnly));
-    planFile.write(QJsonDocument(QJsonObject{{QStringLiteral("root"), m_root.path()},
-                                             {QStringLiteral("pages"), QJsonArray()},
-                                             {QStringLiteral("webPages"), m_webPlan}})
-                       .toJson());
-    planFile.close();
-    QProcess player;
-    player.start(QStringLiteral("node"),
-                 {QStringLiteral(VELLIX_PLAYBACK_DIR "/play.mjs"), QStringLiteral("--plan"), planFile.fileName(),
-                  QStringLiteral("--out"), m_root.filePath(QStringLiteral("frames")), QStringLiteral("--jobs"),
-                  QStringLiteral("2")});
-    QVERIFY2(player.waitForFinished(kRunTimeoutMs), "the browser run did not end in time");
-    QVERIFY2(player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0,
-             player.readAllStandardError().constData());
-    const QJsonObject output = QJsonDocument::fromJson(player.readAllStandardOutput()).object();
-    for (const QJsonValue& value : output.value(QStringLiteral("webPages")).toArray())
-        m_reports[value.toObject().value(QStringLiteral("name")).toString()] = WebReport::FromJson(value.toObject());
-    QCOMPARE(qsizetype(m_reports.size()), m_webPlan.size());
+    const QString error = PlayWebPages(m_root.path(), m_webPlan, 2, kRunTimeoutMs, m_reports);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 const WebReport& TestWebVisitors::Report(const QString& name)

@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
 ShowTiming ShowTiming::Of(int pauseTime, int speed)
 {
     const int pauseSteps = pauseTime == 0 ? 4 : 20 * std::abs(pauseTime);
@@ -128,4 +133,35 @@ WebReport WebReport::FromJson(const QJsonObject& object)
     for (const QJsonValue& error : object.value(QStringLiteral("errors")).toArray())
         report.errors << error.toString();
     return report;
+}
+
+QString PlayWebPages(const QString& root, const QJsonArray& webPages, int jobs, int timeoutMs,
+                     std::map<QString, WebReport>& reports)
+{
+    QFile planFile(QDir(root).filePath(QStringLiteral("web-plan.json")));
+    if (!planFile.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + planFile.fileName();
+    planFile.write(QJsonDocument(QJsonObject{{QStringLiteral("root"), root},
+                                             {QStringLiteral("pages"), QJsonArray()},
+                                             {QStringLiteral("webPages"), webPages}})
+                       .toJson());
+    planFile.close();
+    QProcess player;
+    player.start(QStringLiteral("node"),
+                 {QStringLiteral(VELLIX_PLAYBACK_DIR "/play.mjs"), QStringLiteral("--plan"), planFile.fileName(),
+                  QStringLiteral("--out"), QDir(root).filePath(QStringLiteral("frames")), QStringLiteral("--jobs"),
+                  QString::number(jobs)});
+    if (!player.waitForFinished(timeoutMs)) {
+        player.kill();
+        player.waitForFinished();
+        return QStringLiteral("the browser run did not end in time");
+    }
+    if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0)
+        return QString::fromUtf8(player.readAllStandardError());
+    const QJsonObject output = QJsonDocument::fromJson(player.readAllStandardOutput()).object();
+    for (const QJsonValue& value : output.value(QStringLiteral("webPages")).toArray())
+        reports[value.toObject().value(QStringLiteral("name")).toString()] = WebReport::FromJson(value.toObject());
+    if (qsizetype(reports.size()) != webPages.size())
+        return QStringLiteral("%1 reports for %2 pages").arg(reports.size()).arg(webPages.size());
+    return {};
 }

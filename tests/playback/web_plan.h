@@ -74,3 +74,9 @@ struct WebReport {
 
     static WebReport FromJson(const QJsonObject& object);
 };
+
+// Plays the web pages of a plan in the browsers (play.mjs, with the pages'
+// paths under root) and reads the reports by name. Returns what went wrong,
+// or an empty string.
+QString PlayWebPages(const QString& root, const QJsonArray& webPages, int jobs, int timeoutMs,
+                     std::map<QString, WebReport>& reports);

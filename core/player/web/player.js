@@ -564,5 +564,6 @@
     }
   }, true);
 
-  begin();
+  // After the page has said it is loading, also when there is nothing to load.
+  queueMicrotask(begin);
 })();

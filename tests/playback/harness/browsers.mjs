@@ -105,7 +105,10 @@ async function openFirefox(language) {
   const profile = await fs.mkdtemp(path.join(os.tmpdir(), 'vellix-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox', protocol: 'webDriverBiDi', executablePath: FIREFOX, headless: true, userDataDir: profile,
-    extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
+    // Headless, Firefox knows of no pointing device; the pages are visited
+    // as on a desktop with a mouse, as in Chromium.
+    extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language,
+                         'ui.primaryPointerCapabilities': 6, 'ui.allPointerCapabilities': 6 },
   });
   return {
     name: 'firefox',
