@@ -124,7 +124,8 @@ async function openFirefox(language) {
         goto: (url) => page.goto(url),
         evaluate: (fn, arg) => page.evaluate(fn, arg),
         screenshot: (file, clip) => page.screenshot({ path: file, clip }),
-        press: (key) => page.keyboard.press(key),
+        // Its keyboard over BiDi knows the blank by its character alone.
+        press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key),
         mouseMove: (x, y) => page.mouse.move(x, y),
         click: (x, y) => page.mouse.click(x, y),
         swipe: () => Promise.reject(new Error('swipes are played in Chromium only')),

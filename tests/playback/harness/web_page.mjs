@@ -40,6 +40,14 @@ function statusHooks() {
   }
 }
 
+// Runs in the page before its own script: the page is the tab the visitor
+// looks at, whatever the browser makes of the test's other pages (Firefox
+// opens them as tabs of one window), until a step says otherwise.
+function visibleTab() {
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+}
+
 // Runs in the page: as if the browser had hidden or shown the tab.
 function setVisibility(state) {
   Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
@@ -146,6 +154,7 @@ export async function playWebPage(browsers, origin, root, plan, outDir) {
                                    touch: plan.touch, locale: plan.locale, reducedMotion: plan.reducedMotion });
     page.onError((message) => report.errors.push(`page error: ${message}`));
     await page.addInitScript(installFakeClock);
+    await page.addInitScript(visibleTab);
     await page.addInitScript(statusHooks);
     if (plan.throttle) await page.throttle(plan.throttle);
     await page.goto(report.url);
