@@ -48,17 +48,28 @@ const { values } = parseArgs({ options: { effects: { type: 'string' }, screens: 
 const effects = values.effects ? values.effects.split(',').map(Number) : Array.from({ length: 28 }, (_, i) => i);
 const screens = (values.screens ?? Object.keys(SCREENS).join(',')).split(',');
 
+// The first picture asked for in the page's head, as a save writes it.
+function preloadOf(data) {
+  const first = data?.pictures.at(-1);
+  if (!first) return '';
+  const { src, src2x } = typeof first === 'string' ? { src: first } : first;
+  const sizes = src2x ? ` imagesrcset="${src} ${data.width}w, ${src2x} ${2 * data.width}w" ` +
+    `imagesizes="(max-width: ${data.width}px) 100vw, ${data.width}px"` : '';
+  return `<link rel="preload" as="image" fetchpriority="high" href="${src}"${sizes}>`;
+}
+
 // The page as a save writes it: the template with style, scripts and data.
 async function buildPage(data, title) {
   const read = (name) => fs.readFile(path.join(source, 'core/player/web', name), 'utf8');
   const parts = {
     '@@TITLE@@': title,
+    '@@PRELOAD@@': preloadOf(data),
     '@@STYLE@@': await read('player.css'),
     '@@SCENE_SCRIPT@@': await read('scene.js'),
     '@@PLAYER_SCRIPT@@': await read('player.js'),
     '@@CLIP_DATA@@': data === null ? '' : JSON.stringify(data).replace(/</g, '\\u003c'),
   };
-  return (await read('page.html')).replace(/@@(TITLE|STYLE|SCENE_SCRIPT|PLAYER_SCRIPT|CLIP_DATA)@@/g,
+  return (await read('page.html')).replace(/@@(TITLE|PRELOAD|STYLE|SCENE_SCRIPT|PLAYER_SCRIPT|CLIP_DATA)@@/g,
                                            (token) => parts[token]);
 }
 

@@ -33,17 +33,28 @@ const GOAL_RATIO = 1.5;
 const { values } = parseArgs({ options: { runs: { type: 'string' } } });
 const runs = Number(values.runs ?? 5);
 
+// The first picture asked for in the page's head, as a save writes it.
+function preloadOf(data) {
+  const first = data?.pictures.at(-1);
+  if (!first) return '';
+  const { src, src2x } = typeof first === 'string' ? { src: first } : first;
+  const sizes = src2x ? ` imagesrcset="${src} ${data.width}w, ${src2x} ${2 * data.width}w" ` +
+    `imagesizes="(max-width: ${data.width}px) 100vw, ${data.width}px"` : '';
+  return `<link rel="preload" as="image" fetchpriority="high" href="${src}"${sizes}>`;
+}
+
 // The page as a save writes it: the template with style, scripts and data.
 async function buildPage(data, title) {
   const read = (name) => fs.readFile(path.join(source, 'core/player/web', name), 'utf8');
   const parts = {
     '@@TITLE@@': title,
+    '@@PRELOAD@@': preloadOf(data),
     '@@STYLE@@': await read('player.css'),
     '@@SCENE_SCRIPT@@': await read('scene.js'),
     '@@PLAYER_SCRIPT@@': await read('player.js'),
     '@@CLIP_DATA@@': JSON.stringify(data).replace(/</g, '\\u003c'),
   };
-  return (await read('page.html')).replace(/@@(TITLE|STYLE|SCENE_SCRIPT|PLAYER_SCRIPT|CLIP_DATA)@@/g,
+  return (await read('page.html')).replace(/@@(TITLE|PRELOAD|STYLE|SCENE_SCRIPT|PLAYER_SCRIPT|CLIP_DATA)@@/g,
                                            (token) => parts[token]);
 }
 
@@ -71,8 +82,11 @@ async function makePictures(folder) {
 // that is when the show started on its first picture.
 function startHook() {
   new MutationObserver(() => {
-    if (document.getElementById('status')?.hidden && window.__vellixStarted === undefined)
+    if (document.getElementById('status')?.hidden && window.__vellixStarted === undefined) {
       window.__vellixStarted = performance.now();
+      window.__vellixPicturesAtStart = performance.getEntriesByType('resource')
+        .filter((entry) => entry.initiatorType === 'img' || entry.initiatorType === 'link').length;
+    }
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
 }
 
@@ -99,7 +113,7 @@ async function timeToFirstPicture(browser, origin) {
     await page.waitForFunction(() => window.__vellixStarted !== undefined, null, { timeout: 120000 });
     return await page.evaluate(() => ({
       ms: window.__vellixStarted,
-      pictures: performance.getEntriesByType('resource').filter((entry) => entry.initiatorType === 'img').length,
+      pictures: window.__vellixPicturesAtStart,
     }));
   } finally {
     await context.close();

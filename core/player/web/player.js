@@ -196,24 +196,32 @@
         image.src = copy;
         await image.decode();
       }
-      const [pixelWidth, pixelHeight] = [layout.pixelWidth, layout.pixelHeight];
-      const shown = await drawn(image, pixelWidth, pixelHeight);
+      const show = (shown) => {
+        [entry.image, entry.copy, entry.drawnAs] = [image, copy, wanted];
+        describe(shown, entry.picture);
+        if (entry.frameDiv) {
+          const old = entry.frameDiv.firstChild.firstChild;
+          if (old !== shown) old.replaceWith(shown);
+          dropCanvas(old);
+        } else {
+          entry.frameDiv = framed(shown, entry.picture);
+          entry.frameDiv.setAttribute('aria-hidden', String(index !== shownPicture));
+          stageDiv.prepend(entry.frameDiv);
+        }
+        entry.state = 'ready';
+      };
+      // The first picture shows as soon as it is decoded, and is drawn at
+      // its size for the steps while it stands still.
+      if (urgent && !entry.frameDiv && job === entry.job) {
+        show(image);
+        onPictureSettled(index);
+      }
+      const shown = await drawn(image, layout.pixelWidth, layout.pixelHeight);
       if (job !== entry.job) {
         dropCanvas(shown);
         return;
       }
-      [entry.image, entry.copy, entry.drawnAs] = [image, copy, wanted];
-      describe(shown, entry.picture);
-      if (entry.frameDiv) {
-        const old = entry.frameDiv.firstChild.firstChild;
-        old.replaceWith(shown);
-        dropCanvas(old);
-      } else {
-        entry.frameDiv = framed(shown, entry.picture);
-        entry.frameDiv.setAttribute('aria-hidden', String(index !== shownPicture));
-        stageDiv.prepend(entry.frameDiv);
-      }
-      entry.state = 'ready';
+      show(shown);
     } catch {
       if (job !== entry.job) return;
       entry.wanted = '';

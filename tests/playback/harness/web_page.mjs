@@ -21,8 +21,9 @@ function statusHooks() {
   window.__vellixStatuses = [];
   window.__vellixLayoutShift = 0;
   let last = '';
-  const picturesLoaded = () => performance.getEntriesByType('resource').filter((entry) => entry.initiatorType === 'img')
-    .length;
+  // Pictures come by the page's preload (the first) and by its script.
+  const picturesLoaded = () => performance.getEntriesByType('resource')
+    .filter((entry) => entry.initiatorType === 'img' || entry.initiatorType === 'link').length;
   const note = () => {
     const status = document.getElementById('status');
     if (!status) return;
@@ -80,7 +81,8 @@ function layoutState() {
     fullscreenElement: (document.fullscreenElement ?? document.webkitFullscreenElement)?.id ?? null,
     language: document.documentElement.lang,
     regionName: document.getElementById('show')?.getAttribute('aria-label') ?? null,
-    pictures: performance.getEntriesByType('resource').filter((entry) => entry.initiatorType === 'img')
+    pictures: performance.getEntriesByType('resource')
+      .filter((entry) => entry.initiatorType === 'img' || entry.initiatorType === 'link')
       .map((entry) => decodeURIComponent(new URL(entry.name).pathname.split('/').pop())),
     layoutShift: window.__vellixLayoutShift,
   };
