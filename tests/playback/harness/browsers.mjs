@@ -10,7 +10,8 @@
 //
 // Firefox takes its languages from a preference of the whole browser, so a
 // Firefox page in another language than the browser's gets a browser of its
-// own; reduced motion and network conditions are Chromium's alone.
+// own, and it plays one page at a time; reduced motion, network conditions
+// and touches are Chromium's alone.
 import { promises as fs } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -110,13 +111,31 @@ async function openFirefox(language) {
     extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language,
                          'ui.primaryPointerCapabilities': 6, 'ui.allPointerCapabilities': 6 },
   });
+  let turn = Promise.resolve();
   return {
     name: 'firefox',
+    // One page at a time: a page behind another one (a tab or a window) is
+    // neither hovered nor given the keyboard's focus.
     async newPage(options) {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport({ ...options.viewport, deviceScaleFactor: options.deviceScaleFactor ?? 1,
-                               hasTouch: Boolean(options.touch), isMobile: Boolean(options.touch) });
+      const previous = turn;
+      let done;
+      turn = new Promise((resolve) => {
+        done = resolve;
+      });
+      await previous;
+      let context;
+      let page;
+      try {
+        context = await browser.createBrowserContext();
+        page = await context.newPage();
+        await page.bringToFront();
+        await page.setViewport({ ...options.viewport, deviceScaleFactor: options.deviceScaleFactor ?? 1,
+                                 hasTouch: Boolean(options.touch), isMobile: Boolean(options.touch) });
+      } catch (error) {
+        await context?.close().catch(() => {});
+        done();
+        throw error;
+      }
       return {
         raw: page,
         onError: (handler) => page.on('pageerror', (error) => handler(error.message)),
@@ -132,7 +151,7 @@ async function openFirefox(language) {
         throttle: () => Promise.reject(new Error('network conditions are set in Chromium only')),
         url: () => page.url(),
         accessibilityTree: () => page.evaluate(accessibilityOutline),
-        close: () => context.close(),
+        close: () => context.close().finally(done),
       };
     },
     async close() {
