@@ -202,7 +202,9 @@ void TestWebVisitors::initTestCase()
                     .At(kTiming.MsAt(0, 0))
                     .Record(QStringLiteral("playing"))
                     .Press(QStringLiteral("Space"))
-                    .Record(QStringLiteral("paused")));
+                    .Record(QStringLiteral("paused"))
+                    .Press(QStringLiteral("Enter"))
+                    .Record(QStringLiteral("resumed")));
     } catch (const std::exception& error) {
         QFAIL(error.what());
     }
@@ -390,6 +392,7 @@ void TestWebVisitors::wordsFollowTheBrowserLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("words");  // loading, Pause, Play, fullscreen
+    // Space pauses, Enter resumes: the page has the focus, not a control.
     QTest::newRow("English") << "en-US"
                              << "en" << QStringList{"Loading slideshow...", "Pause", "Play", "Fullscreen"};
     QTest::newRow("German") << "de-DE"
@@ -418,6 +421,9 @@ void TestWebVisitors::wordsFollowTheBrowserLanguage()
     QCOMPARE(playing.value(QStringLiteral("regionName")).toString(), QStringLiteral("words.xml"));
     const QJsonObject paused = Layout(caseName, QStringLiteral("paused"));
     QCOMPARE(paused.value(QStringLiteral("toggle")).toObject().value(QStringLiteral("text")).toString(), words.at(2));
+    // Enter works it as Space does.
+    const QJsonObject resumed = Layout(caseName, QStringLiteral("resumed"));
+    QCOMPARE(resumed.value(QStringLiteral("toggle")).toObject().value(QStringLiteral("text")).toString(), words.at(1));
     // The accessible name is what the button will do.
     const QString tree = report.records.at(QStringLiteral("paused")).value(QStringLiteral("tree")).toString();
     QVERIFY2(tree.contains(QStringLiteral("button \"%1\"").arg(words.at(2))), qPrintable(tree));

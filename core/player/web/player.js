@@ -103,7 +103,7 @@
   // 'ready' (drawn into its frame div) or 'broken' (it cannot be loaded or
   // decoded, and is left out).
   const entries = clip.pictures.map((picture) => ({ picture, state: 'idle', frameDiv: null, image: null, copy: '',
-                                                    drawnAs: '', wanted: '', job: 0, no2x: false }));
+                                                    wanted: '', job: 0, no2x: false }));
   // The pictures that play, by number into entries: all but the broken ones.
   let playing = entries.map((_, index) => index);
   const isReady = (index) => entries[index].state === 'ready';
@@ -197,12 +197,14 @@
         await image.decode();
       }
       const show = (shown) => {
-        [entry.image, entry.copy, entry.drawnAs] = [image, copy, wanted];
+        [entry.image, entry.copy] = [image, copy];
         describe(shown, entry.picture);
         if (entry.frameDiv) {
           const old = entry.frameDiv.firstChild.firstChild;
-          if (old !== shown) old.replaceWith(shown);
-          dropCanvas(old);
+          if (old !== shown) {
+            old.replaceWith(shown);
+            dropCanvas(old);
+          }
         } else {
           entry.frameDiv = framed(shown, entry.picture);
           entry.frameDiv.setAttribute('aria-hidden', String(index !== shownPicture));
@@ -244,7 +246,7 @@
       dropCanvas(entry.frameDiv.firstChild.firstChild);
       entry.frameDiv.remove();
     }
-    Object.assign(entry, { frameDiv: null, image: null, copy: '', drawnAs: '', wanted: '',
+    Object.assign(entry, { frameDiv: null, image: null, copy: '', wanted: '',
                            state: entry.state === 'broken' ? 'broken' : 'idle' });
   };
 
