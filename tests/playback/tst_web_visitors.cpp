@@ -350,7 +350,8 @@ void TestWebVisitors::keysAndSwipesStep()
 }
 
 // Fullscreen fills the screen as far as the show's aspect allows, drawn
-// from the copies of twice the show's size; F again leaves it.
+// from the copies of twice the show's size; F again leaves it, and the
+// window's smaller drawing is made from the copies at hand.
 void TestWebVisitors::fKeyEntersFullscreen()
 {
     const QString caseName = QStringLiteral("fullscreen@http");
@@ -383,6 +384,8 @@ void TestWebVisitors::fKeyEntersFullscreen()
 
     const QJsonObject back = Layout(caseName, QStringLiteral("back"));
     QCOMPARE(back.value(QStringLiteral("fullscreenElement")).toString(), QString());
+    // The copies of twice the size serve the window too: nothing is fetched again.
+    QCOMPARE(back.value(QStringLiteral("pictures")).toArray(), full.value(QStringLiteral("pictures")).toArray());
     QCOMPARE(back.value(QStringLiteral("stage")).toObject().value(QStringLiteral("width")).toDouble(),
              double(kSmallArea.width()));
 }

@@ -187,8 +187,11 @@
     if (entry.state === 'idle') entry.state = 'loading';
     busy(1);
     try {
-      let image = entry.image;
-      if (!image || entry.copy !== copy) {
+      // The copy of twice the size serves a smaller drawing as well.
+      const held = entry.image && (entry.copy === copy || entry.copy === entry.picture.url2x);
+      const source = held ? entry.copy : copy;
+      let image = held ? entry.image : null;
+      if (!image) {
         image = new Image();
         image.alt = '';
         image.decoding = 'async';
@@ -197,7 +200,7 @@
         await image.decode();
       }
       const show = (shown) => {
-        [entry.image, entry.copy] = [image, copy];
+        [entry.image, entry.copy] = [image, source];
         describe(shown, entry.picture);
         if (entry.frameDiv) {
           const old = entry.frameDiv.firstChild.firstChild;
