@@ -5,6 +5,7 @@
 // on by the arrow keys and by swipes, and put into fullscreen with F; and in
 // the visitor's language.
 #include <stdexcept>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,7 @@ private slots:
     void narrowTouchScreen();
     void narrowScreenEmbedding();
     void startsOnTheFirstPictureOnASlowLink();
+    void aLatePictureHoldsTheOneOnScreen();
     void keysAndSwipesStep();
     void fKeyEntersFullscreen();
     void wordsFollowTheBrowserLanguage_data();
@@ -167,6 +169,17 @@ void TestWebVisitors::initTestCase()
         Add(WebPlan(QStringLiteral("slow-link"), QStringLiteral("show/slow-link.xml.web.html"), kSmallArea)
                 .Throttle(20000, 40)
                 .Record(QStringLiteral("started")));
+
+        // A link so slow that the second picture comes long after its turn.
+        package.Publish({.name = QStringLiteral("late-picture.xml"), .fxType = 0, .pictures = {1, 2}});
+        Add(WebPlan(QStringLiteral("late-picture"), QStringLiteral("show/late-picture.xml.web.html"), kSmallArea)
+                .Throttle(1000, 1500)
+                .Impatient()
+                .At(kTiming.MsAt(0, 10))
+                .Shot(QStringLiteral("held"))
+                .Record(QStringLiteral("arrived"))
+                .At(kTiming.MsAt(0, 10) + (kTiming.steps + 2) * 50)
+                .Shot(QStringLiteral("after")));
 
         const QString steps = QStringLiteral("show/") + WriteSizedPage(show, QStringLiteral("steps.xml"), kSmallArea);
         Add(WebPlan(QStringLiteral("steps"), steps, kSmallArea)
@@ -328,6 +341,23 @@ void TestWebVisitors::startsOnTheFirstPictureOnASlowLink()
     QCOMPARE(others, (QStringList{QStringLiteral("slow 00.jpg"), QStringLiteral("slow 27.jpg"),
                                   QStringLiteral("slow 28.jpg")}));
     QCOMPARE(layout.value(QStringLiteral("layoutShift")).toDouble(), 0.0);
+}
+
+// Half way through the first transition's time the second picture has not
+// come: the first stays whole on screen, nothing moved, nothing blank. Once
+// it has come, the transition runs in full.
+void TestWebVisitors::aLatePictureHoldsTheOneOnScreen()
+{
+    const WebReport& report = Report(QStringLiteral("late-picture@http"));
+    QVERIFY2(report.errors.isEmpty(), qPrintable(report.errors.join(QStringLiteral("; "))));
+    for (const auto& [shot, picture] : {std::pair("held", 2), std::pair("after", 1)}) {
+        const auto file = report.shots.find(QString::fromLatin1(shot));
+        QVERIFY2(file != report.shots.end(), shot);
+        QVERIFY2(
+            ShowsPicture(QImage(file->second), picture),
+            qPrintable(
+                QStringLiteral("%1: not picture %2 (%3)").arg(QLatin1String(shot)).arg(picture).arg(file->second)));
+    }
 }
 
 void TestWebVisitors::keysAndSwipesStep()

@@ -55,6 +55,12 @@ WebPlan& WebPlan::Throttle(int kbitPerSecond, int latencyMs)
     return *this;
 }
 
+WebPlan& WebPlan::Impatient()
+{
+    m_options.insert(QStringLiteral("impatient"), true);
+    return *this;
+}
+
 WebPlan& WebPlan::At(int ms)
 {
     return Step(QStringLiteral("at"), ms);

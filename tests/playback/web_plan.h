@@ -34,6 +34,8 @@ public:
     WebPlan& Touch();                                     // a touch screen, without hover
     WebPlan& Locale(const QString& locale);               // the browser's language, e.g. "de-DE"
     WebPlan& Throttle(int kbitPerSecond, int latencyMs);  // Chromium's network emulation
+    // The clock moves without waiting for the pictures the page fetches.
+    WebPlan& Impatient();
     WebPlan& At(int ms);
     WebPlan& Shot(const QString& name);
     WebPlan& Press(const QString& key);

@@ -124,17 +124,19 @@ async function waitForPictures(page) {
   }
 }
 
-async function runClock(page, ms) {
+async function runClock(page, ms, patient) {
   for (let left = ms; left > 0; left -= CLOCK_PIECE_MS) {
-    await waitForPictures(page);
+    if (patient) await waitForPictures(page);
     await page.evaluate((piece) => window.__vellixClock.runFor(piece), Math.min(left, CLOCK_PIECE_MS));
   }
-  await waitForPictures(page);
+  if (patient) await waitForPictures(page);
 }
 
 // A page: { name, page, via: "file" | "http", browser: "chromium" | "firefox", reducedMotion,
 //           viewport: { width, height }, deviceScaleFactor, touch, locale, throttle: { kbitPerSecond, latencyMs },
-//           width, height, steps: [...] }.
+//           impatient, width, height, steps: [...] }.
+// An impatient plan moves the clock without waiting for the pictures the
+// page fetches; a record waits for them all the same.
 // page is a path under root; width and height give the show area. Steps, in order:
 //   { at: MS }            moves the clock to MS after the moment loading settled
 //   { shot: NAME }        photographs the area
@@ -161,14 +163,14 @@ export async function playWebPage(browsers, origin, root, plan, outDir) {
     if (plan.throttle) await page.throttle(plan.throttle);
     await page.goto(report.url);
     const settled = await waitUntilSettled(page, ['Ok']);
-    await waitForPictures(page);
+    if (!plan.impatient) await waitForPictures(page);
     const area = { x: 0, y: 0, width: plan.width, height: plan.height };
     for (const step of plan.steps ?? []) {
       if (step.at !== undefined) {
         const now = await page.evaluate(() => performance.now());
         const ahead = settled + step.at - now;
         if (ahead < 0) throw new Error(`step at ${step.at} ms comes after the clock`);
-        await runClock(page, ahead);
+        await runClock(page, ahead, !plan.impatient);
       } else if (step.shot !== undefined) {
         const file = path.join(outDir, `web-${plan.name}-${step.shot}.png`);
         await page.screenshot(file, area);
