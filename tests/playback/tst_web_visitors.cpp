@@ -151,7 +151,9 @@ void TestWebVisitors::initTestCase()
                               QStringLiteral("<!DOCTYPE html><meta name=\"viewport\" "
                                              "content=\"width=device-width, initial-scale=1\">"
                                              "<title>embedding</title><p>A page about a trip</p>%1"
-                                             "<p id=\"status\" hidden>Ok</p>")
+                                             "<p id=\"status\">Loading</p><script>"
+                                             "document.querySelector('iframe').addEventListener('load', () => "
+                                             "document.getElementById('status').hidden = true);</script>")
                                   .arg(BuildWebEmbedCode(phoneClip, QStringLiteral("phone.xml"))));
         Add(WebPlan(QStringLiteral("embedding"), QStringLiteral("show/embedding.html"), kPhoneArea)
                 .Screen(phone, 2)
@@ -317,6 +319,13 @@ void TestWebVisitors::narrowScreenEmbedding()
     const double width = frame.value(QStringLiteral("width")).toDouble();
     QVERIFY2(width <= viewport && width > viewport / 2, qPrintable(QString::number(width)));
     QVERIFY(std::abs(frame.value(QStringLiteral("height")).toDouble() - width * 3 / 4) < 1);
+    // The show fills the frame exactly: nothing in it scrolls either way.
+    const QJsonObject scroll = frame.value(QStringLiteral("scroll")).toObject();
+    QVERIFY2(scroll.value(QStringLiteral("show")).toBool(), "the frame holds no show");
+    QVERIFY2(
+        scroll.value(QStringLiteral("width")).toInt() <= scroll.value(QStringLiteral("clientWidth")).toInt()
+            && scroll.value(QStringLiteral("height")).toInt() <= scroll.value(QStringLiteral("clientHeight")).toInt(),
+        qPrintable(QJsonDocument(scroll).toJson(QJsonDocument::Compact)));
 }
 
 // On a slow link the show starts once its first picture is there, fetches

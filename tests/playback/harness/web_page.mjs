@@ -72,7 +72,14 @@ function layoutState() {
     screen: { width: screen.width, height: screen.height },
     show: rect(document.getElementById('show')),
     stage: rect(document.getElementById('stage')),
-    frames: [...document.querySelectorAll('iframe')].map(rect),
+    // Frames with what their own page would scroll, where it is of this origin.
+    frames: [...document.querySelectorAll('iframe')].map((frame) => {
+      const inner = frame.contentDocument?.documentElement;
+      return { ...rect(frame), scroll: inner ? { width: inner.scrollWidth, height: inner.scrollHeight,
+                                                 clientWidth: inner.clientWidth, clientHeight: inner.clientHeight,
+                                                 show: inner.querySelector('#show') !== null }
+        : null };
+    }),
     canvases: [...document.querySelectorAll('#stage canvas')].map((canvas) => ({
       ...rect(canvas), pixelWidth: canvas.width, pixelHeight: canvas.height })),
     toggle: toggle ? { ...rect(toggle), opacity: Number(getComputedStyle(toggle).opacity),
