@@ -13,6 +13,7 @@
 #include "core/res/resource_ids.h"
 #include "gui/view/dropped_files.h"
 #include "gui/view/light_table_model.h"
+#include "gui/view/picture_transfer.h"
 #include "gui/view/thumbnail_delegate.h"
 
 namespace {
@@ -295,7 +296,7 @@ void CLightTableGrid::dropEvent(QDropEvent* event)
     }
     const DroppedFiles files = SortDroppedFiles(*pData);
     if (!files.pictureFiles.isEmpty())
-        emit picturesDropped(files.pictureFiles, nIndex);
+        emit picturesDropped(files.pictureFiles, CarriedTextsOf(*pData), nIndex);
     if (!files.clipFiles.isEmpty())
         emit clipsDropped(files.clipFiles);
 }

@@ -282,6 +282,103 @@ private slots:
         QCOMPARE(clip.doc.GetHistory().undoText(), QStringLiteral("Paste 2 Pictures"));
     }
 
+    // A picture's caption and link go with it wherever it is cut, copied or
+    // dragged to: in the same clip or into another one, in either view.
+    void captionsAndLinksTravelWithThePictures_data()
+    {
+        QTest::addColumn<QString>("from");  // "film" copies its current picture b; "grid" takes b and c
+        QTest::addColumn<QString>("how");   // "cut", "copy" or "drag"
+        QTest::addColumn<QString>("to");    // "same grid", "grid", "film"
+        QTest::newRow("cut and pasted in the same grid") << "grid"
+                                                         << "cut"
+                                                         << "same grid";
+        QTest::newRow("copied in the grid, pasted in another clip's film") << "grid"
+                                                                           << "copy"
+                                                                           << "film";
+        QTest::newRow("copied in the film, pasted in another clip's grid") << "film"
+                                                                           << "copy"
+                                                                           << "grid";
+        QTest::newRow("copied in the film, pasted in another clip's film") << "film"
+                                                                           << "copy"
+                                                                           << "film";
+        QTest::newRow("dragged onto another clip's grid") << "grid"
+                                                          << "drag"
+                                                          << "grid";
+        QTest::newRow("dragged onto another clip's film") << "grid"
+                                                          << "drag"
+                                                          << "film";
+    }
+
+    void captionsAndLinksTravelWithThePictures()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, how);
+        QFETCH(QString, to);
+        LightTableClip source(4);
+        QVERIFY(!source.doc.SetImageCaptionAndLink(1, "Harbour\nat dawn", "https://example.org/b?x=1#top"));
+        QVERIFY(!source.doc.SetImageCaptionAndLink(2, "Only a caption", QString()));
+        QVERIFY(!source.doc.SetImageCaptionAndLink(0, "Not taken", "https://example.org/a"));
+        ShownLightTable sourceTable(source);
+        ScriptedViewUi filmUi;
+        CTamselView sourceFilm(source.doc, filmUi);
+        if (from == "grid") {
+            Click(sourceTable.Viewport(), sourceTable.CellRect(1).center());
+            Click(sourceTable.Viewport(), sourceTable.CellRect(2).center(), Qt::ControlModifier);
+        } else {
+            QVERIFY(source.doc.SetCurrentImage(1));
+        }
+        CCmdTarget& sourceView = from == "grid" ? static_cast<CCmdTarget&>(sourceTable.view) : sourceFilm;
+        std::unique_ptr<QMimeData> pDragged;
+        if (how == "drag")
+            pDragged.reset(
+                sourceTable.view.GetModel().mimeData(sourceTable.Grid().selectionModel()->selectedIndexes()));
+        else
+            Run(sourceView, how == "cut" ? ID_EDIT_CUT : ID_EDIT_COPY);
+
+        LightTableClip other(1);
+        CTamselDoc& target = to == "same grid" ? source.doc : other.doc;
+        std::unique_ptr<ShownLightTable> pTargetTable;
+        std::unique_ptr<CTamselView> pTargetFilm;
+        if (to == "film")
+            pTargetFilm = std::make_unique<CTamselView>(target, filmUi);
+        else if (to == "grid")
+            pTargetTable = std::make_unique<ShownLightTable>(other);
+        ShownLightTable& targetTable = to == "same grid" ? sourceTable : *pTargetTable;
+        const QStringList namesBefore = target.GetImageFileNames();
+        if (how == "drag") {
+            Drop drop;
+            for (const QString& format : pDragged->formats())
+                drop.data.setData(format, pDragged->data(format));
+            QWidget& at = to == "film" ? static_cast<QWidget&>(*pTargetFilm) : targetTable.Viewport();
+            QVERIFY(drop.At(at, to == "film" ? at.rect().center() : targetTable.CellRect(0).topLeft()));
+        } else if (to == "film") {
+            Run(*pTargetFilm, ID_EDIT_PASTE);
+        } else {
+            Run(targetTable.view, ID_EDIT_PASTE);
+        }
+        Settle(to == "film" ? sourceTable.view : targetTable.view);
+        QTRY_COMPARE(target.GetImageCount(), namesBefore.size() + (from == "film" ? 1 : 2));
+
+        int nFound = 0;
+        for (int i = 0; i < target.GetImageCount(); ++i) {
+            const QString name = target.GetImageFileName(i);
+            if (namesBefore.contains(name))
+                continue;  // not a pasted or dropped one
+            ++nFound;
+            if (name.startsWith(u'b')) {
+                QCOMPARE(target.GetImageCaption(i), QStringLiteral("Harbour\nat dawn"));
+                QCOMPARE(target.GetImageLinkUrl(i), QStringLiteral("https://example.org/b?x=1#top"));
+            } else {
+                QVERIFY2(name.startsWith(u'c'), qPrintable(name));
+                QCOMPARE(target.GetImageCaption(i), QStringLiteral("Only a caption"));
+                QCOMPARE(target.GetImageLinkUrl(i), QString());
+            }
+        }
+        QCOMPARE(nFound, from == "film" ? 1 : 2);
+        QVERIFY(filmUi.errors.empty());
+        QVERIFY(sourceTable.ui.errors.empty());
+    }
+
     // A picture whose copy is gone shows a placeholder that says why.
     void missingCopyShowsPlaceholderWithReason()
     {
