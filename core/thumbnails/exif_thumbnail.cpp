@@ -33,7 +33,14 @@ QByteArray MakeExifThumbnailJpeg(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    QImage thumbnail = CThumbnailCache::ScaleToFit(picture, kExifThumbnailSize);
+    // A photo is first sampled down to four times the thumbnail's size:
+    // averaging over all of its pixels would cost more than the rest of its
+    // import, and sixteen samples to a pixel already smooth its grain.
+    const int nSampled = 4 * ThumbnailPixels(kExifThumbnailSize);
+    const QImage sampled = qMax(picture.width(), picture.height()) > nSampled
+                               ? picture.scaled(nSampled, nSampled, Qt::KeepAspectRatio, Qt::FastTransformation)
+                               : picture;
+    QImage thumbnail = CThumbnailCache::ScaleToFit(sampled, kExifThumbnailSize);
     if (thumbnail.format() != QImage::Format_Grayscale8)
         thumbnail = thumbnail.convertToFormat(QImage::Format_RGB888);
     QByteArray bytes;
