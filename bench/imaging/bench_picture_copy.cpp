@@ -53,6 +53,18 @@ double ToolSeconds(const QString& script)
     return best;
 }
 
+// Loads the picture by its content, at 24 bits unless grey, to be written at
+// quality 90, as the import does.
+bool LoadForCopy(CPicture& picture, const QString& input)
+{
+    if (!picture.Load(input, PictureFormat::Unknown))
+        return false;
+    if (!picture.IsGrayScale())
+        picture.IncreaseBpp(24);
+    picture.SetJpegQuality(90);
+    return true;
+}
+
 // The least CPU time of a few rounds of the import path: load by content,
 // 24 bits unless grey, quality 90, save as JPEG.
 double OwnSeconds(const QString& input, const QString& output)
@@ -61,12 +73,7 @@ double OwnSeconds(const QString& input, const QString& output)
     for (int i = 0; i < kRounds; ++i) {
         const double before = CpuSeconds(RUSAGE_SELF);
         CPicture picture;
-        if (!picture.Load(input, PictureFormat::Unknown))
-            return -1;
-        if (!picture.IsGrayScale())
-            picture.IncreaseBpp(24);
-        picture.SetJpegQuality(90);
-        if (!picture.Save(output, PictureFormat::Jpeg))
+        if (!LoadForCopy(picture, input) || !picture.Save(output, PictureFormat::Jpeg))
             return -1;
         best = std::min(best, CpuSeconds(RUSAGE_SELF) - before);
     }
@@ -79,13 +86,8 @@ double OwnSeconds(const QString& input, const QString& output)
 double ThumbnailSeconds(const QString& input)
 {
     CPicture picture;
-    if (!picture.Load(input, PictureFormat::Unknown))
-        return -1;
-    if (!picture.IsGrayScale())
-        picture.IncreaseBpp(24);
-    picture.SetJpegQuality(90);
     QByteArray copy;
-    if (!picture.EncodeJpeg(copy))
+    if (!LoadForCopy(picture, input) || !picture.EncodeJpeg(copy))
         return -1;
     double best = 1e9;
     for (int i = 0; i < kRounds; ++i) {

@@ -169,47 +169,36 @@ private slots:
     // keeps its description.
     void carriedTextsTakeThePlaceOfTheDescription_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("keptCaption");
-        QTest::addColumn<QString>("keptLink");
-        QTest::newRow("caption and link") << "From the clip"
-                                          << "https://example.org/p?q=1"
-                                          << "From the clip"
-                                          << "https://example.org/p?q=1";
-        QTest::newRow("none: none, not the description") << ""
-                                                         << ""
-                                                         << ""
-                                                         << "";
-        QTest::newRow("line breaks as the clip keeps them") << "one\r\ntwo\rthree"
-                                                            << ""
-                                                            << "one\ntwo\nthree"
-                                                            << "";
-        QTest::newRow("a control character made a blank") << "bell\ahere"
-                                                          << ""
-                                                          << "bell here"
-                                                          << "";
-        QTest::newRow("too long: cut") << QString(kMaxCaptionLength + 5, u'x') << "" << QString(kMaxCaptionLength, u'x')
-                                       << "";
-        QTest::newRow("a link the clip cannot keep: left out") << "Kept"
-                                                               << "https://example.org/%zz"
-                                                               << "Kept"
-                                                               << "";
+        // Caption and link, as carried and as kept.
+        QTest::addColumn<QStringList>("carried");
+        QTest::addColumn<QStringList>("kept");
+        const QString link = QStringLiteral("https://example.org/p?q=1");
+        QTest::newRow("caption and link") << QStringList{"From the clip", link} << QStringList{"From the clip", link};
+        QTest::newRow("none: none, not the description") << QStringList{"", ""} << QStringList{"", ""};
+        QTest::newRow("line breaks as the clip keeps them")
+            << QStringList{"one\r\ntwo\rthree", ""} << QStringList{"one\ntwo\nthree", ""};
+        QTest::newRow("a control character made a blank")
+            << QStringList{"bell\ahere", ""} << QStringList{"bell here", ""};
+        QTest::newRow("too long: cut") << QStringList{QString(kMaxCaptionLength + 5, u'x'), ""}
+                                       << QStringList{QString(kMaxCaptionLength, u'x'), ""};
+        QTest::newRow("a link the clip cannot keep: left out")
+            << QStringList{"Kept", "https://example.org/%zz"} << QStringList{"Kept", ""};
     }
 
     void carriedTextsTakeThePlaceOfTheDescription()
     {
-        QFETCH(QString, caption);
-        QFETCH(QString, link);
+        QFETCH(QStringList, carried);
+        QFETCH(QStringList, kept);
         QTemporaryDir work;
         CTamselDoc doc;
         doc.SetWorkDir(work.path());
         SilentObserver observer;
         // The first file carries the texts, the second none.
-        const CarriedTextsByPath carried{{QFileInfo(m_paths[0]).absoluteFilePath(), CarriedTexts{caption, link}}};
-        QCOMPARE(ImportImages(doc, {m_paths[0], m_paths[1]}, -1, observer, 1, PhotoMetadataUse::Read, carried), 2);
-        QTEST(doc.GetImageCaption(0), "keptCaption");
-        QTEST(doc.GetImageLinkUrl(0), "keptLink");
+        const CarriedTextsByPath texts{
+            {QFileInfo(m_paths[0]).absoluteFilePath(), CarriedTexts{carried[0], carried[1]}}};
+        QCOMPARE(ImportImages(doc, {m_paths[0], m_paths[1]}, -1, observer, 1, PhotoMetadataUse::Read, texts), 2);
+        QCOMPARE(doc.GetImageCaption(0), kept[0]);
+        QCOMPARE(doc.GetImageLinkUrl(0), kept[1]);
         QCOMPARE(doc.GetImageCaption(1), m_captions[1]);
         QCOMPARE(doc.GetImageLinkUrl(1), QString());
         QVERIFY(observer.errors.isEmpty());

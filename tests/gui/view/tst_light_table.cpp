@@ -286,34 +286,23 @@ private slots:
     // dragged to: in the same clip or into another one, in either view.
     void captionsAndLinksTravelWithThePictures_data()
     {
-        QTest::addColumn<QString>("from");  // "film" copies its current picture b; "grid" takes b and c
-        QTest::addColumn<QString>("how");   // "cut", "copy" or "drag"
-        QTest::addColumn<QString>("to");    // "same grid", "grid", "film"
-        QTest::newRow("cut and pasted in the same grid") << "grid"
-                                                         << "cut"
-                                                         << "same grid";
-        QTest::newRow("copied in the grid, pasted in another clip's film") << "grid"
-                                                                           << "copy"
-                                                                           << "film";
-        QTest::newRow("copied in the film, pasted in another clip's grid") << "film"
-                                                                           << "copy"
-                                                                           << "grid";
-        QTest::newRow("copied in the film, pasted in another clip's film") << "film"
-                                                                           << "copy"
-                                                                           << "film";
-        QTest::newRow("dragged onto another clip's grid") << "grid"
-                                                          << "drag"
-                                                          << "grid";
-        QTest::newRow("dragged onto another clip's film") << "grid"
-                                                          << "drag"
-                                                          << "film";
+        // From: "film" copies its current picture b, "grid" takes b and c;
+        // how: "cut", "copy" or "drag"; to: "same grid", "grid" or "film".
+        QTest::addColumn<QStringList>("fromHowTo");
+        QTest::newRow("cut and pasted in the same grid") << QStringList{"grid", "cut", "same grid"};
+        QTest::newRow("copied in the grid, pasted in another clip's film") << QStringList{"grid", "copy", "film"};
+        QTest::newRow("copied in the film, pasted in another clip's grid") << QStringList{"film", "copy", "grid"};
+        QTest::newRow("copied in the film, pasted in another clip's film") << QStringList{"film", "copy", "film"};
+        QTest::newRow("dragged onto another clip's grid") << QStringList{"grid", "drag", "grid"};
+        QTest::newRow("dragged onto another clip's film") << QStringList{"grid", "drag", "film"};
     }
 
     void captionsAndLinksTravelWithThePictures()
     {
-        QFETCH(QString, from);
-        QFETCH(QString, how);
-        QFETCH(QString, to);
+        QFETCH(QStringList, fromHowTo);
+        const QString& from = fromHowTo[0];
+        const QString& how = fromHowTo[1];
+        const QString& to = fromHowTo[2];
         LightTableClip source(4);
         QVERIFY(!source.doc.SetImageCaptionAndLink(1, "Harbour\nat dawn", "https://example.org/b?x=1#top"));
         QVERIFY(!source.doc.SetImageCaptionAndLink(2, "Only a caption", QString()));
