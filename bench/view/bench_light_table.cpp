@@ -78,6 +78,14 @@ double ThreadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 const char* Verdict(bool bMet)
 {
     return bMet ? "met" : "MISSED";
@@ -208,6 +216,7 @@ void WaitForVisibleThumbnails(CLightTableView& view)
 
 struct Opening {
     double seconds = 0;
+    double cpuSeconds = 0;  // of all the process's threads, which a busy machine does not inflate
     int nVisible = 0;
     QStringList visibleCopies;
 };
@@ -217,12 +226,14 @@ Opening OpenGrid(CTamselDoc& doc, const QString& cacheRoot)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = ProcessCpuSeconds();
     CLightTableView view(doc, QtViewUi(), CThumbnailCache(cacheRoot));
     view.resize(kViewSize);
     view.show();
     WaitForVisibleThumbnails(view);
     Opening opening;
     opening.seconds = double(timer.nsecsElapsed()) / 1e9;
+    opening.cpuSeconds = ProcessCpuSeconds() - cpuStart;
     const auto [first, last] = view.GetGrid().VisibleRows();
     opening.nVisible = last - first + 1;
     for (int row = first; row <= last; ++row)
@@ -303,6 +314,8 @@ void BenchOpening(const QString& folder, const QStringList& names)
                 cold.seconds, djpeg, cold.seconds / djpeg, Verdict(cold.seconds <= 0.15 * djpeg));
     std::printf("  with the cache   %7.3f s   ratio to djpeg %5.3f                 (goal 0.2 s: %s)\n", warm.seconds,
                 warm.seconds / djpeg, Verdict(warm.seconds <= 0.2));
+    std::printf("  CPU time of all threads: without a cache %.3f s, with it %.3f s\n", cold.cpuSeconds,
+                warm.cpuSeconds);
 }
 
 void BenchScrolling(const QString& folder, const QStringList& names)
