@@ -191,7 +191,10 @@ void CLightTableGrid::wheelEvent(QWheelEvent* event)
         QListView::wheelEvent(event);
         return;
     }
-    const int nSteps = event->angleDelta().y() / 120;
+    // Touchpads and fine wheels send parts of a step: they add up.
+    m_nZoomWheelDelta += event->angleDelta().y();
+    const int nSteps = m_nZoomWheelDelta / QWheelEvent::DefaultDeltasPerStep;
+    m_nZoomWheelDelta -= nSteps * QWheelEvent::DefaultDeltasPerStep;
     if (nSteps != 0)
         emit zoomRequested(GetZoom() + nSteps * kZoomStep);
     event->accept();

@@ -81,4 +81,5 @@ private:
     CLightTableModel& m_model;
     CThumbnailDelegate* m_pDelegate;
     int m_nDropIndex = -1;
+    int m_nZoomWheelDelta = 0;  // of the wheel with Ctrl, not yet a whole step
 };

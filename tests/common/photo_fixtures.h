@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <exiv2/exiv2.hpp>
@@ -88,6 +90,16 @@ inline bool WritePhotoWithSegments(const QString& path, const QByteArray& segmen
         return false;
     const QByteArray jpeg = ReadBytes(path);
     return WriteBytes(path, jpeg.left(2) + segments + jpeg.mid(2));
+}
+
+// The picture as JPEG bytes, as Qt's own writer makes them.
+inline QByteArray JpegBytes(const QImage& image, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", quality);
+    return bytes;
 }
 
 // The JPEG bytes without their APP1 segments (EXIF, XMP): what must stay as it

@@ -20,11 +20,7 @@ QByteArray SmallJpeg(QColor colour)
 {
     QImage image(16, 12, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 80);
-    return bytes;
+    return JpegBytes(image);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -24,15 +23,6 @@ bool WriteJpeg(const QString& path, QSize size, QColor colour)
     QImage picture(size, QImage::Format_RGB888);
     picture.fill(colour);
     return picture.save(path, "JPG", 90);
-}
-
-QByteArray JpegOf(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes;
 }
 
 mode_t ModeOf(const QString& path)
@@ -193,7 +183,7 @@ private slots:
         QImage thumbnail(thumbnailSize, QImage::Format_RGB888);
         thumbnail.fill(Qt::green);
         QPainter(&thumbnail).fillRect(0, 0, thumbnailSize.width(), thumbnailSize.height() / 2, Qt::red);
-        QVERIFY(EmbedExifThumbnail(jpeg, JpegOf(thumbnail)));
+        QVERIFY(EmbedExifThumbnail(jpeg, JpegBytes(thumbnail)));
         if (orientation != 1)
             QVERIFY(SetExifOrientation(jpeg, orientation));
         if (bCutShort)

@@ -440,9 +440,21 @@ private slots:
         ShownLightTable table(clip);
         QCOMPARE(table.view.GetZoom(), 128);
         QCOMPARE(table.view.GetModel().GetThumbnailSize(), ThumbnailSize::Normal);
-        QWheelEvent wheel(QPointF(50, 50), table.Viewport().mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 240),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&table.Viewport(), &wheel);
+        const auto wheel = [&table](int delta) {
+            QWheelEvent event(QPointF(50, 50), table.Viewport().mapToGlobal(QPointF(50, 50)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&table.Viewport(), &event);
+        };
+        wheel(240);
+        QCOMPARE(table.view.GetZoom(), 160);
+        // A touchpad's small deltas add up to whole steps, either way.
+        for (int i = 0; i < 3; ++i)
+            wheel(-40);
+        QCOMPARE(table.view.GetZoom(), 144);
+        wheel(-30);
+        wheel(50);
+        QCOMPARE(table.view.GetZoom(), 144);
+        wheel(100);
         QCOMPARE(table.view.GetZoom(), 160);
         QCOMPARE(table.view.GetZoomSlider().value(), 160);
         QCOMPARE(table.view.GetModel().GetThumbnailSize(), ThumbnailSize::Large);
