@@ -9,6 +9,7 @@
 #include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -73,7 +74,8 @@ void RefuseInternalSubset(void* ctx, const xmlChar*, const xmlChar*, const xmlCh
     if (collector->nCode == 0) {
         collector->nCode = XML_ERR_ENTITY_NOT_STARTED;
         collector->nLine = xmlSAX2GetLineNumber(ctx);
-        collector->strMessage = QStringLiteral("A clip file has no document type declaration (DOCTYPE).");
+        collector->strMessage =
+            QCoreApplication::translate("XmlEngine", "A clip file has no document type declaration (DOCTYPE).");
     }
     xmlStopParser(ctxt);
 }
@@ -95,7 +97,7 @@ QString XmlError::GetReason() const
         sentence[0] = sentence[0].toUpper();
     if (!sentence.isEmpty() && !sentence.endsWith(u'.'))
         sentence += u'.';
-    return m_nLine > 0 ? QStringLiteral("Line %1: %2").arg(m_nLine).arg(sentence) : sentence;
+    return m_nLine > 0 ? QCoreApplication::translate("XmlEngine", "Line %1: %2").arg(m_nLine).arg(sentence) : sentence;
 }
 
 // ---- XmlNode

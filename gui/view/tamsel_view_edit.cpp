@@ -1,6 +1,7 @@
 // The clip view's editing: the Edit menu's commands, the keys of the film and
 // the pictures and clips dropped on it.
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -92,7 +93,7 @@ void CTamselView::OnUpdateUndo(CCmdUI& cmdUI) const
     const QUndoStack& history = GetDocument().GetHistory();
     cmdUI.Enable(history.canUndo());
     if (history.canUndo())
-        cmdUI.SetText(QStringLiteral("&Undo %1\tCtrl+Z").arg(history.undoText()));
+        cmdUI.SetText(QCoreApplication::translate("Menu", "&Undo %1\tCtrl+Z").arg(history.undoText()));
 }
 
 void CTamselView::OnUpdateRedo(CCmdUI& cmdUI) const
@@ -100,7 +101,7 @@ void CTamselView::OnUpdateRedo(CCmdUI& cmdUI) const
     const QUndoStack& history = GetDocument().GetHistory();
     cmdUI.Enable(history.canRedo());
     if (history.canRedo())
-        cmdUI.SetText(QStringLiteral("&Redo %1\tCtrl+Y").arg(history.redoText()));
+        cmdUI.SetText(QCoreApplication::translate("Menu", "&Redo %1\tCtrl+Y").arg(history.redoText()));
 }
 
 void CTamselView::OnEditCopy()
@@ -128,7 +129,7 @@ void CTamselView::OnEditCut()
     CTamselDoc& document = GetDocument();
     document.BeginEditGroup();
     document.RemoveImage(document.GetCurrentImage());
-    document.EndEditGroup(QStringLiteral("Cut Picture"));
+    document.EndEditGroup(QCoreApplication::translate("History", "Cut Picture"));
     Repaint();
 }
 
@@ -143,16 +144,16 @@ void CTamselView::OnEditPaste()
     QString error;
     const QStringList paths = ClipboardPictureFiles(pastedDir, error);
     if (paths.isEmpty()) {
-        m_ui.ShowError(this, QStringLiteral("Paste"), error);
+        m_ui.ShowError(this, QCoreApplication::translate("TamselView", "Paste"), error);
         return;
     }
     // Before the current picture, as Insert image; into an empty clip at the end.
-    ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"));
+    ImportFiles(paths, GetDocument().GetCurrentImage(), QCoreApplication::translate("HistoryVerb", "Paste"));
 }
 
 void CTamselView::AddPictureFiles(const QStringList& paths)
 {
-    ImportFiles(paths, -1, QStringLiteral("Add"));
+    ImportFiles(paths, -1, QCoreApplication::translate("HistoryVerb", "Add"));
 }
 
 void CTamselView::OnMoveImage(int nOffset)
