@@ -5,191 +5,205 @@
     <name>AboutDlg</name>
     <message>
         <source>About VELLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de VELLIX</translation>
     </message>
     <message>
         <source>VELLIX Version 2.9</source>
-        <translation type="unfinished"></translation>
+        <translation>VELLIX version 2.9</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AppClipUi</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Save a Copy of the Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie du clip</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml)</translation>
     </message>
     <message>
         <source>The clip file %1 was changed by another program since it was opened or saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de clip %1 a été modifié par un autre programme depuis qu’il a été ouvert ou enregistré ici.</translation>
     </message>
     <message>
         <source>Reload takes the file as it is now; the changes made here are lost.
 Save as a copy… keeps both: the clip as it is here goes to a new clip file.
 Overwrite replaces the other program&apos;s changes with the clip as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger reprend le fichier tel qu’il est maintenant ; les modifications faites ici sont perdues.
+Enregistrer une copie… garde les deux : le clip tel qu’il est ici va dans un nouveau fichier de clip.
+Écraser remplace les modifications de l’autre programme par le clip tel qu’il est ici.</translation>
     </message>
     <message>
         <source>Reload shows the file as it is now.
 Save as a copy… saves the clip as it is here under a new name.
 Overwrite replaces the other program&apos;s changes with the clip as it is here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger affiche le fichier tel qu’il est maintenant.
+Enregistrer une copie… enregistre le clip tel qu’il est ici sous un nouveau nom.
+Écraser remplace les modifications de l’autre programme par le clip tel qu’il est ici.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <source>Save as a &amp;copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une &amp;copie…</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;craser</translation>
     </message>
     <message>
         <source>Opening clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du clip</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>%1 needs an unsigned integer, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un entier non signé, pas « %2 »</translation>
     </message>
     <message>
         <source>INDEX must be an integer, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>INDEX doit être un entier, pas « %1 »</translation>
     </message>
     <message>
         <source>0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur</translation>
     </message>
     <message>
         <source>--link cannot be saved in a clip file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--link ne peut pas être enregistré dans un fichier de clip : %1</translation>
     </message>
     <message>
         <source>--effect takes an effect number from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--effect prend un numéro d’effet de %1</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>CLIP.xml is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIP.xml manque</translation>
     </message>
     <message>
         <source>vellix-cli: %1 was not changed: saving it now would drop the pictures that could not be loaded (%2). Restore their copies in %3, or open the clip in VELLIX to remove them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : %1 n’a pas été modifié : l’enregistrer maintenant perdrait les images qui n’ont pas pu être chargées (%2). Restaurez leurs copies dans %3, ou ouvrez le clip dans VELLIX pour les retirer.
+</translation>
     </message>
     <message>
         <source>see above</source>
-        <translation type="unfinished"></translation>
+        <translation>voir plus haut</translation>
     </message>
     <message>
         <source>vellix-cli: cannot create the folder %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : impossible de créer le dossier %1
+</translation>
     </message>
     <message>
         <source>vellix-cli: %1 exists already; new makes no clip over it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : %1 existe déjà ; new ne crée pas de clip par-dessus
+</translation>
     </message>
     <message>
         <source>insert needs INDEX and at least one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>insert attend INDEX et au moins un FICHIER</translation>
     </message>
     <message>
         <source>add needs at least one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>add attend au moins un FICHIER</translation>
     </message>
     <message>
         <source>INDEX %1 is outside the clip&apos;s %2 pictures
 </source>
-        <translation type="unfinished"></translation>
+        <translation>INDEX %1 est en dehors des %2 images du clip
+</translation>
     </message>
     <message>
         <source>vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : arrêté par Ctrl-C ; le clip garde les images ajoutées avant
+</translation>
     </message>
     <message>
         <source>remove needs CLIP.xml and INDEX</source>
-        <translation type="unfinished"></translation>
+        <translation>remove attend CLIP.xml et INDEX</translation>
     </message>
     <message>
         <source>N counts the pictures from 1, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>N compte les images à partir de 1, pas « %1 »</translation>
     </message>
     <message>
         <source>caption needs CLIP.xml, N and an optional TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>caption attend CLIP.xml, N et un TEXTE facultatif</translation>
     </message>
     <message>
         <source>link needs CLIP.xml, N and an optional URL</source>
-        <translation type="unfinished"></translation>
+        <translation>link attend CLIP.xml, N et une URL facultative</translation>
     </message>
     <message>
         <source>vellix-cli: N %1 is outside the clip&apos;s %2 pictures
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : N %1 est en dehors des %2 images du clip
+</translation>
     </message>
     <message>
         <source>sort needs CLIP.xml and one of date, name, mtime</source>
-        <translation type="unfinished"></translation>
+        <translation>sort attend CLIP.xml et l’un de date, name, mtime</translation>
     </message>
     <message>
         <source>show takes CLIP.xml and an optional --json</source>
-        <translation type="unfinished"></translation>
+        <translation>show prend CLIP.xml et un --json facultatif</translation>
     </message>
     <message>
         <source>html takes CLIP.xml and an optional --web or --embed</source>
-        <translation type="unfinished"></translation>
+        <translation>html prend CLIP.xml et un --web ou --embed facultatif</translation>
     </message>
     <message>
         <source>clean takes CLIP.xml and an optional --dry-run</source>
-        <translation type="unfinished"></translation>
+        <translation>clean prend CLIP.xml et un --dry-run facultatif</translation>
     </message>
     <message>
         <source>vellix-cli: nothing was removed: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : rien n’a été supprimé : %1
+</translation>
     </message>
     <message>
         <source>would remove %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>supprimerait %1
+</translation>
     </message>
     <message>
         <source>removed %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supprimé
+</translation>
     </message>
     <message>
         <source>vellix-cli: cannot remove %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : impossible de supprimer %1
+</translation>
     </message>
     <message>
         <source>Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]
@@ -236,229 +250,277 @@ Options of new and set:
 
 Exit status: 0 on success, 1 when anything failed, 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : vellix-cli COMMANDE CLIP.xml [ARGUMENTS]
+Modifie et publie des clips VELLIX ; chaque commande qui modifie un clip l’enregistre,
+ce qui écrit le fichier de clip, sa page de lecture CLIP.xml.html, sa page web
+CLIP.xml.web.html (lue par tous les navigateurs) et xml.swf.
+Un clip n’est modifié que par une commande à la fois : tant que d’autres processus le
+modifient, une commande attend son tour (jusqu’à une minute), puis échoue. Un clip dont
+les images n’ont pas toutes pu être chargées (une copie manquante ou illisible) n’est jamais enregistré.
+Les copies d’images qu’aucun fichier de clip du dossier ne nomme plus sont supprimées
+à chaque modification ; seules les copies faites par VELLIX (listées dans .vellix-copies) le sont.
+
+Commandes :
+  new CLIP.xml [OPTIONS]        créer un clip (les dossiers manquants sont créés) et
+                                l’enregistrer ; &quot;.xml&quot; est ajouté à un nom qui ne l’a pas
+  set CLIP.xml [OPTIONS]        modifier les paramètres d’un clip
+  add CLIP.xml FICHIER...       ajouter des images à la fin
+  insert CLIP.xml INDEX FICHIER... insérer des images avant l’image à INDEX (à partir de 0)
+  remove CLIP.xml INDEX         supprimer l’image à INDEX (et sa copie JPEG, sauf
+                                si un autre clip du dossier la nomme)
+  add CLIP.xml --no-captions FICHIER...
+                                ajouter des images sans lire leurs légendes ni
+                                leurs dates dans leurs métadonnées
+  caption CLIP.xml N [TEXTE]    définir la légende de l’image N (à partir de 1, comme show
+                                les numérote) ; sans TEXTE, l’effacer
+  link CLIP.xml N [URL]         définir où mène un clic pendant que l’image N s’affiche
+                                dans la page web ; sans URL, le lien du clip
+  sort CLIP.xml date|name|mtime trier les images par date de prise de vue, par nom ou par
+                                date de fichier ; les images sans date gardent leur ordre
+                                à la fin
+  show CLIP.xml [--json]        afficher les paramètres et les images, numérotées à partir de 1,
+                                avec leurs légendes et leurs liens
+  html CLIP.xml [--web|--embed] afficher la page de lecture ; --web : la page web ;
+                                --embed : le code qui montre la page web dans une autre page
+  clean CLIP.xml [--dry-run]    supprimer les copies du dossier du clip qu’aucun fichier
+                                de clip ne nomme (--dry-run : seulement les lister)
+
+Options de new et set :
+  --width N    --height N       taille du diaporama en pixels
+  --pause N                     secondes pendant lesquelles chaque image reste
+  --speed N                     secondes que dure une transition
+  --effect N                    effet de transition, %1 (%2 est %3)
+  --link URL                    où mène un clic sur le diaporama
+
+Code de sortie : 0 en cas de succès, 1 si quelque chose a échoué, 2 pour une erreur d’usage.
+</translation>
     </message>
     <message>
         <source>vellix-cli: unknown command &quot;%1&quot;
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : commande inconnue « %1 »
+
+</translation>
     </message>
     <message>
         <source>vellix-cli %1: %2
 Try vellix-cli --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli %1 : %2
+Essayez vellix-cli --help.
+</translation>
     </message>
     <message>
         <source>vellix-cli: the name &quot;%1&quot; is not valid UTF-8 text, which VELLIX cannot use; rename the file and try again
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vellix-cli : le nom « %1 » n’est pas un texte UTF-8 valide, que VELLIX ne peut pas utiliser ; renommez le fichier et réessayez
+</translation>
     </message>
 </context>
 <context>
     <name>ClipLock</name>
     <message>
         <source>another process</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre processus</translation>
     </message>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>processus %1</translation>
     </message>
     <message>
         <source>, on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, sur %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish with the clip %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente que %1 ait fini avec le clip %2…</translation>
     </message>
     <message>
         <source>The clip %1 cannot be locked for editing: its lock file %2 names no process (it is damaged). When no VELLIX and no vellix-cli is working on the clip, remove the lock file (rm &quot;%2&quot;) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clip %1 ne peut pas être verrouillé pour modification : son fichier de verrou %2 ne nomme aucun processus (il est endommagé). Si aucun VELLIX ni aucun vellix-cli ne travaille sur le clip, supprimez le fichier de verrou (rm &quot;%2&quot;) et réessayez.</translation>
     </message>
     <message>
         <source>The clip %1 is being edited by another process (%2); try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clip %1 est en cours de modification par un autre processus (%2) ; réessayez quand il aura fini.</translation>
     </message>
     <message>
         <source>the reason is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>la raison est inconnue</translation>
     </message>
     <message>
         <source>Cannot lock the clip %1 for editing: %2 cannot be created: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller le clip %1 pour modification : %2 ne peut pas être créé : %3.</translation>
     </message>
 </context>
 <context>
     <name>ClipPackage</name>
     <message>
         <source>The link %1 cannot be saved in the clip file. %2 Change it under Clip settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien %1 ne peut pas être enregistré dans le fichier de clip. %2 Modifiez-le dans les paramètres du clip.</translation>
     </message>
     <message>
         <source>The link %1 of picture %2 (%3) cannot be saved in the clip file. %4 Change it under Picture Properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien %1 de l’image %2 (%3) ne peut pas être enregistré dans le fichier de clip. %4 Modifiez-le dans les propriétés de l’image.</translation>
     </message>
     <message>
         <source>this build carries no web player</source>
-        <translation type="unfinished"></translation>
+        <translation>cette version du programme ne contient pas de lecteur web</translation>
     </message>
     <message>
         <source>this build carries no player movie</source>
-        <translation type="unfinished"></translation>
+        <translation>cette version du programme ne contient pas d’animation de lecture</translation>
     </message>
 </context>
 <context>
     <name>ClipSettingsDlg</name>
     <message>
         <source>Clip settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du clip</translation>
     </message>
     <message>
         <source>Global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <source>Active settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture :</translation>
     </message>
     <message>
         <source>Image dimentions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des images :</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Clip name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du clip :</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause :</translation>
     </message>
     <message>
         <source>Http Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien HTTP :</translation>
     </message>
     <message>
         <source>Select Effect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l’effet :</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>Work directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de travail :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Select work directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de travail</translation>
     </message>
 </context>
 <context>
     <name>ClipSettingsRules</name>
     <message>
         <source>%1 must be a whole number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un nombre entier de %2 à %3.</translation>
     </message>
     <message>
         <source>No effect has the number %1: the effects are numbered 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun effet ne porte le numéro %1 : les effets sont numérotés de 0 à %2.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>The link cannot be saved in the clip file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien ne peut pas être enregistré dans le fichier de clip. </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Designs picture slide shows for the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçoit des diaporamas d’images pour le web.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>The clip file to open; without it a new clip is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de clip à ouvrir ; sans lui, un nouveau clip est créé.</translation>
     </message>
     <message>
         <source>[clip.xml]</source>
-        <translation type="unfinished"></translation>
+        <translation>[clip.xml]</translation>
     </message>
     <message>
         <source>Only one clip file can be named, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier de clip peut être indiqué, pas %1.</translation>
     </message>
 </context>
 <context>
     <name>ConsoleUi</name>
     <message>
         <source>adding %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ajout de %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>reading %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture de %1 sur %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>CopyManifest</name>
     <message>
         <source>The file system took only part of the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers n’a pris qu’une partie des données.</translation>
     </message>
     <message>
         <source>%1 cannot be read as XML: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu comme XML : %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -466,164 +528,165 @@ Try vellix-cli --help.
     <message>
         <source>This text cannot be saved in the clip file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte ne peut pas être enregistré dans le fichier de clip.
+</translation>
     </message>
 </context>
 <context>
     <name>DocTemplate</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>DroppedFiles</name>
     <message>
         <source>the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image %1</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images</translation>
     </message>
     <message>
         <source>make a new clip of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>faire un nouveau clip de %1</translation>
     </message>
     <message>
         <source>add %1 to the clip</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter %1 au clip</translation>
     </message>
     <message>
         <source>open the clip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir le clip %1</translation>
     </message>
     <message>
         <source>open %1 clips</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir %1 clips</translation>
     </message>
     <message>
         <source>Drop to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer pour %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
 </context>
 <context>
     <name>Effect</name>
     <message>
         <source>left slide</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis la gauche</translation>
     </message>
     <message>
         <source>right slide</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis la droite</translation>
     </message>
     <message>
         <source>top slide</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis le haut</translation>
     </message>
     <message>
         <source>bottom slide</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis le bas</translation>
     </message>
     <message>
         <source>wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers la gauche</translation>
     </message>
     <message>
         <source>wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers la droite</translation>
     </message>
     <message>
         <source>wipe top</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers le haut</translation>
     </message>
     <message>
         <source>wipe bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers le bas</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>vertical</translation>
     </message>
     <message>
         <source>simple</source>
-        <translation type="unfinished"></translation>
+        <translation>simple</translation>
     </message>
     <message>
         <source>fade</source>
-        <translation type="unfinished"></translation>
+        <translation>fondu</translation>
     </message>
     <message>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>rotation</translation>
     </message>
     <message>
         <source>zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom avant</translation>
     </message>
     <message>
         <source>zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom arrière</translation>
     </message>
     <message>
         <source>wipe left next</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers la gauche, image suivante</translation>
     </message>
     <message>
         <source>wipe right next</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers la droite, image suivante</translation>
     </message>
     <message>
         <source>wipe top next</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers le haut, image suivante</translation>
     </message>
     <message>
         <source>wipe bottom next</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage vers le bas, image suivante</translation>
     </message>
     <message>
         <source>left slide + alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis la gauche + transparence</translation>
     </message>
     <message>
         <source>right slide + alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis la droite + transparence</translation>
     </message>
     <message>
         <source>top slide + alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis le haut + transparence</translation>
     </message>
     <message>
         <source>bottom slide + alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement depuis le bas + transparence</translation>
     </message>
     <message>
         <source>double-side wipe bottom right conner</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage double, coin inférieur droit</translation>
     </message>
     <message>
         <source>double-side wipe bottom left conner</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage double, coin inférieur gauche</translation>
     </message>
     <message>
         <source>double-side wipe top right conner</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage double, coin supérieur droit</translation>
     </message>
     <message>
         <source>double-side wipe top left conner</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage double, coin supérieur gauche</translation>
     </message>
     <message>
         <source>double-side wipe center</source>
-        <translation type="unfinished"></translation>
+        <translation>balayage double, centre</translation>
     </message>
 </context>
 <context>
@@ -631,279 +694,283 @@ Try vellix-cli --help.
     <message>
         <source>
 ... and %1 more lines under Show Details.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... et %1 lignes de plus sous Afficher les détails.</translation>
     </message>
 </context>
 <context>
     <name>FileIo</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube (FIFO)</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>une socket</translation>
     </message>
     <message>
         <source>no regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file system took only part of the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers n’a pris qu’une partie des données.</translation>
     </message>
     <message>
         <source>Cannot read the file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 :
+%2</translation>
     </message>
     <message>
         <source>Cannot write the file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier %1 :
+%2</translation>
     </message>
     <message>
         <source>It is %1, not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est %1, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dépasse %1 octets.</translation>
     </message>
     <message>
         <source>The file name %1 is %2 bytes long; the file system takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier %1 fait %2 octets ; le système de fichiers en accepte au plus %3.</translation>
     </message>
     <message>
         <source>The path %1 is %2 bytes long; the system takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin %1 fait %2 octets ; le système en accepte au plus %3.</translation>
     </message>
 </context>
 <context>
     <name>FrameTitles</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>Add Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l’image</translation>
     </message>
     <message>
         <source>Insert Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer l’image</translation>
     </message>
     <message>
         <source>Remove Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’image</translation>
     </message>
     <message>
         <source>Change Clip Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres du clip</translation>
     </message>
     <message>
         <source>Move Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’image</translation>
     </message>
     <message>
         <source>Change Picture Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les propriétés de l’image</translation>
     </message>
     <message>
         <source>Change Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la légende</translation>
     </message>
     <message>
         <source>Change Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le lien</translation>
     </message>
     <message>
         <source>Sort Pictures by Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les images par date de prise de vue</translation>
     </message>
     <message>
         <source>Sort Pictures by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les images par nom</translation>
     </message>
     <message>
         <source>Sort Pictures by File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les images par date de fichier</translation>
     </message>
     <message>
         <source>Move %1 Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer %1 images</translation>
     </message>
     <message>
         <source>%1 Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 l’image</translation>
     </message>
     <message>
         <source>%1 %2 Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 images</translation>
     </message>
     <message>
         <source>Cut Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper l’image</translation>
     </message>
 </context>
 <context>
     <name>HistoryVerb</name>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>vers la gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>vers la droite</translation>
     </message>
 </context>
 <context>
     <name>HtmlCodeDlg</name>
     <message>
         <source>Html code view</source>
-        <translation type="unfinished"></translation>
+        <translation>Code HTML</translation>
     </message>
     <message>
         <source>&amp;Classic page (needs a Flash player)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;classique (nécessite un lecteur Flash)</translation>
     </message>
     <message>
         <source>Copy the classic page</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la page classique</translation>
     </message>
     <message>
         <source>&amp;Web page embed code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’intégration de la page &amp;web</translation>
     </message>
     <message>
         <source>Copy the web page embed code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code d’intégration de la page web</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>ImageFileFilter</name>
     <message>
         <source>All Picture Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers d’images (*.*)</translation>
     </message>
     <message>
         <source>BMP Windows bitmap (*.bmp;*.dib;*.rle)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP Bitmap Windows (*.bmp;*.dib;*.rle)</translation>
     </message>
     <message>
         <source>GIF Compuserve GIF (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF CompuServe GIF (*.gif)</translation>
     </message>
     <message>
         <source>JPEG JPEG (*.jpg;*.jpeg;*.jpe;*.jif;*.jfif)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG JPEG (*.jpg;*.jpeg;*.jpe;*.jif;*.jfif)</translation>
     </message>
     <message>
         <source>PNG Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>TIFF Tag Image File Format (*.tif;*.tiff;*.xif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF Tag Image File Format (*.tif;*.tiff;*.xif)</translation>
     </message>
     <message>
         <source>PCX PCX (*.pcx;*.dcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PCX PCX (*.pcx;*.dcx)</translation>
     </message>
     <message>
         <source>TGA Targa (*.tga)</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA Targa (*.tga)</translation>
     </message>
     <message>
         <source>JPEG-2000 JasPer(*.jp2;*.jpc;*.pgx)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-2000 JasPer(*.jp2;*.jpc;*.pgx)</translation>
     </message>
     <message>
         <source>PGM Portable Graymap (*.pgm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM Portable Graymap (*.pgm)</translation>
     </message>
     <message>
         <source>PPM Portable Pixmap (*.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM Portable Pixmap (*.ppm)</translation>
     </message>
     <message>
         <source>RAS Sun Rasterfile (*.ras)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS Fichier raster Sun (*.ras)</translation>
     </message>
     <message>
         <source>PNM PNM (*.pnm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNM PNM (*.pnm)</translation>
     </message>
     <message>
         <source>JBIG JBIG (*.jbg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JBIG JBIG (*.jbg)</translation>
     </message>
     <message>
         <source>ICO Icons (*.ico;*.cur)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICO Icônes (*.ico;*.cur)</translation>
     </message>
     <message>
         <source>EMF Windows Enhanced metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>EMF Métafichier Windows amélioré (*.emf)</translation>
     </message>
     <message>
         <source>WMF Windows metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>WMF Métafichier Windows (*.wmf)</translation>
     </message>
 </context>
 <context>
     <name>ImageImport</name>
     <message>
         <source>%1 of the %2 selected files could not be added:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 fichiers choisis n’ont pas pu être ajoutés :</translation>
     </message>
     <message>
         <source>Incorrect or unknown file format of file: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Format incorrect ou inconnu du fichier : 
+</translation>
     </message>
     <message>
         <source>Cannot write the copy of the picture
@@ -911,346 +978,351 @@ Try vellix-cli --help.
 as
 %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire la copie de l’image
+%1
+sous
+%2 :
+%3</translation>
     </message>
     <message>
         <source>%1: its copy %2 cannot be written — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : sa copie %2 ne peut pas être écrite — %3</translation>
     </message>
     <message>
         <source>Adding image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout d’image</translation>
     </message>
 </context>
 <context>
     <name>LightTableView</name>
     <message>
         <source>Size of the pictures (Ctrl and the mouse wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des images (Ctrl et molette de la souris)</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau	Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...	Ctrl+O</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l’&amp;impression...</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d’outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’é&amp;tat</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;About Tamsel...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tamsel...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer	Ctrl+S</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir	Ctrl+Y</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper	Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller	Ctrl+V</translation>
     </message>
     <message>
         <source>Move &amp;Left	Ctrl+Shift+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à &amp;gauche	Ctrl+Shift+Left</translation>
     </message>
     <message>
         <source>Move &amp;Right	Ctrl+Shift+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à &amp;droite	Ctrl+Shift+Right</translation>
     </message>
     <message>
         <source>S&amp;ort Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier les images</translation>
     </message>
     <message>
         <source>By &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Par date de &amp;prise de vue</translation>
     </message>
     <message>
         <source>By &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;nom</translation>
     </message>
     <message>
         <source>By &amp;File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Par date de &amp;fichier</translation>
     </message>
     <message>
         <source>&amp;Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clip</translation>
     </message>
     <message>
         <source>&amp;Play Clip	F5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire le clip	F5</translation>
     </message>
     <message>
         <source>Clip &amp;Settings...	Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres du clip...	Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Add Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une image...</translation>
     </message>
     <message>
         <source>&amp;Insert Image...	Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une image...	Ins</translation>
     </message>
     <message>
         <source>&amp;Remove Image	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l’image	Del</translation>
     </message>
     <message>
         <source>&amp;First Image	Home</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;remière image	Home</translation>
     </message>
     <message>
         <source>Pre&amp;vious Image	Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Image pré&amp;cédente	Left</translation>
     </message>
     <message>
         <source>&amp;Next Image	Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Image sui&amp;vante	Right</translation>
     </message>
     <message>
         <source>&amp;Last Image	End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dernière image	End</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image</translation>
     </message>
     <message>
         <source>P&amp;roperties...	Alt+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropriétés...	Alt+Enter</translation>
     </message>
     <message>
         <source>Show HTML code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le code HTML</translation>
     </message>
     <message>
         <source>&amp;Light Table	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Table &amp;lumineuse	Ctrl+L</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle fenêtre</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser les icônes</translation>
     </message>
     <message>
         <source>&amp;About VELLIX...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de VELLIX...</translation>
     </message>
     <message>
         <source>&amp;Undo %1	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1	Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1	Ctrl+Y</translation>
     </message>
     <message>
         <source>Next image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image suivante</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image</translation>
     </message>
     <message>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une image</translation>
     </message>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’image</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à gauche</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à droite</translation>
     </message>
     <message>
         <source>Prev image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image précédente</translation>
     </message>
     <message>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés...</translation>
     </message>
 </context>
 <context>
     <name>PictureImport</name>
     <message>
         <source>Adding images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des images</translation>
     </message>
     <message>
         <source>The picture on the clipboard cannot be stored for the import in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image du presse-papiers ne peut pas être stockée pour l’importation dans
+%1</translation>
     </message>
     <message>
         <source>The clipboard holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient pas d’image.</translation>
     </message>
 </context>
 <context>
     <name>PictureLoadFailure</name>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manquante</translation>
     </message>
     <message>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grande</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une image</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>refusée</translation>
     </message>
     <message>
         <source>Incorrect or unknown file format of file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Format incorrect ou inconnu du fichier : </translation>
     </message>
     <message>
         <source>%1 pictures of the clip could not be loaded; it opened without them:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images du clip n’ont pas pu être chargées ; il s’est ouvert sans elles :</translation>
     </message>
 </context>
 <context>
     <name>PicturePropertiesDlg</name>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>The clip&apos;s link</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien du clip</translation>
     </message>
     <message>
         <source>&amp;Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Légende :</translation>
     </message>
     <message>
         <source>&amp;Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;ien :</translation>
     </message>
     <message>
         <source>Where a click leads in the web page while this picture shows; empty: the clip&apos;s link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où mène un clic dans la page web pendant que cette image s’affiche ; vide : le lien du clip.</translation>
     </message>
     <message>
         <source>Picture %1 Properties - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l’image %1 - %2</translation>
     </message>
     <message>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 caractères</translation>
     </message>
 </context>
 <context>
     <name>PictureTextRules</name>
     <message>
         <source>A caption holds at most %1 characters; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une légende compte au plus %1 caractères ; celle-ci en a %2.</translation>
     </message>
 </context>
 <context>
@@ -1258,64 +1330,65 @@ as
     <message>
         <source>Error while constructing XML data.
 Check for properties of saving document</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la construction des données XML.
+Vérifiez les propriétés du document à enregistrer</translation>
     </message>
     <message>
         <source>Saving Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement</translation>
     </message>
 </context>
 <context>
     <name>ShellOpener</name>
     <message>
         <source>The file was not found (xdg-open exit status 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est introuvable (code de sortie 2 de xdg-open).</translation>
     </message>
     <message>
         <source>The desktop has no program for this kind of file (xdg-open exit status 3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a pas de programme pour ce type de fichier (code de sortie 3 de xdg-open).</translation>
     </message>
     <message>
         <source>The program for this kind of file failed (xdg-open exit status 4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme pour ce type de fichier a échoué (code de sortie 4 de xdg-open).</translation>
     </message>
     <message>
         <source>The desktop&apos;s opener, xdg-open, cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d’ouverture du bureau, xdg-open, ne peut pas être lancé.</translation>
     </message>
     <message>
         <source>The desktop&apos;s opener, xdg-open, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d’ouverture du bureau, xdg-open, n’est pas installé.</translation>
     </message>
     <message>
         <source>xdg-open ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-open s’est terminé avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>The opener could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d’ouverture n’a pas pu être lancé : %1.</translation>
     </message>
 </context>
 <context>
     <name>SlideXmlReader</name>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque</translation>
     </message>
     <message>
         <source>%1 is not a 32-bit integer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un entier sur 32 bits : %2</translation>
     </message>
     <message>
         <source>The text is larger than the %1 bytes a clip file may have</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte dépasse les %1 octets qu’un fichier de clip peut avoir</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>VELLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>VELLIX</translation>
     </message>
     <message>
         <source>
@@ -1325,220 +1398,263 @@ Tamse
 
 Tamsel.Document
 Tamse Document</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tamse
+Tamse
+
+
+Tamsel.Document
+Document Tamse</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Play clip
 Play clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le clip
+Lire le clip</translation>
     </message>
     <message>
         <source>Next image (Right arrow, Page Down)
 Next image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image suivante (flèche droite, Page suivante)
+Image suivante</translation>
     </message>
     <message>
         <source>First image (Home)
 First image</source>
-        <translation type="unfinished"></translation>
+        <translation>Première image (Début)
+Première image</translation>
     </message>
     <message>
         <source>Prev image (Left arrow, Page Up)
 Prev image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image précédente (flèche gauche, Page précédente)
+Image précédente</translation>
     </message>
     <message>
         <source>Last image (End)
 Last image</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière image (Fin)
+Dernière image</translation>
     </message>
     <message>
         <source>Add new image to end list
 Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle image en fin de liste
+Ajouter une image</translation>
     </message>
     <message>
         <source>Remove image (Delete)
 Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’image (Suppr)
+Supprimer l’image</translation>
     </message>
     <message>
         <source>Insert between images (Insert)
 Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer entre les images (Inser)
+Insérer une image</translation>
     </message>
     <message>
         <source>Move the current picture one place to the left (Ctrl+Shift+Left)
 Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’image courante d’une place vers la gauche (Ctrl+Maj+Gauche)
+Déplacer à gauche</translation>
     </message>
     <message>
         <source>Move the current picture one place to the right (Ctrl+Shift+Right)
 Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’image courante d’une place vers la droite (Ctrl+Maj+Droite)
+Déplacer à droite</translation>
     </message>
     <message>
         <source>Clip settings
 Clip settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du clip
+Paramètres du clip</translation>
     </message>
     <message>
         <source>Edit the caption and the link of the current picture (Alt+Enter)
 Picture Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la légende et le lien de l’image courante (Alt+Entrée)
+Propriétés de l’image</translation>
     </message>
     <message>
         <source>Sort the pictures by the date they were taken; pictures without one go last
 Sort by Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les images par date de prise de vue ; les images sans date vont à la fin
+Trier par date de prise de vue</translation>
     </message>
     <message>
         <source>Sort the pictures by name, numbers by their value
 Sort by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les images par nom, les nombres selon leur valeur
+Trier par nom</translation>
     </message>
     <message>
         <source>Sort the pictures by the date of their files
 Sort by File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les images par la date de leurs fichiers
+Trier par date de fichier</translation>
     </message>
     <message>
         <source>Show every picture of the clip at a glance, to put them in order (Ctrl+L)
 Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir toutes les images du clip d’un coup d’œil, pour les mettre en ordre (Ctrl+L)
+Table lumineuse</translation>
     </message>
     <message>
         <source>Display help on Vellix</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aide de Vellix</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document
+Nouveau</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le document actif
+Fermer</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l’imprimante et les options d’impression
+Configuration de l’impression</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif
+Imprimer</translation>
     </message>
     <message>
         <source>Copy the current picture and put it on the Clipboard (Ctrl+C)
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image courante dans le presse-papiers (Ctrl+C)
+Copier</translation>
     </message>
     <message>
         <source>Cut the current picture and put it on the Clipboard (Ctrl+X)
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper l’image courante et la placer dans le presse-papiers (Ctrl+X)
+Couper</translation>
     </message>
     <message>
         <source>Insert the picture on the Clipboard before the current one (Ctrl+V)
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer l’image du presse-papiers avant l’image courante (Ctrl+V)
+Coller</translation>
     </message>
     <message>
         <source>Undo the last action (Ctrl+Z)
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière action (Ctrl+Z)
+Annuler</translation>
     </message>
     <message>
         <source>Redo the previously undone action (Ctrl+Y)
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l’action annulée (Ctrl+Y)
+Rétablir</translation>
     </message>
     <message>
         <source>Open another window for the active document
 New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une autre fenêtre pour le document actif
+Nouvelle fenêtre</translation>
     </message>
     <message>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Réorganiser les icônes en bas de la fenêtre
+Réorganiser les icônes</translation>
     </message>
     <message>
         <source>Arrange windows so they overlap
 Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres en cascade
+Fenêtres en cascade</translation>
     </message>
     <message>
         <source>Arrange windows as non-overlapping tiles
 Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres en mosaïque sans chevauchement
+Fenêtres en mosaïque</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, le numéro de version et le copyright
+À propos</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l’application ; propose d’enregistrer les documents
+Quitter</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au volet suivant de la fenêtre
+Volet suivant</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au volet précédent de la fenêtre
+Volet précédent</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d’outils
+Barre d’outils</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d’état
+Barre d’état</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEFIL</translation>
     </message>
     <message>
         <source>Activate this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer cette fenêtre</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
 </context>
 <context>
@@ -1546,147 +1662,155 @@ Toggle StatusBar</source>
     <message>
         <source>The clip %1 is being edited by another process (%2).
 Saving it here may undo that process&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clip %1 est en cours de modification par un autre processus (%2).
+L’enregistrer ici peut annuler les modifications de ce processus.</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml)</translation>
     </message>
     <message>
         <source>No program could be started to show the manual:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n’a pu être lancé pour afficher le manuel :
+</translation>
     </message>
 </context>
 <context>
     <name>TamselDoc</name>
     <message>
         <source>Untitled%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SansTitre%1</translation>
     </message>
     <message>
         <source>Empty clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip vide.</translation>
     </message>
     <message>
         <source>Current image in clip - %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image courante du clip - %1 sur %2.</translation>
     </message>
     <message>
         <source>Clip settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du clip</translation>
     </message>
     <message>
         <source> (copy).xml</source>
-        <translation type="unfinished"></translation>
+        <translation> (copie).xml</translation>
     </message>
     <message>
         <source> (copy %1).xml</source>
-        <translation type="unfinished"></translation>
+        <translation> (copie %1).xml</translation>
     </message>
     <message>
         <source>Loading Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement</translation>
     </message>
     <message>
         <source>Error while loading XML data.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des données XML.
+%1
+%2</translation>
     </message>
     <message>
         <source>A copy of the clip needs a name of its own, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie du clip a besoin de son propre nom, pas %1.</translation>
     </message>
     <message>
         <source>Error while loading XML data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des données XML.</translation>
     </message>
     <message>
         <source>The copy of the picture
 %1
 cannot be read back:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de l’image
+%1
+ne peut pas être relue :
+%2</translation>
     </message>
     <message>
         <source>The file is damaged or is no XML text. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé ou n’est pas du texte XML. </translation>
     </message>
     <message>
         <source>The file is no slide XML. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas un XML de diaporama. </translation>
     </message>
     <message>
         <source>Adding image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout d’image</translation>
     </message>
     <message>
         <source>The name leads outside the clip&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom mène hors du dossier du clip.</translation>
     </message>
     <message>
         <source>The clip has no picture %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clip n’a pas d’image %1.</translation>
     </message>
     <message>
         <source>The caption cannot be saved in the clip file. </source>
-        <translation type="unfinished"></translation>
+        <translation>La légende ne peut pas être enregistrée dans le fichier de clip. </translation>
     </message>
     <message>
         <source>The link cannot be saved in the clip file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien ne peut pas être enregistré dans le fichier de clip. </translation>
     </message>
     <message>
         <source>Play clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le clip</translation>
     </message>
     <message>
         <source>This build carries no web player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version du programme ne contient pas de lecteur web.</translation>
     </message>
     <message>
         <source>No web browser could be started to show the clip:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n’a pu être lancé pour afficher le clip :
+</translation>
     </message>
 </context>
 <context>
     <name>TamselView</name>
     <message>
         <source>Could not start print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l’impression.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Picture Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l’image</translation>
     </message>
 </context>
 <context>
     <name>ThumbnailCache</name>
     <message>
         <source>The picture&apos;s copy %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie %1 de l’image manque.</translation>
     </message>
     <message>
         <source>The picture&apos;s copy %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie %1 de l’image ne peut pas être lue : %2</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est trop grande</translation>
     </message>
     <message>
         <source>it is no regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est vide</translation>
     </message>
 </context>
 <context>
@@ -1694,56 +1818,57 @@ cannot be read back:
     <message>
         <source>%1 of %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2
+%3</translation>
     </message>
 </context>
 <context>
     <name>XmlCharacters</name>
     <message>
         <source>an unpaired surrogate</source>
-        <translation type="unfinished"></translation>
+        <translation>un demi-code isolé</translation>
     </message>
     <message>
         <source>the control character</source>
-        <translation type="unfinished"></translation>
+        <translation>le caractère de contrôle</translation>
     </message>
     <message>
         <source>the non-character</source>
-        <translation type="unfinished"></translation>
+        <translation>le non-caractère</translation>
     </message>
     <message>
         <source>It holds %1 U+%2 at position %3, which a clip file (XML) cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient %1 U+%2 à la position %3, qu’un fichier de clip (XML) ne peut pas stocker.</translation>
     </message>
 </context>
 <context>
     <name>XmlEngine</name>
     <message>
         <source>A clip file has no document type declaration (DOCTYPE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de clip n’a pas de déclaration de type de document (DOCTYPE).</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>XmlUri</name>
     <message>
         <source>a % must begin an escape of two hexadecimal digits (write %25 for a percent sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>un % doit commencer un échappement de deux chiffres hexadécimaux (écrivez %25 pour un signe pour cent)</translation>
     </message>
     <message>
         <source>a link holds at most one # (write %23 for the others)</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien contient au plus un # (écrivez %23 pour les autres)</translation>
     </message>
     <message>
         <source>it holds a character a link cannot carry as it stands, such as [ ] or a blank in the wrong place</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient un caractère qu’un lien ne peut pas porter tel quel, comme [ ] ou une espace mal placée</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid link: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un lien valide : %2.</translation>
     </message>
 </context>
 </TS>
