@@ -86,6 +86,9 @@ awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print "FAIL: folder mode " $1 " " $3 }
     echo ./usr/share/man/man1/vellix-cli.1.gz
     echo ./usr/share/man/man1/vellix.1.gz
     echo ./usr/share/metainfo/com.quorvane.vellix.metainfo.xml
+    for language in de fr; do
+        echo "./usr/share/vellix/translations/vellix_$language.qm"
+    done
 } | sort >"$work/expected"
 awk '$1 !~ /^d/ { print $3 }' "$work/contents" | sort >"$work/files"
 if ! diff -u "$work/expected" "$work/files" >"$work/files.diff"; then
