@@ -1236,6 +1236,337 @@ kann nicht als
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Not enough memory for the picture.</source>
+        <translation>Nicht genug Speicher für das Bild.</translation>
+    </message>
+    <message>
+        <source>The enhanced metafile&apos;s header is incomplete.</source>
+        <translation>Der Kopf des Enhanced Metafile ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Enhanced metafiles are drawn only inside a graphical application.</source>
+        <translation>Enhanced Metafiles werden nur in einer grafischen Anwendung gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The enhanced metafile holds EMF+ drawing only, which cannot be shown.</source>
+        <translation>Das Enhanced Metafile enthält nur EMF+-Zeichnungen, die nicht angezeigt werden können.</translation>
+    </message>
+    <message>
+        <source>Not a readable enhanced metafile.</source>
+        <translation>Kein lesbares Enhanced Metafile.</translation>
+    </message>
+    <message>
+        <source>Not a readable GIF file: %1</source>
+        <translation>Keine lesbare GIF-Datei: %1</translation>
+    </message>
+    <message>
+        <source>The GIF file has no colour table.</source>
+        <translation>Die GIF-Datei hat keine Farbtabelle.</translation>
+    </message>
+    <message>
+        <source>The GIF file&apos;s first frame is empty.</source>
+        <translation>Das erste Einzelbild der GIF-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The GIF file holds no picture.</source>
+        <translation>Die GIF-Datei enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>The JBIG header is incomplete.</source>
+        <translation>Der JBIG-Kopf ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The JBIG file ends too early.</source>
+        <translation>Die JBIG-Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>Not a readable JBIG file: %1</source>
+        <translation>Keine lesbare JBIG-Datei: %1</translation>
+    </message>
+    <message>
+        <source>JBIG files with %1 bit planes are not read.</source>
+        <translation>JBIG-Dateien mit %1 Bitebenen werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 file holds no component.</source>
+        <translation>Die JPEG-2000-Datei enthält keine Komponente.</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 file&apos;s components are incomplete.</source>
+        <translation>Die Komponenten der JPEG-2000-Datei sind unvollständig.</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 picture is too large.</source>
+        <translation>Das JPEG-2000-Bild ist zu groß.</translation>
+    </message>
+    <message>
+        <source>OpenJPEG could not be started.</source>
+        <translation>OpenJPEG konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>OpenJPEG could not be set up: %1</source>
+        <translation>OpenJPEG konnte nicht eingerichtet werden: %1</translation>
+    </message>
+    <message>
+        <source>Not a readable JPEG-2000 file: %1</source>
+        <translation>Keine lesbare JPEG-2000-Datei: %1</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 file cannot be decoded: %1</source>
+        <translation>Die JPEG-2000-Datei kann nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Not a readable JPEG file: %1</source>
+        <translation>Keine lesbare JPEG-Datei: %1</translation>
+    </message>
+    <message>
+        <source>Only 8-bit grey and 24-bit RGB pictures are written as JPEG.</source>
+        <translation>Nur 8-Bit-Graustufen- und 24-Bit-RGB-Bilder werden als JPEG geschrieben.</translation>
+    </message>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Es gibt kein Bild zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>The JPEG file could not be written: %1</source>
+        <translation>Die JPEG-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>PCX files with %1 planes of %2 bits are not read.</source>
+        <translation>PCX-Dateien mit %1 Ebenen zu %2 Bit werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The PCX header declares rows shorter than the picture.</source>
+        <translation>Der PCX-Kopf gibt kürzere Zeilen an als das Bild.</translation>
+    </message>
+    <message>
+        <source>Not a PCX file.</source>
+        <translation>Keine PCX-Datei.</translation>
+    </message>
+    <message>
+        <source>The PCX header is incomplete.</source>
+        <translation>Der PCX-Kopf ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The PCX header declares no pixels.</source>
+        <translation>Der PCX-Kopf gibt keine Pixel an.</translation>
+    </message>
+    <message>
+        <source>The PCX file&apos;s colour palette is missing.</source>
+        <translation>Die Farbpalette der PCX-Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>The PCX file ends too early.</source>
+        <translation>Die PCX-Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>Not a DCX file.</source>
+        <translation>Keine DCX-Datei.</translation>
+    </message>
+    <message>
+        <source>The DCX file holds no page.</source>
+        <translation>Die DCX-Datei enthält keine Seite.</translation>
+    </message>
+    <message>
+        <source>The PGX header cannot be read.</source>
+        <translation>Der PGX-Kopf kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>PGX samples of %1 bits are not read.</source>
+        <translation>PGX-Abtastwerte mit %1 Bit werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The PGX file ends too early.</source>
+        <translation>Die PGX-Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Der Pfad ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8 text; rename the file.</source>
+        <translation>Der Dateiname ist kein gültiger UTF-8-Text; benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a picture within the size limits.</source>
+        <translation>Die Datei ist zu groß für ein Bild innerhalb der Größengrenzen.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to convert the picture.</source>
+        <translation>Nicht genug Speicher, um das Bild umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>Pictures are only written as JPEG.</source>
+        <translation>Bilder werden nur als JPEG geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is not a picture of a known format.</source>
+        <translation>Die Datei ist kein Bild eines bekannten Formats.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels</source>
+        <translation>Das Bild hat %1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>The picture declares no pixels (%1 × %2).</source>
+        <translation>Das Bild gibt keine Pixel an (%1 × %2).</translation>
+    </message>
+    <message>
+        <source>; the largest allowed is %3 × %4.</source>
+        <translation>; erlaubt sind höchstens %3 × %4.</translation>
+    </message>
+    <message>
+        <source> and needs %3 MB of working memory; the most allowed is %4 MB.</source>
+        <translation> und braucht %3 MB Arbeitsspeicher; erlaubt sind höchstens %4 MB.</translation>
+    </message>
+    <message>
+        <source>Not a plain PBM file.</source>
+        <translation>Keine Plain-PBM-Datei.</translation>
+    </message>
+    <message>
+        <source>The plain PBM header cannot be read.</source>
+        <translation>Der Plain-PBM-Kopf kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The plain PBM file ends too early.</source>
+        <translation>Die Plain-PBM-Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>The plain PBM file holds a character that is no pixel.</source>
+        <translation>Die Plain-PBM-Datei enthält ein Zeichen, das kein Pixel ist.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>Die Datei enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>The bitmap header is incomplete.</source>
+        <translation>Der Bitmap-Kopf ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The bitmap file ends before its last row.</source>
+        <translation>Die Bitmap-Datei endet vor ihrer letzten Zeile.</translation>
+    </message>
+    <message>
+        <source>The PNM header cannot be read.</source>
+        <translation>Der PNM-Kopf kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The PNG file ends before its IEND chunk.</source>
+        <translation>Die PNG-Datei endet vor ihrem IEND-Block.</translation>
+    </message>
+    <message>
+        <source>The PNG file is damaged: a chunk at byte %1 is not well-formed.</source>
+        <translation>Die PNG-Datei ist beschädigt: Ein Block bei Byte %1 ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>The PNG file does not begin with its IHDR chunk.</source>
+        <translation>Die PNG-Datei beginnt nicht mit ihrem IHDR-Block.</translation>
+    </message>
+    <message>
+        <source>The PNG file ends inside its %1 chunk.</source>
+        <translation>Die PNG-Datei endet innerhalb ihres %1-Blocks.</translation>
+    </message>
+    <message>
+        <source>The PNG file is damaged: the checksum of its %1 chunk at byte %2 is wrong.</source>
+        <translation>Die PNG-Datei ist beschädigt: Die Prüfsumme ihres %1-Blocks bei Byte %2 ist falsch.</translation>
+    </message>
+    <message>
+        <source>Sun raster type %1 is not read.</source>
+        <translation>Sun-Raster-Typ %1 wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Sun raster files of depth %1 are not read.</source>
+        <translation>Sun-Raster-Dateien der Tiefe %1 werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Sun raster colour map type %1 is not read.</source>
+        <translation>Sun-Raster-Farbtabellentyp %1 wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Not a Sun raster file.</source>
+        <translation>Keine Sun-Raster-Datei.</translation>
+    </message>
+    <message>
+        <source>The Sun raster header is incomplete.</source>
+        <translation>Der Sun-Raster-Kopf ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The Sun raster colour map is incomplete.</source>
+        <translation>Die Sun-Raster-Farbtabelle ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The Sun raster file ends too early.</source>
+        <translation>Die Sun-Raster-Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>Only colour-mapped Targa files with 8-bit indices are read.</source>
+        <translation>Von Targa-Dateien mit Farbtabelle werden nur solche mit 8-Bit-Indizes gelesen.</translation>
+    </message>
+    <message>
+        <source>The Targa colour map has entries of an unknown size.</source>
+        <translation>Die Targa-Farbtabelle hat Einträge unbekannter Größe.</translation>
+    </message>
+    <message>
+        <source>Grey Targa files must have 8 or 16 bits per pixel.</source>
+        <translation>Graustufen-Targa-Dateien müssen 8 oder 16 Bit pro Pixel haben.</translation>
+    </message>
+    <message>
+        <source>True-colour Targa files must have 15, 16, 24 or 32 bits per pixel.</source>
+        <translation>Echtfarb-Targa-Dateien müssen 15, 16, 24 oder 32 Bit pro Pixel haben.</translation>
+    </message>
+    <message>
+        <source>Targa image type %1 is not read.</source>
+        <translation>Targa-Bildtyp %1 wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The Targa header is incomplete.</source>
+        <translation>Der Targa-Kopf ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The Targa colour map is incomplete.</source>
+        <translation>Die Targa-Farbtabelle ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The Targa file ends too early.</source>
+        <translation>Die Targa-Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>libwmf could not be started.</source>
+        <translation>libwmf konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Not a readable Windows metafile.</source>
+        <translation>Kein lesbares Windows-Metafile.</translation>
+    </message>
+    <message>
+        <source>The Windows metafile cannot be read.</source>
+        <translation>Das Windows-Metafile kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Windows metafile declares no size.</source>
+        <translation>Das Windows-Metafile gibt keine Größe an.</translation>
+    </message>
+    <message>
+        <source>libwmf was built without PNG output.</source>
+        <translation>libwmf wurde ohne PNG-Ausgabe gebaut.</translation>
+    </message>
+    <message>
+        <source>The Windows metafile cannot be played.</source>
+        <translation>Das Windows-Metafile kann nicht abgespielt werden.</translation>
+    </message>
+</context>
+<context>
     <name>PictureImport</name>
     <message>
         <source>Adding images</source>
@@ -1850,6 +2181,70 @@ kann nicht zurückgelesen werden:
     <message>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create element %1</source>
+        <translation>Element %1 kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>cannot set attribute %1</source>
+        <translation>Attribut %1 kann nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>cannot declare namespace %1</source>
+        <translation>Namensraum %1 kann nicht deklariert werden</translation>
+    </message>
+    <message>
+        <source>cannot set text</source>
+        <translation>Text kann nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>cannot create a document</source>
+        <translation>ein Dokument kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>cannot create a parser</source>
+        <translation>ein Parser kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the text is not well-formed XML</source>
+        <translation>der Text ist kein wohlgeformtes XML</translation>
+    </message>
+    <message>
+        <source>cannot create a validation context</source>
+        <translation>ein Prüfkontext kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the document breaks the schema</source>
+        <translation>das Dokument verletzt das Schema</translation>
+    </message>
+    <message>
+        <source>cannot create a buffer</source>
+        <translation>ein Puffer kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>cannot save as %1</source>
+        <translation>kann nicht als %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>cannot serialise the document</source>
+        <translation>das Dokument kann nicht serialisiert werden</translation>
+    </message>
+    <message>
+        <source>cannot create an XPath context</source>
+        <translation>ein XPath-Kontext kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>cannot select %1</source>
+        <translation>%1 kann nicht ausgewählt werden</translation>
+    </message>
+    <message>
+        <source>cannot create a schema parser</source>
+        <translation>ein Schema-Parser kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the schema cannot be compiled</source>
+        <translation>das Schema kann nicht übersetzt werden</translation>
     </message>
 </context>
 <context>

@@ -1236,6 +1236,337 @@ sous
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Not enough memory for the picture.</source>
+        <translation>Pas assez de mémoire pour l’image.</translation>
+    </message>
+    <message>
+        <source>The enhanced metafile&apos;s header is incomplete.</source>
+        <translation>L’en-tête du métafichier amélioré est incomplet.</translation>
+    </message>
+    <message>
+        <source>Enhanced metafiles are drawn only inside a graphical application.</source>
+        <translation>Les métafichiers améliorés ne sont dessinés que dans une application graphique.</translation>
+    </message>
+    <message>
+        <source>The enhanced metafile holds EMF+ drawing only, which cannot be shown.</source>
+        <translation>Le métafichier amélioré ne contient que des dessins EMF+, qui ne peuvent pas être affichés.</translation>
+    </message>
+    <message>
+        <source>Not a readable enhanced metafile.</source>
+        <translation>Ce n’est pas un métafichier amélioré lisible.</translation>
+    </message>
+    <message>
+        <source>Not a readable GIF file: %1</source>
+        <translation>Ce n’est pas un fichier GIF lisible : %1</translation>
+    </message>
+    <message>
+        <source>The GIF file has no colour table.</source>
+        <translation>Le fichier GIF n’a pas de table de couleurs.</translation>
+    </message>
+    <message>
+        <source>The GIF file&apos;s first frame is empty.</source>
+        <translation>La première image du fichier GIF est vide.</translation>
+    </message>
+    <message>
+        <source>The GIF file holds no picture.</source>
+        <translation>Le fichier GIF ne contient pas d’image.</translation>
+    </message>
+    <message>
+        <source>The JBIG header is incomplete.</source>
+        <translation>L’en-tête JBIG est incomplet.</translation>
+    </message>
+    <message>
+        <source>The JBIG file ends too early.</source>
+        <translation>Le fichier JBIG se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>Not a readable JBIG file: %1</source>
+        <translation>Ce n’est pas un fichier JBIG lisible : %1</translation>
+    </message>
+    <message>
+        <source>JBIG files with %1 bit planes are not read.</source>
+        <translation>Les fichiers JBIG à %1 plans de bits ne sont pas lus.</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 file holds no component.</source>
+        <translation>Le fichier JPEG-2000 ne contient aucune composante.</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 file&apos;s components are incomplete.</source>
+        <translation>Les composantes du fichier JPEG-2000 sont incomplètes.</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 picture is too large.</source>
+        <translation>L’image JPEG-2000 est trop grande.</translation>
+    </message>
+    <message>
+        <source>OpenJPEG could not be started.</source>
+        <translation>OpenJPEG n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>OpenJPEG could not be set up: %1</source>
+        <translation>OpenJPEG n’a pas pu être configuré : %1</translation>
+    </message>
+    <message>
+        <source>Not a readable JPEG-2000 file: %1</source>
+        <translation>Ce n’est pas un fichier JPEG-2000 lisible : %1</translation>
+    </message>
+    <message>
+        <source>The JPEG-2000 file cannot be decoded: %1</source>
+        <translation>Le fichier JPEG-2000 ne peut pas être décodé : %1</translation>
+    </message>
+    <message>
+        <source>Not a readable JPEG file: %1</source>
+        <translation>Ce n’est pas un fichier JPEG lisible : %1</translation>
+    </message>
+    <message>
+        <source>Only 8-bit grey and 24-bit RGB pictures are written as JPEG.</source>
+        <translation>Seules les images en niveaux de gris 8 bits et RVB 24 bits sont écrites en JPEG.</translation>
+    </message>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Il n’y a pas d’image à écrire.</translation>
+    </message>
+    <message>
+        <source>The JPEG file could not be written: %1</source>
+        <translation>Le fichier JPEG n’a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>PCX files with %1 planes of %2 bits are not read.</source>
+        <translation>Les fichiers PCX à %1 plans de %2 bits ne sont pas lus.</translation>
+    </message>
+    <message>
+        <source>The PCX header declares rows shorter than the picture.</source>
+        <translation>L’en-tête PCX déclare des lignes plus courtes que l’image.</translation>
+    </message>
+    <message>
+        <source>Not a PCX file.</source>
+        <translation>Ce n’est pas un fichier PCX.</translation>
+    </message>
+    <message>
+        <source>The PCX header is incomplete.</source>
+        <translation>L’en-tête PCX est incomplet.</translation>
+    </message>
+    <message>
+        <source>The PCX header declares no pixels.</source>
+        <translation>L’en-tête PCX ne déclare aucun pixel.</translation>
+    </message>
+    <message>
+        <source>The PCX file&apos;s colour palette is missing.</source>
+        <translation>La palette de couleurs du fichier PCX manque.</translation>
+    </message>
+    <message>
+        <source>The PCX file ends too early.</source>
+        <translation>Le fichier PCX se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>Not a DCX file.</source>
+        <translation>Ce n’est pas un fichier DCX.</translation>
+    </message>
+    <message>
+        <source>The DCX file holds no page.</source>
+        <translation>Le fichier DCX ne contient aucune page.</translation>
+    </message>
+    <message>
+        <source>The PGX header cannot be read.</source>
+        <translation>L’en-tête PGX ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>PGX samples of %1 bits are not read.</source>
+        <translation>Les échantillons PGX de %1 bits ne sont pas lus.</translation>
+    </message>
+    <message>
+        <source>The PGX file ends too early.</source>
+        <translation>Le fichier PGX se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Le chemin n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8 text; rename the file.</source>
+        <translation>Le nom de fichier n’est pas un texte UTF-8 valide ; renommez le fichier.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a picture within the size limits.</source>
+        <translation>Le fichier est trop grand pour être une image dans les limites de taille.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to convert the picture.</source>
+        <translation>Pas assez de mémoire pour convertir l’image.</translation>
+    </message>
+    <message>
+        <source>Pictures are only written as JPEG.</source>
+        <translation>Les images ne sont écrites qu’en JPEG.</translation>
+    </message>
+    <message>
+        <source>The file is not a picture of a known format.</source>
+        <translation>Le fichier n’est pas une image d’un format connu.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 pixels</source>
+        <translation>L’image fait %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>The picture declares no pixels (%1 × %2).</source>
+        <translation>L’image ne déclare aucun pixel (%1 × %2).</translation>
+    </message>
+    <message>
+        <source>; the largest allowed is %3 × %4.</source>
+        <translation> ; le maximum permis est %3 × %4.</translation>
+    </message>
+    <message>
+        <source> and needs %3 MB of working memory; the most allowed is %4 MB.</source>
+        <translation> et demande %3 Mo de mémoire de travail ; le maximum permis est %4 Mo.</translation>
+    </message>
+    <message>
+        <source>Not a plain PBM file.</source>
+        <translation>Ce n’est pas un fichier PBM texte.</translation>
+    </message>
+    <message>
+        <source>The plain PBM header cannot be read.</source>
+        <translation>L’en-tête PBM texte ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The plain PBM file ends too early.</source>
+        <translation>Le fichier PBM texte se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>The plain PBM file holds a character that is no pixel.</source>
+        <translation>Le fichier PBM texte contient un caractère qui n’est pas un pixel.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>Le fichier ne contient pas d’image.</translation>
+    </message>
+    <message>
+        <source>The bitmap header is incomplete.</source>
+        <translation>L’en-tête bitmap est incomplet.</translation>
+    </message>
+    <message>
+        <source>The bitmap file ends before its last row.</source>
+        <translation>Le fichier bitmap se termine avant sa dernière ligne.</translation>
+    </message>
+    <message>
+        <source>The PNM header cannot be read.</source>
+        <translation>L’en-tête PNM ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The PNG file ends before its IEND chunk.</source>
+        <translation>Le fichier PNG se termine avant son bloc IEND.</translation>
+    </message>
+    <message>
+        <source>The PNG file is damaged: a chunk at byte %1 is not well-formed.</source>
+        <translation>Le fichier PNG est endommagé : un bloc à l’octet %1 est mal formé.</translation>
+    </message>
+    <message>
+        <source>The PNG file does not begin with its IHDR chunk.</source>
+        <translation>Le fichier PNG ne commence pas par son bloc IHDR.</translation>
+    </message>
+    <message>
+        <source>The PNG file ends inside its %1 chunk.</source>
+        <translation>Le fichier PNG se termine dans son bloc %1.</translation>
+    </message>
+    <message>
+        <source>The PNG file is damaged: the checksum of its %1 chunk at byte %2 is wrong.</source>
+        <translation>Le fichier PNG est endommagé : la somme de contrôle de son bloc %1 à l’octet %2 est fausse.</translation>
+    </message>
+    <message>
+        <source>Sun raster type %1 is not read.</source>
+        <translation>Le type raster Sun %1 n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>Sun raster files of depth %1 are not read.</source>
+        <translation>Les fichiers raster Sun de profondeur %1 ne sont pas lus.</translation>
+    </message>
+    <message>
+        <source>Sun raster colour map type %1 is not read.</source>
+        <translation>Le type de table de couleurs raster Sun %1 n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>Not a Sun raster file.</source>
+        <translation>Ce n’est pas un fichier raster Sun.</translation>
+    </message>
+    <message>
+        <source>The Sun raster header is incomplete.</source>
+        <translation>L’en-tête raster Sun est incomplet.</translation>
+    </message>
+    <message>
+        <source>The Sun raster colour map is incomplete.</source>
+        <translation>La table de couleurs raster Sun est incomplète.</translation>
+    </message>
+    <message>
+        <source>The Sun raster file ends too early.</source>
+        <translation>Le fichier raster Sun se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>Only colour-mapped Targa files with 8-bit indices are read.</source>
+        <translation>Parmi les fichiers Targa à palette, seuls ceux à index de 8 bits sont lus.</translation>
+    </message>
+    <message>
+        <source>The Targa colour map has entries of an unknown size.</source>
+        <translation>La table de couleurs Targa a des entrées de taille inconnue.</translation>
+    </message>
+    <message>
+        <source>Grey Targa files must have 8 or 16 bits per pixel.</source>
+        <translation>Les fichiers Targa en niveaux de gris doivent avoir 8 ou 16 bits par pixel.</translation>
+    </message>
+    <message>
+        <source>True-colour Targa files must have 15, 16, 24 or 32 bits per pixel.</source>
+        <translation>Les fichiers Targa en couleurs vraies doivent avoir 15, 16, 24 ou 32 bits par pixel.</translation>
+    </message>
+    <message>
+        <source>Targa image type %1 is not read.</source>
+        <translation>Le type d’image Targa %1 n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>The Targa header is incomplete.</source>
+        <translation>L’en-tête Targa est incomplet.</translation>
+    </message>
+    <message>
+        <source>The Targa colour map is incomplete.</source>
+        <translation>La table de couleurs Targa est incomplète.</translation>
+    </message>
+    <message>
+        <source>The Targa file ends too early.</source>
+        <translation>Le fichier Targa se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>libwmf could not be started.</source>
+        <translation>libwmf n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Not a readable Windows metafile.</source>
+        <translation>Ce n’est pas un métafichier Windows lisible.</translation>
+    </message>
+    <message>
+        <source>The Windows metafile cannot be read.</source>
+        <translation>Le métafichier Windows ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The Windows metafile declares no size.</source>
+        <translation>Le métafichier Windows ne déclare aucune taille.</translation>
+    </message>
+    <message>
+        <source>libwmf was built without PNG output.</source>
+        <translation>libwmf a été compilé sans sortie PNG.</translation>
+    </message>
+    <message>
+        <source>The Windows metafile cannot be played.</source>
+        <translation>Le métafichier Windows ne peut pas être rendu.</translation>
+    </message>
+</context>
+<context>
     <name>PictureImport</name>
     <message>
         <source>Adding images</source>
@@ -1850,6 +2181,70 @@ ne peut pas être relue :
     <message>
         <source>Line %1: %2</source>
         <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create element %1</source>
+        <translation>impossible de créer l’élément %1</translation>
+    </message>
+    <message>
+        <source>cannot set attribute %1</source>
+        <translation>impossible de définir l’attribut %1</translation>
+    </message>
+    <message>
+        <source>cannot declare namespace %1</source>
+        <translation>impossible de déclarer l’espace de noms %1</translation>
+    </message>
+    <message>
+        <source>cannot set text</source>
+        <translation>impossible de définir le texte</translation>
+    </message>
+    <message>
+        <source>cannot create a document</source>
+        <translation>impossible de créer un document</translation>
+    </message>
+    <message>
+        <source>cannot create a parser</source>
+        <translation>impossible de créer un analyseur</translation>
+    </message>
+    <message>
+        <source>the text is not well-formed XML</source>
+        <translation>le texte n’est pas du XML bien formé</translation>
+    </message>
+    <message>
+        <source>cannot create a validation context</source>
+        <translation>impossible de créer un contexte de validation</translation>
+    </message>
+    <message>
+        <source>the document breaks the schema</source>
+        <translation>le document enfreint le schéma</translation>
+    </message>
+    <message>
+        <source>cannot create a buffer</source>
+        <translation>impossible de créer un tampon</translation>
+    </message>
+    <message>
+        <source>cannot save as %1</source>
+        <translation>impossible d’enregistrer en %1</translation>
+    </message>
+    <message>
+        <source>cannot serialise the document</source>
+        <translation>impossible de sérialiser le document</translation>
+    </message>
+    <message>
+        <source>cannot create an XPath context</source>
+        <translation>impossible de créer un contexte XPath</translation>
+    </message>
+    <message>
+        <source>cannot select %1</source>
+        <translation>impossible de sélectionner %1</translation>
+    </message>
+    <message>
+        <source>cannot create a schema parser</source>
+        <translation>impossible de créer un analyseur de schéma</translation>
+    </message>
+    <message>
+        <source>the schema cannot be compiled</source>
+        <translation>le schéma ne peut pas être compilé</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "core/imaging/jpeg_decoder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -168,8 +170,8 @@ DecodeResult DecodeJpeg(QByteArrayView bytes, const PictureSizeLimits& limits, Q
     if (!ok) {
         if (!sizeError.isEmpty())
             return DecodeFailure(sizeError);
-        return DecodeFailure(
-            QStringLiteral("Not a readable JPEG file: %1").arg(QString::fromLocal8Bit(job.error.message)));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a readable JPEG file: %1")
+                                 .arg(QString::fromLocal8Bit(job.error.message)));
     }
     QSize fullSize(int(job.cinfo.image_width), int(job.cinfo.image_height));
     if (SwapsAxes(job.nOrientation))

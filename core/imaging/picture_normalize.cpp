@@ -1,5 +1,7 @@
 #include "core/imaging/picture_normalize.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -161,7 +163,7 @@ DecodeResult NormalizeDecoded(QImage image)
             break;
     }
     if (result.image.isNull())
-        result.strError = QStringLiteral("Not enough memory for the picture.");
+        result.strError = QCoreApplication::translate("Picture", "Not enough memory for the picture.");
     return result;
 }
 

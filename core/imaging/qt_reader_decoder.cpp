@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageReader>
 
@@ -78,6 +79,7 @@ DecodeResult DecodeWithQtReader(QByteArrayView bytes, const char* qtFormat, cons
             best = image;
     }
     if (best.isNull())
-        return DecodeFailure(error.isEmpty() ? QStringLiteral("The file holds no picture.") : error);
+        return DecodeFailure(error.isEmpty() ? QCoreApplication::translate("Picture", "The file holds no picture.")
+                                             : error);
     return DecodeResult{best, QString()};
 }
