@@ -28,11 +28,9 @@ QHash<QString, Message> ReadCatalogue(const QString& path, QString& error)
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
+    while (!xml.atEnd()) {
+        xml.readNext();
         if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("TS") || xml.name() == QLatin1String("context")
-            || xml.name() == QLatin1String("message"))
             continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
@@ -40,9 +38,9 @@ QHash<QString, Message> ReadCatalogue(const QString& path, QString& error)
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.insert(context + u'\x1f' + source, {xml.readElementText(), type});
-        } else
-            xml.skipCurrentElement();
+            messages.insert(context + u'\x1f' + source,
+                            {xml.readElementText(QXmlStreamReader::IncludeChildElements), type});
+        }
     }
     if (xml.hasError())
         error = path + QStringLiteral(": ") + xml.errorString();
@@ -66,7 +64,7 @@ QString ShortcutPart(const QString& text)
     return tab < 0 ? QString() : text.mid(tab);
 }
 
-bool HasMnemonic(const QString& text)
+bool HasMnemonic(QString text)
 {
     return text.remove(QStringLiteral("&&")).contains(u'&');
 }

@@ -16,17 +16,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
 
+#include "core/clip/tamsel_doc.h"
 #include "core/res/resource_ids.h"
 #include "gui/app/about_dlg.h"
 #include "gui/app/app_clip_ui.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/tamsel_app.h"
+#include "gui/framework/mdi_child_wnd.h"
 #include "gui/framework/menu_resource.h"
 #include "gui/settings/clip_settings_dlg.h"
 #include "gui/view/tamsel_view.h"
@@ -73,6 +76,10 @@ void CollectWidget(QWidget* pWidget, QList<ShownText>& texts)
         const bool bStandard = pBox && pBox->standardButton(pButton) != QDialogButtonBox::NoButton;
         if (auto* pMessageBox = qobject_cast<QMessageBox*>(pButton->window());
             pMessageBox && pMessageBox->standardButton(pButton) != QMessageBox::NoButton)
+            return;
+        // The details button of a message box is Qt's too.
+        if (pButton->text() == QCoreApplication::translate("QMessageBox", "Show Details...")
+            || pButton->text() == QCoreApplication::translate("QMessageBox", "Hide Details..."))
             return;
         if (!bStandard)
             add(QStringLiteral("button"), pButton->text());
@@ -123,10 +130,13 @@ QList<ShownText> FrameTexts(CMainFrame& frame)
     return texts;
 }
 
-// What is left of a text once the user's data and every marked part are
-// taken out; a letter left over was never translated.
+// What is left of a text once the user's data, a menu item's shortcut
+// after its tab (the keys keep their names) and every marked part are taken
+// out; a letter left over was never translated.
 QString Unmarked(QString text, const QStringList& userData)
 {
+    static const QRegularExpression shortcut(QStringLiteral("\t[^\n]*"));
+    text.remove(shortcut);
     for (const QString& data : userData)
         text.remove(data);
     // Innermost first: a translated text may carry another one, a history
@@ -150,8 +160,8 @@ QStringList Untranslated(const QList<ShownText>& texts, const QStringList& userD
 {
     QStringList found;
     for (const ShownText& shown : texts) {
-        if (HasLetter(Unmarked(shown.text, userData)))
-            found << shown.where + QStringLiteral(": ") + shown.text;
+        if (const QString left = Unmarked(shown.text, userData); HasLetter(left))
+            found << QStringLiteral("%1: %2 (unmarked: %3)").arg(shown.where, shown.text, left);
     }
     return found;
 }
@@ -198,12 +208,14 @@ ModalAnswers::Handler Collect(QList<ShownText>& texts, bool bAccept = false)
     };
 }
 
-ModalAnswers::Handler ChooseFile(const QString& path)
+// Picks the file of the folder in the picture dialog.
+ModalAnswers::Handler ChooseFile(const QString& folder, const QString& name)
 {
-    return [path](QWidget* pModal) {
+    return [folder, name](QWidget* pModal) {
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
         QVERIFY(pDialog);
-        pDialog->selectFile(path);
+        pDialog->setDirectory(folder);
+        pDialog->selectFile(u'"' + name + u'"');
         static_cast<QDialog*>(pDialog)->accept();
     };
 }
@@ -217,33 +229,39 @@ class TestPseudoTranslation : public QObject
 private:
     QTemporaryDir m_dir;
     QStringList m_userData;
+    int m_nStarts = 0;
 
     // Starts the program, confirms the Clip settings dialog of its New with
     // a clip in the temporary folder and adds one picture.
     std::unique_ptr<CTamselApp> StartWithPicture(QList<ShownText>& texts)
     {
+        // Each start makes its clip in a folder of its own, named by a number.
+        const QString workDir = m_dir.filePath(QString::number(++m_nStarts));
         auto pApp = std::make_unique<CTamselApp>(CCommandLineInfo(), CreateTamselView);
-        ModalAnswers answers;
-        answers.Then([&](QWidget* pModal) {
-            CollectWidget(pModal, texts);
-            auto* pDialog = qobject_cast<CClipSettingsDlg*>(pModal);
-            QVERIFY(pDialog);
-            qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_WORK_DIR))->setText(m_dir.path());
-            qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_CLIP_NAME))->setText(QStringLiteral("show"));
-            pDialog->accept();
-        });
-        if (!pApp->InitInstance())
-            return nullptr;
+        {
+            ModalAnswers answers;
+            answers.Then([&](QWidget* pModal) {
+                CollectWidget(pModal, texts);
+                auto* pDialog = qobject_cast<CClipSettingsDlg*>(pModal);
+                QVERIFY(pDialog);
+                qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_WORK_DIR))->setText(workDir);
+                qobject_cast<QLineEdit*>(pDialog->GetDlgItem(IDC_CLIP_NAME))->setText(QStringLiteral("qzclip"));
+                pDialog->accept();
+            });
+            if (!pApp->InitInstance())
+                return nullptr;
+        }
         auto& frame = static_cast<CMainFrame&>(*pApp->GetMainWnd());
         ModalAnswers picture;
-        picture.Then(ChooseFile(m_dir.filePath(QStringLiteral("sunset.jpg"))));
+        picture.Then(ChooseFile(m_dir.path(), QStringLiteral("qzpicture.jpg")));
         frame.ExecuteCommand(ID_ADD_IMAGE);
         return pApp;
     }
 
     void Check(const QList<ShownText>& texts)
     {
-        QVERIFY(!texts.isEmpty());
+        // Every menu, toolbar button and dialog was reached: several hundred texts.
+        QVERIFY2(texts.size() > 300, qPrintable(QString::number(texts.size())));
         const QStringList untranslated = Untranslated(texts, m_userData);
         QVERIFY2(untranslated.isEmpty(), qPrintable(u'\n' + untranslated.join(u'\n')));
     }
@@ -252,15 +270,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(WriteJpeg(m_dir.filePath(QStringLiteral("sunset.jpg")), 40, 30, Qt::darkYellow));
+        QVERIFY(WriteJpeg(m_dir.filePath(QStringLiteral("qzpicture.jpg")), 40, 30, Qt::darkYellow));
         // The user's own data: the clip's folder, name and files.
         const QString folder = QDir::cleanPath(m_dir.path());
         m_userData = {folder + u'/',
                       folder,
-                      QStringLiteral("show.xml"),
-                      QStringLiteral("sunset.jpg"),
-                      QStringLiteral("sunset"),
-                      QStringLiteral("show")};
+                      QStringLiteral("qzclip.xml"),
+                      QStringLiteral("qzbroken.xml"),
+                      QStringLiteral("qzpicture.jpg"),
+                      QStringLiteral("qzpicture"),
+                      QStringLiteral("qzclip")};
     }
 
     // The rule itself: marked parts, nested ones and user data go, anything
@@ -273,7 +292,7 @@ private slots:
         QTest::newRow("plain") << QStringLiteral("Ready") << false;
         QTest::newRow("nested") << QStringLiteral("⟦&Undo ⟦Add Picture⟧⟧\tCtrl+Z") << true;
         QTest::newRow("user data inside")
-            << QStringLiteral("⟦Save changes to %1?⟧").arg(QStringLiteral("show")) << true;
+            << QStringLiteral("⟦Save changes to %1?⟧").arg(QStringLiteral("qzclip")) << true;
         QTest::newRow("numbers") << QStringLiteral("⟦Picture⟧ 3 / 12") << true;
         QTest::newRow("one word outside") << QStringLiteral("⟦Picture⟧ of") << false;
     }
@@ -282,7 +301,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, bTranslated);
-        QCOMPARE(!HasLetter(Unmarked(text, {QStringLiteral("show")})), bTranslated);
+        QCOMPARE(!HasLetter(Unmarked(text, {QStringLiteral("qzclip")})), bTranslated);
     }
 
     void everyWindowShowsOnlyTranslatedText()
@@ -307,6 +326,9 @@ private slots:
         QVERIFY(pApp);
         auto& frame = static_cast<CMainFrame&>(*pApp->GetMainWnd());
         QVERIFY(frame.MDIGetActive());
+        auto* pDoc = qobject_cast<CTamselDoc*>(frame.MDIGetActive()->GetActiveDocument());
+        QVERIFY(pDoc);
+        QCOMPARE(pDoc->GetImageCount(), 1);
         // Undo then names the step.
         texts << FrameTexts(frame);
         QVERIFY(frame.GetMessageText().contains(kPseudoOpen));
@@ -315,13 +337,14 @@ private slots:
         for (const int id : {ID_APP_ABOUT, ID_SHOW_HTML_CODE, ID_PICTURE_PROPERTIES, ID_CLIP_SETTINGS}) {
             ModalAnswers answers;
             answers.Then(Collect(texts));
-            QVERIFY(frame.ExecuteCommand(id));
+            QVERIFY2(frame.ExecuteCommand(id), qPrintable(QString::number(id)));
             QCOMPARE(answers.seen.size(), 1);
         }
-        // The light table, a window of its own.
+        // The light table, in the frame or a window of its own.
         QVERIFY(frame.ExecuteCommand(ID_VIEW_LIGHT_TABLE));
+        texts << FrameTexts(frame);
         for (QWidget* pWindow : QApplication::topLevelWidgets()) {
-            if (pWindow != &frame && pWindow->isVisible())
+            if (pWindow != &frame && pWindow->isVisible() && !qobject_cast<QMenu*>(pWindow))
                 CollectWidget(pWindow, texts);
         }
 
@@ -332,12 +355,14 @@ private slots:
         }
 
         // Message boxes: the questions and an error.
-        CollectWidget(CreateSaveChangesBox(QStringLiteral("show"), &frame).get(), texts);
+        CollectWidget(CreateSaveChangesBox(QStringLiteral("qzclip"), &frame).get(), texts);
         for (const bool bModified : {false, true})
-            CollectWidget(CreateDiskChangedBox(m_dir.filePath(QStringLiteral("show.xml")), bModified, &frame).get(),
+            CollectWidget(CreateDiskChangedBox(m_dir.filePath(QStringLiteral("qzclip.xml")), bModified, &frame).get(),
                           texts);
-        const QString broken = m_dir.filePath(QStringLiteral("sunset.xml"));
-        QVERIFY(WriteBytes(broken, "no clip"));
+        const QString broken = m_dir.filePath(QStringLiteral("qzbroken.xml"));
+        // A document type declaration, refused with a message of the program's
+        // own; libxml2's messages of a damaged file are in its own English.
+        QVERIFY(WriteBytes(broken, "<!DOCTYPE slide><slide/>"));
         {
             ModalAnswers answers;
             answers.Then(Collect(texts));
@@ -379,7 +404,18 @@ private slots:
         auto pApp = StartWithPicture(texts);
         QVERIFY(pApp);
         auto& frame = static_cast<CMainFrame&>(*pApp->GetMainWnd());
-        const QStringList clashes = MnemonicClashes(frame.menuBar()->actions(), QStringLiteral("menu bar"));
+        QStringList clashes = MnemonicClashes(frame.menuBar()->actions(), QStringLiteral("clip menu"));
+        // Without a clip window, the frame's own menu.
+        {
+            ModalAnswers answers;
+            answers.Then([](QWidget* pModal) {
+                if (auto* pBox = qobject_cast<QMessageBox*>(pModal))
+                    pBox->button(QMessageBox::No)->click();
+            });
+            frame.ExecuteCommand(ID_FILE_CLOSE);
+        }
+        QVERIFY(!frame.MDIGetActive());
+        clashes << MnemonicClashes(frame.menuBar()->actions(), QStringLiteral("frame menu"));
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
     }
