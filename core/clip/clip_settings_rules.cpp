@@ -1,8 +1,8 @@
 #include "core/clip/clip_settings_rules.h"
 
-#include <QCoreApplication>
-
 #include <utility>
+
+#include <QCoreApplication>
 
 #include "core/clip/clip_settings.h"
 #include "core/clip/effect_catalogue.h"

@@ -1,9 +1,9 @@
 #include "core/imaging/gif_decoder.h"
 
-#include <QCoreApplication>
-
 #include <cstring>
 #include <memory>
+
+#include <QCoreApplication>
 
 #include <gif_lib.h>
 

@@ -1,11 +1,11 @@
 #include "core/imaging/jpeg2000_decoder.h"
 
-#include <QCoreApplication>
-
 #include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <QCoreApplication>
 
 #include <openjpeg.h>
 

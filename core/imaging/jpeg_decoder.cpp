@@ -1,9 +1,9 @@
 #include "core/imaging/jpeg_decoder.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cstring>
+
+#include <QCoreApplication>
 
 #include "core/imaging/exif_orientation.h"
 #include "core/imaging/jpeg_error.h"

@@ -1,8 +1,8 @@
 #include "core/imaging/picture_decoder.h"
 
-#include <QCoreApplication>
-
 #include <utility>
+
+#include <QCoreApplication>
 
 #include "core/imaging/emf_decoder.h"
 #include "core/imaging/gif_decoder.h"

@@ -1,8 +1,8 @@
 #include "core/imaging/picture_normalize.h"
 
-#include <QCoreApplication>
-
 #include <utility>
+
+#include <QCoreApplication>
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstring>
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include "core/imaging/library_messages.h"

@@ -1,8 +1,8 @@
 #include "core/imaging/sun_raster_decoder.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
+
+#include <QCoreApplication>
 
 #include "core/imaging/byte_reader.h"
 #include "core/imaging/run_length.h"

@@ -1,8 +1,8 @@
 #include "core/imaging/tga_decoder.h"
 
-#include <QCoreApplication>
-
 #include <cstring>
+
+#include <QCoreApplication>
 
 #include "core/imaging/byte_reader.h"
 #include "core/imaging/run_length.h"

@@ -1,7 +1,7 @@
 #include "gui/settings/clip_settings_dlg.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>

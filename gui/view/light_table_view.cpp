@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>

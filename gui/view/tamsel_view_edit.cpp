@@ -1,8 +1,8 @@
 // The clip view's editing: the Edit menu's commands, the keys of the film and
 // the pictures and clips dropped on it.
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
