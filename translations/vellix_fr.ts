@@ -392,11 +392,11 @@ Essayez vellix-cli --help.
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Larg. :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Haut. :</translation>
     </message>
     <message>
         <source>Clip name:</source>
@@ -420,7 +420,7 @@ Essayez vellix-cli --help.
     </message>
     <message>
         <source>Work directory:</source>
-        <translation>Dossier de travail :</translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>OK</source>
