@@ -1003,10 +1003,6 @@ kann nicht als
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1582,6 +1578,10 @@ kann nicht als
         <source>The clipboard holds no picture.</source>
         <translation>Die Zwischenablage enthält kein Bild.</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoadFailure</name>
@@ -2111,10 +2111,6 @@ kann nicht zurückgelesen werden:
     <message>
         <source>Could not start print job.</source>
         <translation>Der Druckauftrag konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Picture Properties</source>

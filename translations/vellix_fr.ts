@@ -1003,10 +1003,6 @@ sous
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1582,6 +1578,10 @@ sous
         <source>The clipboard holds no picture.</source>
         <translation>Le presse-papiers ne contient pas d’image.</translation>
     </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoadFailure</name>
@@ -2111,10 +2111,6 @@ ne peut pas être relue :
     <message>
         <source>Could not start print job.</source>
         <translation>Impossible de lancer l’impression.</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
     </message>
     <message>
         <source>Picture Properties</source>

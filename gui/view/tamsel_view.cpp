@@ -265,9 +265,10 @@ void CTamselView::ChooseAndImportImages(int nIndex)
                              : QCoreApplication::translate("HistoryVerb", "Insert"));
 }
 
-void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QString& verb)
+void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QString& verb,
+                              const CarriedTextsByPath& texts)
 {
-    ImportPictureFiles(GetDocument(), paths, nIndex, verb, *this, m_ui);
+    ImportPictureFiles(GetDocument(), paths, nIndex, verb, *this, m_ui, texts);
     Repaint();
 }
 
