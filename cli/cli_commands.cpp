@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -45,7 +46,8 @@ quint32 ParseWholeNumberOption(const QString& option, const QString& text)
 {
     const std::optional<quint32> number = ParseWholeNumber(text);
     if (!number)
-        throw UsageError(QStringLiteral("%1 needs an unsigned integer, not \"%2\"").arg(option, text));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "%1 needs an unsigned integer, not \"%2\"").arg(option, text));
     return *number;
 }
 
@@ -54,14 +56,14 @@ int ParseIndex(const QString& text)
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok)
-        throw UsageError(QStringLiteral("INDEX must be an integer, not \"%1\"").arg(text));
+        throw UsageError(QCoreApplication::translate("Cli", "INDEX must be an integer, not \"%1\"").arg(text));
     return value;
 }
 
 // The effect numbers there are, for messages and the usage text.
 QString EffectRangeText()
 {
-    return QStringLiteral("0 to %1").arg(kEffectCount - 1);
+    return QCoreApplication::translate("Cli", "0 to %1").arg(kEffectCount - 1);
 }
 
 // Parameters given on the command line; what is not given stays as it was.
@@ -82,7 +84,7 @@ SettingsOptions ParseSettingsOptions(const QStringList& args)
     for (qsizetype i = 0; i < args.size(); i += 2) {
         const QString& option = args.at(i);
         if (i + 1 >= args.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(option));
+            throw UsageError(QCoreApplication::translate("Cli", "%1 needs a value").arg(option));
         const QString& value = args.at(i + 1);
         if (option == QLatin1String("--width"))
             options.width = ParseWholeNumberOption(option, value);
@@ -94,15 +96,17 @@ SettingsOptions ParseSettingsOptions(const QStringList& args)
             options.speed = ParseWholeNumberOption(option, value);
         else if (option == QLatin1String("--link")) {
             if (const QString reason = LinkRefusalReason(value); !reason.isEmpty())
-                throw UsageError(QStringLiteral("--link cannot be saved in a clip file: %1").arg(reason));
+                throw UsageError(
+                    QCoreApplication::translate("Cli", "--link cannot be saved in a clip file: %1").arg(reason));
             options.linkUrl = value;
         } else if (option == QLatin1String("--effect")) {
             const qint32 effect = static_cast<qint32>(ParseWholeNumberOption(option, value));
             if (!IsEffectNumber(effect))
-                throw UsageError(QStringLiteral("--effect takes an effect number from %1").arg(EffectRangeText()));
+                throw UsageError(QCoreApplication::translate("Cli", "--effect takes an effect number from %1")
+                                     .arg(EffectRangeText()));
             options.effect = effect;
         } else
-            throw UsageError(QStringLiteral("unknown option %1").arg(option));
+            throw UsageError(QCoreApplication::translate("Cli", "unknown option %1").arg(option));
     }
     return options;
 }
@@ -127,7 +131,7 @@ ClipParameters WithOptions(ClipParameters parameters, const SettingsOptions& opt
 QString AbsoluteClipPath(const QStringList& args)
 {
     if (args.isEmpty())
-        throw UsageError(QStringLiteral("CLIP.xml is missing"));
+        throw UsageError(QCoreApplication::translate("Cli", "CLIP.xml is missing"));
     return QFileInfo(args.front()).absoluteFilePath();
 }
 
@@ -178,10 +182,14 @@ bool OpenForEdit(OpenedClip& clip, const QString& path)
     const QStringList skipped = SkippedPictures(clip.doc);
     if (skipped.isEmpty() && !clip.ui.HasErrors())
         return true;
-    Print(stderr, QStringLiteral("vellix-cli: %1 was not changed: saving it now would drop the pictures that could not "
-                                 "be loaded (%2). Restore their copies in %3, or open the clip in VELLIX to remove "
-                                 "them.\n")
-                      .arg(path, skipped.isEmpty() ? QStringLiteral("see above") : skipped.join(QStringLiteral(", ")),
+    Print(stderr, QCoreApplication::translate(
+                      "Cli",
+                      "vellix-cli: %1 was not changed: saving it now would drop the pictures that could not "
+                      "be loaded (%2). Restore their copies in %3, or open the clip in VELLIX to remove "
+                      "them.\n")
+                      .arg(path,
+                           skipped.isEmpty() ? QCoreApplication::translate("Cli", "see above")
+                                             : skipped.join(QStringLiteral(", ")),
                            DirectoryPart(path)));
     return false;
 }
@@ -234,7 +242,7 @@ int CommandNew(const QStringList& args)
     const SettingsOptions options = ParseSettingsOptions(args.mid(1));
     const QString folder = DirectoryPart(path);
     if (!QDir().mkpath(folder)) {
-        Print(stderr, QStringLiteral("vellix-cli: cannot create the folder %1\n").arg(folder));
+        Print(stderr, QCoreApplication::translate("Cli", "vellix-cli: cannot create the folder %1\n").arg(folder));
         return kExitFailure;
     }
     const QString clipPath = folder + ClipFileName(FileNamePart(path));
@@ -243,7 +251,8 @@ int CommandNew(const QStringList& args)
         return kExitFailure;
     // A new clip never replaces a file: it would take the old clip's list with it.
     if (QFileInfo::exists(clipPath)) {
-        Print(stderr, QStringLiteral("vellix-cli: %1 exists already; new makes no clip over it\n").arg(clipPath));
+        Print(stderr, QCoreApplication::translate("Cli", "vellix-cli: %1 exists already; new makes no clip over it\n")
+                          .arg(clipPath));
         return kExitFailure;
     }
     OpenedClip clip;
@@ -278,13 +287,13 @@ int Import(const QStringList& args, bool bInsert)
         ++firstFile;
     }
     if (args.size() <= firstFile)
-        throw UsageError(bInsert ? QStringLiteral("insert needs INDEX and at least one FILE")
-                                 : QStringLiteral("add needs at least one FILE"));
+        throw UsageError(bInsert ? QCoreApplication::translate("Cli", "insert needs INDEX and at least one FILE")
+                                 : QCoreApplication::translate("Cli", "add needs at least one FILE"));
     const int index = bInsert ? ParseIndex(args.at(1)) : -1;
     const QStringList files = args.mid(firstFile);
     return EditClip(path, [&](OpenedClip& clip) {
         if (bInsert && (index < 0 || index >= clip.doc.GetImageCount())) {
-            Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n")
+            Print(stderr, QCoreApplication::translate("Cli", "INDEX %1 is outside the clip's %2 pictures\n")
                               .arg(index)
                               .arg(clip.doc.GetImageCount()));
             return kExitFailure;
@@ -299,7 +308,8 @@ int Import(const QStringList& args, bool bInsert)
         if (!bStopped)
             return SaveAndFinish(clip);
         // The pictures added before the stop are saved: each has its copy.
-        Print(stderr, QStringLiteral("vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it\n"));
+        Print(stderr, QCoreApplication::translate(
+                          "Cli", "vellix-cli: stopped by Ctrl-C; the clip keeps the pictures added before it\n"));
         clip.doc.DoFileSave();
         return kExitFailure;
     });
@@ -319,11 +329,11 @@ int CommandRemove(const QStringList& args)
 {
     const QString path = AbsoluteClipPath(args);
     if (args.size() != 2)
-        throw UsageError(QStringLiteral("remove needs CLIP.xml and INDEX"));
+        throw UsageError(QCoreApplication::translate("Cli", "remove needs CLIP.xml and INDEX"));
     const int index = ParseIndex(args.at(1));
     return EditClip(path, [index](OpenedClip& clip) {
         if (!clip.doc.RemoveImage(index)) {
-            Print(stderr, QStringLiteral("INDEX %1 is outside the clip's %2 pictures\n")
+            Print(stderr, QCoreApplication::translate("Cli", "INDEX %1 is outside the clip's %2 pictures\n")
                               .arg(index)
                               .arg(clip.doc.GetImageCount()));
             return kExitFailure;
@@ -338,7 +348,7 @@ int ParsePictureNumber(const QString& text)
     bool ok = false;
     const int number = text.toInt(&ok, 10);
     if (!ok || number < 1)
-        throw UsageError(QStringLiteral("N counts the pictures from 1, not \"%1\"").arg(text));
+        throw UsageError(QCoreApplication::translate("Cli", "N counts the pictures from 1, not \"%1\"").arg(text));
     return number - 1;
 }
 
@@ -347,14 +357,14 @@ int SetPictureText(const QStringList& args, bool bCaption)
 {
     const QString path = AbsoluteClipPath(args);
     if (args.size() < 2 || args.size() > 3)
-        throw UsageError(bCaption ? QStringLiteral("caption needs CLIP.xml, N and an optional TEXT")
-                                  : QStringLiteral("link needs CLIP.xml, N and an optional URL"));
+        throw UsageError(bCaption ? QCoreApplication::translate("Cli", "caption needs CLIP.xml, N and an optional TEXT")
+                                  : QCoreApplication::translate("Cli", "link needs CLIP.xml, N and an optional URL"));
     const int index = ParsePictureNumber(args.at(1));
     const QString value = args.value(2);
     return EditClip(path, [&](OpenedClip& clip) {
         CTamselDoc& doc = clip.doc;
         if (index >= doc.GetImageCount()) {
-            Print(stderr, QStringLiteral("vellix-cli: N %1 is outside the clip's %2 pictures\n")
+            Print(stderr, QCoreApplication::translate("Cli", "vellix-cli: N %1 is outside the clip's %2 pictures\n")
                               .arg(index + 1)
                               .arg(doc.GetImageCount()));
             return kExitFailure;
@@ -390,7 +400,7 @@ int CommandSort(const QStringList& args)
     };
     const auto key = args.size() == 2 ? keys.find(args.at(1)) : keys.end();
     if (key == keys.end())
-        throw UsageError(QStringLiteral("sort needs CLIP.xml and one of date, name, mtime"));
+        throw UsageError(QCoreApplication::translate("Cli", "sort needs CLIP.xml and one of date, name, mtime"));
     return EditClip(path, [&key](OpenedClip& clip) {
         // A clip already in that order is left as it is.
         if (!clip.doc.SortImages(key->second))
@@ -461,7 +471,7 @@ int CommandShow(const QStringList& args)
     const QString path = AbsoluteClipPath(args);
     const bool bJson = args.size() == 2 && args.at(1) == QLatin1String("--json");
     if (args.size() > 2 || (args.size() == 2 && !bJson))
-        throw UsageError(QStringLiteral("show takes CLIP.xml and an optional --json"));
+        throw UsageError(QCoreApplication::translate("Cli", "show takes CLIP.xml and an optional --json"));
     OpenedClip clip;
     if (!Open(clip, path)) {
         // No settings of a clip that did not load, only why.
@@ -484,7 +494,7 @@ int CommandHtml(const QStringList& args)
     const QString path = AbsoluteClipPath(args);
     const QString form = args.size() == 2 ? args.at(1) : QString();
     if (args.size() > 2 || !(form.isEmpty() || form == QLatin1String("--web") || form == QLatin1String("--embed")))
-        throw UsageError(QStringLiteral("html takes CLIP.xml and an optional --web or --embed"));
+        throw UsageError(QCoreApplication::translate("Cli", "html takes CLIP.xml and an optional --web or --embed"));
     OpenedClip clip;
     if (!Open(clip, path))
         return kExitFailure;
@@ -502,16 +512,18 @@ int CommandClean(const QStringList& args)
     const QString path = AbsoluteClipPath(args);
     const bool bDryRun = args.size() == 2 && args.at(1) == QLatin1String("--dry-run");
     if (args.size() > 2 || (args.size() == 2 && !bDryRun))
-        throw UsageError(QStringLiteral("clean takes CLIP.xml and an optional --dry-run"));
+        throw UsageError(QCoreApplication::translate("Cli", "clean takes CLIP.xml and an optional --dry-run"));
     const UnpublishedCopies copies = RemoveUnpublishedCopies(DirectoryPart(path), bDryRun);
     if (!copies.skipped.isEmpty()) {
-        Print(stderr, QStringLiteral("vellix-cli: nothing was removed: %1\n").arg(copies.skipped));
+        Print(stderr, QCoreApplication::translate("Cli", "vellix-cli: nothing was removed: %1\n").arg(copies.skipped));
         return kExitFailure;
     }
     for (const QString& removed : copies.removed)
-        Print(stdout, (bDryRun ? QStringLiteral("would remove %1\n") : QStringLiteral("removed %1\n")).arg(removed));
+        Print(stdout, (bDryRun ? QCoreApplication::translate("Cli", "would remove %1\n")
+                               : QCoreApplication::translate("Cli", "removed %1\n"))
+                          .arg(removed));
     for (const QString& failed : copies.failed)
-        Print(stderr, QStringLiteral("vellix-cli: cannot remove %1\n").arg(failed));
+        Print(stderr, QCoreApplication::translate("Cli", "vellix-cli: cannot remove %1\n").arg(failed));
     return copies.failed.isEmpty() ? kExitSuccess : kExitFailure;
 }
 
@@ -519,7 +531,8 @@ int CommandClean(const QStringList& args)
 
 QString CliUsage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Cli",
                "Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]\n"
                "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
                "which writes the clip file, its player page CLIP.xml.html, its web page\n"
@@ -571,10 +584,10 @@ QString CliUsage()
 int RunCliCommand(const QStringList& arguments)
 {
     static const std::map<QString, std::function<int(const QStringList&)>> commands{
-        {QStringLiteral("new"), CommandNew},       {QStringLiteral("set"), CommandSet},
-        {QStringLiteral("add"), CommandAdd},       {QStringLiteral("insert"), CommandInsert},
-        {QStringLiteral("remove"), CommandRemove}, {QStringLiteral("show"), CommandShow},
-        {QStringLiteral("html"), CommandHtml},     {QStringLiteral("clean"), CommandClean},
+        {QStringLiteral("new"), CommandNew},         {QStringLiteral("set"), CommandSet},
+        {QStringLiteral("add"), CommandAdd},         {QStringLiteral("insert"), CommandInsert},
+        {QStringLiteral("remove"), CommandRemove},   {QStringLiteral("show"), CommandShow},
+        {QStringLiteral("html"), CommandHtml},       {QStringLiteral("clean"), CommandClean},
         {QStringLiteral("caption"), CommandCaption}, {QStringLiteral("link"), CommandLink},
         {QStringLiteral("sort"), CommandSort},
     };
@@ -588,14 +601,16 @@ int RunCliCommand(const QStringList& arguments)
     }
     const auto command = commands.find(arguments.front());
     if (command == commands.end()) {
-        Print(stderr, QStringLiteral("vellix-cli: unknown command \"%1\"\n\n").arg(arguments.front()) + CliUsage());
+        Print(stderr,
+              QCoreApplication::translate("Cli", "vellix-cli: unknown command \"%1\"\n\n").arg(arguments.front())
+                  + CliUsage());
         return kExitUsage;
     }
     try {
         return command->second(arguments.mid(1));
     } catch (const UsageError& e) {
-        Print(stderr,
-              QStringLiteral("vellix-cli %1: %2\nTry vellix-cli --help.\n").arg(arguments.front(), e.GetMessage()));
+        Print(stderr, QCoreApplication::translate("Cli", "vellix-cli %1: %2\nTry vellix-cli --help.\n")
+                          .arg(arguments.front(), e.GetMessage()));
         return kExitUsage;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "cli/ctrl_c_stop.h"
@@ -52,7 +53,10 @@ bool CConsoleUi::FileDone(int done, int total)
 
 void CConsoleUi::WorkingOn(int index, int total, const QString& path)
 {
-    ShowProgress(QStringLiteral("adding %1 of %2: %3").arg(index + 1).arg(total).arg(QFileInfo(path).fileName()));
+    ShowProgress(QCoreApplication::translate("ConsoleUi", "adding %1 of %2: %3")
+                     .arg(index + 1)
+                     .arg(total)
+                     .arg(QFileInfo(path).fileName()));
 }
 
 void CConsoleUi::ShowOpenProgress(int done, int total, const QString& path)
@@ -60,5 +64,8 @@ void CConsoleUi::ShowOpenProgress(int done, int total, const QString& path)
     if (done >= total)
         EndProgress();
     else
-        ShowProgress(QStringLiteral("reading %1 of %2: %3").arg(done).arg(total).arg(QFileInfo(path).fileName()));
+        ShowProgress(QCoreApplication::translate("ConsoleUi", "reading %1 of %2: %3")
+                         .arg(done)
+                         .arg(total)
+                         .arg(QFileInfo(path).fileName()));
 }

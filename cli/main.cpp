@@ -4,6 +4,7 @@
 #include <QUtf8StringView>
 
 #include "cli/cli_commands.h"
+#include "core/util/translations.h"
 
 namespace {
 
@@ -25,11 +26,12 @@ int RefuseNamesThatAreNoText(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (!QUtf8StringView(argv[i]).isValidUtf8()) {
-            const QByteArray shown = QString::fromUtf8(argv[i]).toUtf8();
-            std::fprintf(stderr,
-                         "vellix-cli: the name \"%s\" is not valid UTF-8 text, which VELLIX cannot use; rename the "
-                         "file and try again\n",
-                         shown.constData());
+            const QString message =
+                QCoreApplication::translate("Cli",
+                                            "vellix-cli: the name \"%1\" is not valid UTF-8 text, which VELLIX cannot "
+                                            "use; rename the file and try again\n")
+                    .arg(QString::fromUtf8(argv[i]));
+            std::fputs(message.toUtf8().constData(), stderr);
             return kExitFailure;
         }
     }
@@ -45,9 +47,11 @@ int main(int argc, char* argv[])
     // Pictures are decoded and metafiles rendered without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Before anything speaks, the refusal of a name below included.
+    InstallUserLanguage(app);
     if (const int status = RefuseNamesThatAreNoText(argc, argv); status != kExitSuccess)
         return status;
-    QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vellix-cli"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     QStringList arguments = QGuiApplication::arguments();

@@ -2,7 +2,8 @@
 # Runs one Qt Test executable on the offscreen platform (or the one that
 # VELLIX_TEST_PLATFORM names) with its own empty
 # HOME, configuration and cache folders, so settings such as the recent-file list
-# never leak between tests or into the user's own.
+# never leak between tests or into the user's own, in English whatever the
+# user's language.
 #
 # A run in which no test function passed and at least one was skipped (say,
 # initTestCase found the machine lacks a right the test needs) exits with 77,
@@ -17,6 +18,9 @@ log="$work/log.txt"
 skipped=77
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
 export QT_QPA_PLATFORM="${VELLIX_TEST_PLATFORM:-offscreen}"
+# The programs speak the user's language; the tests compare the English
+# texts, and a test of another language sets it for the process it starts.
+export LANGUAGE=en
 mkdir -m 700 "$home"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -46,12 +47,12 @@ QString DescribeHolder(const QLockFile& lockFile)
     QString hostName;
     QString appName;
     if (!lockFile.getLockInfo(&pid, &hostName, &appName))
-        return QStringLiteral("another process");
-    QString holder = QStringLiteral("process %1").arg(pid);
+        return QCoreApplication::translate("ClipLock", "another process");
+    QString holder = QCoreApplication::translate("ClipLock", "process %1").arg(pid);
     if (!appName.isEmpty())
         holder += QStringLiteral(", ") + appName;
     if (!hostName.isEmpty() && hostName != QSysInfo::machineHostName())
-        holder += QStringLiteral(", on %1").arg(hostName);
+        holder += QCoreApplication::translate("ClipLock", ", on %1").arg(hostName);
     return holder;
 }
 
@@ -151,7 +152,8 @@ bool ClipLock::LockWaitingInTurn(const std::function<void(const QString&)>& wait
         if (!bNoticed && Clock::now() - start >= kWaitNotice) {
             bNoticed = true;
             if (waiting)
-                waiting(QStringLiteral("Waiting for %1 to finish with the clip %2…").arg(holder, m_strClipPath));
+                waiting(QCoreApplication::translate("ClipLock", "Waiting for %1 to finish with the clip %2…")
+                            .arg(holder, m_strClipPath));
         }
         QThread::msleep(50);
     }
@@ -165,20 +167,24 @@ QString ClipLock::ErrorMessage() const
             return QString();
         case QLockFile::LockFailedError:
             if (m_bGarbage)
-                return QStringLiteral(
+                return QCoreApplication::translate(
+                           "ClipLock",
                            "The clip %1 cannot be locked for editing: its lock file %2 names no process "
                            "(it is damaged). When no VELLIX and no vellix-cli is working on the clip, "
                            "remove the lock file (rm \"%2\") and try again.")
                     .arg(m_strClipPath, lockPath);
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "ClipLock",
                        "The clip %1 is being edited by another process (%2); try again when it has finished.")
                 .arg(m_strClipPath, DescribeHolder(m_lockFile));
         case QLockFile::PermissionError:
         case QLockFile::UnknownError:
             break;
     }
-    const QString reason = m_strSystemReason.isEmpty() ? QStringLiteral("the reason is not known") : m_strSystemReason;
-    return QStringLiteral("Cannot lock the clip %1 for editing: %2 cannot be created: %3.")
+    const QString reason = m_strSystemReason.isEmpty()
+                               ? QCoreApplication::translate("ClipLock", "the reason is not known")
+                               : m_strSystemReason;
+    return QCoreApplication::translate("ClipLock", "Cannot lock the clip %1 for editing: %2 cannot be created: %3.")
         .arg(m_strClipPath, lockPath, reason);
 }
 

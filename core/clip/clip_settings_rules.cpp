@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "core/clip/clip_settings.h"
 #include "core/clip/effect_catalogue.h"
 #include "core/xml/xml_characters.h"
@@ -24,7 +26,7 @@ std::optional<quint32> ParseWholeNumber(const QString& text)
 
 QString WholeNumberRangeText(const QString& fieldName, quint32 minimum)
 {
-    return QStringLiteral("%1 must be a whole number from %2 to %3.")
+    return QCoreApplication::translate("ClipSettingsRules", "%1 must be a whole number from %2 to %3.")
         .arg(fieldName, QString::number(minimum), QString::number(kMaxWholeNumber));
 }
 
@@ -45,19 +47,23 @@ std::optional<SettingsRefusal> ValidateClipSettings(const ClipSettings& entered,
 {
     const qint32 effect = entered.parameters.effect;
     if (!IsEffectNumber(effect) && effect != current.effect)
-        return SettingsRefusal{QStringLiteral("No effect has the number %1: the effects are numbered 0 to %2.")
-                                   .arg(effect)
-                                   .arg(kEffectCount - 1)};
+        return SettingsRefusal{
+            QCoreApplication::translate("ClipSettingsRules",
+                                        "No effect has the number %1: the effects are numbered 0 to %2.")
+                .arg(effect)
+                .arg(kEffectCount - 1)};
     // A clip that has a side of 0 already keeps it until it is changed.
     const std::pair<qint32, qint32> sides[] = {{entered.parameters.width, current.width},
                                                {entered.parameters.height, current.height}};
-    const QString sideNames[] = {QStringLiteral("Width"), QStringLiteral("Height")};
+    const QString sideNames[] = {QCoreApplication::translate("ClipSettingsRules", "Width"),
+                                 QCoreApplication::translate("ClipSettingsRules", "Height")};
     for (int i = 0; i < 2; ++i) {
         const auto [side, sideBefore] = sides[i];
         if (quint32(side) < kMinShowSide && side != sideBefore)
             return SettingsRefusal{WholeNumberRangeText(sideNames[i], kMinShowSide)};
     }
     if (const QString reason = LinkRefusalReason(entered.parameters.linkUrl); !reason.isEmpty())
-        return SettingsRefusal{QStringLiteral("The link cannot be saved in the clip file. ") + reason};
+        return SettingsRefusal{
+            QCoreApplication::translate("ClipSettingsRules", "The link cannot be saved in the clip file. ") + reason};
     return std::nullopt;
 }

@@ -2,39 +2,42 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
 
-// Two parallel tables indexed by effect number. The picture numbers are not in
+// Two parallel tables indexed by effect number; the names in English, the
+// source of their translations. The picture numbers are not in
 // effect order, so they are looked up, never computed.
 constexpr std::array<const char*, kEffectCount> kEffectNames = {
-    "left slide",
-    "right slide",
-    "top slide",
-    "bottom slide",
-    "wipe left",
-    "wipe right",
-    "wipe top",
-    "wipe bottom",
-    "horizontal",
-    "vertical",
-    "simple",
-    "fade",
-    "rotation",
-    "zoom in",
-    "zoom out",
-    "wipe left next",
-    "wipe right next",
-    "wipe top next",
-    "wipe bottom next",
-    "left slide + alpha",
-    "right slide + alpha",
-    "top slide + alpha",
-    "bottom slide + alpha",
-    "double-side wipe bottom right conner",
-    "double-side wipe bottom left conner",
-    "double-side wipe top right conner",
-    "double-side wipe top left conner",
-    "double-side wipe center",
+    QT_TRANSLATE_NOOP("Effect", "left slide"),
+    QT_TRANSLATE_NOOP("Effect", "right slide"),
+    QT_TRANSLATE_NOOP("Effect", "top slide"),
+    QT_TRANSLATE_NOOP("Effect", "bottom slide"),
+    QT_TRANSLATE_NOOP("Effect", "wipe left"),
+    QT_TRANSLATE_NOOP("Effect", "wipe right"),
+    QT_TRANSLATE_NOOP("Effect", "wipe top"),
+    QT_TRANSLATE_NOOP("Effect", "wipe bottom"),
+    QT_TRANSLATE_NOOP("Effect", "horizontal"),
+    QT_TRANSLATE_NOOP("Effect", "vertical"),
+    QT_TRANSLATE_NOOP("Effect", "simple"),
+    QT_TRANSLATE_NOOP("Effect", "fade"),
+    QT_TRANSLATE_NOOP("Effect", "rotation"),
+    QT_TRANSLATE_NOOP("Effect", "zoom in"),
+    QT_TRANSLATE_NOOP("Effect", "zoom out"),
+    QT_TRANSLATE_NOOP("Effect", "wipe left next"),
+    QT_TRANSLATE_NOOP("Effect", "wipe right next"),
+    QT_TRANSLATE_NOOP("Effect", "wipe top next"),
+    QT_TRANSLATE_NOOP("Effect", "wipe bottom next"),
+    QT_TRANSLATE_NOOP("Effect", "left slide + alpha"),
+    QT_TRANSLATE_NOOP("Effect", "right slide + alpha"),
+    QT_TRANSLATE_NOOP("Effect", "top slide + alpha"),
+    QT_TRANSLATE_NOOP("Effect", "bottom slide + alpha"),
+    QT_TRANSLATE_NOOP("Effect", "double-side wipe bottom right conner"),
+    QT_TRANSLATE_NOOP("Effect", "double-side wipe bottom left conner"),
+    QT_TRANSLATE_NOOP("Effect", "double-side wipe top right conner"),
+    QT_TRANSLATE_NOOP("Effect", "double-side wipe top left conner"),
+    QT_TRANSLATE_NOOP("Effect", "double-side wipe center"),
 };
 
 constexpr std::array<int, kEffectCount> kEffectIconIds = {
@@ -51,7 +54,7 @@ int GetEffectCount()
 
 QString GetEffectName(int effect)
 {
-    return IsEffectNumber(effect) ? QString::fromLatin1(kEffectNames[effect]) : QString();
+    return IsEffectNumber(effect) ? QCoreApplication::translate("Effect", kEffectNames[effect]) : QString();
 }
 
 int GetEffectIconId(int effect)

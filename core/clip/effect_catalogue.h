@@ -18,7 +18,7 @@ constexpr bool IsEffectNumber(int effect)
 }
 
 int GetEffectCount();
-// The name shown in the effect list; empty for a number without an entry.
+// The name shown in the effect list, in the user's language; empty for a number without an entry.
 QString GetEffectName(int effect);
 // The number of the effect's picture resource; 0 for a number without an entry.
 int GetEffectIconId(int effect);

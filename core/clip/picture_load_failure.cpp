@@ -1,5 +1,6 @@
 #include "core/clip/picture_load_failure.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/imaging/picture_limits.h"
@@ -10,15 +11,15 @@ QString KindText(PictureLoadFailure::Kind kind)
 {
     switch (kind) {
         case PictureLoadFailure::Kind::Missing:
-            return QStringLiteral("missing");
+            return QCoreApplication::translate("PictureLoadFailure", "missing");
         case PictureLoadFailure::Kind::NotReadable:
-            return QStringLiteral("not readable");
+            return QCoreApplication::translate("PictureLoadFailure", "not readable");
         case PictureLoadFailure::Kind::TooLarge:
-            return QStringLiteral("too large");
+            return QCoreApplication::translate("PictureLoadFailure", "too large");
         case PictureLoadFailure::Kind::NotAPicture:
-            return QStringLiteral("not a picture");
+            return QCoreApplication::translate("PictureLoadFailure", "not a picture");
         case PictureLoadFailure::Kind::OutsideFolder:
-            return QStringLiteral("refused");
+            return QCoreApplication::translate("PictureLoadFailure", "refused");
     }
     return QString();
 }
@@ -49,10 +50,12 @@ QString PictureLoadFailuresMessage(const std::vector<PictureLoadFailure>& failur
 {
     if (failures.empty())
         return QString();
-    QString message = failures.size() == 1
-                          ? QStringLiteral("Incorrect or unknown file format of file: ")
-                          : QStringLiteral("%1 pictures of the clip could not be loaded; it opened without them:")
-                                .arg(failures.size());
+    QString message =
+        failures.size() == 1
+            ? QCoreApplication::translate("PictureLoadFailure", "Incorrect or unknown file format of file: ")
+            : QCoreApplication::translate("PictureLoadFailure",
+                                          "%1 pictures of the clip could not be loaded; it opened without them:")
+                  .arg(failures.size());
     for (const PictureLoadFailure& failure : failures)
         message += u'\n' + PictureLoadFailureLine(failure);
     return message;

@@ -1,5 +1,7 @@
 #include "core/clip/picture_text_rules.h"
 
+#include <QCoreApplication>
+
 #include "core/xml/xml_characters.h"
 
 qsizetype CaptionLength(const QString& caption)
@@ -23,7 +25,8 @@ QString NormalizedCaption(const QString& caption)
 QString CaptionRefusalReason(const QString& caption)
 {
     if (const qsizetype length = CaptionLength(caption); length > kMaxCaptionLength)
-        return QStringLiteral("A caption holds at most %1 characters; this one has %2.")
+        return QCoreApplication::translate("PictureTextRules",
+                                           "A caption holds at most %1 characters; this one has %2.")
             .arg(kMaxCaptionLength)
             .arg(length);
     return ForbiddenXmlCharacterReason(caption);

@@ -1,5 +1,6 @@
 #include "core/clip/tamsel_doc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,7 +22,7 @@ CTamselDoc::CTamselDoc(IClipUi* pUi)
     : CDocument(pUi),
       m_pBitmaps(std::make_unique<CDisplayBitmaps>()),
       m_strWorkDir(QDir::currentPath()),
-      m_strClipName(QStringLiteral("Untitled%1").arg(s_nUntitledCounter)),
+      m_strClipName(QCoreApplication::translate("TamselDoc", "Untitled%1").arg(s_nUntitledCounter)),
       m_pClipUi(pUi)
 {
     m_parameters.linkUrl = DefaultLinkUrl();
@@ -46,7 +47,7 @@ void CTamselDoc::AddImage(const ClipImage& image)
 {
     const int nBefore = m_nCurrentImage;
     PutImage(GetImageCount(), image, m_nCurrentImage + 1);
-    RecordInsert(QStringLiteral("Add Picture"), GetImageCount() - 1, image, nBefore);
+    RecordInsert(QCoreApplication::translate("History", "Add Picture"), GetImageCount() - 1, image, nBefore);
 }
 
 bool CTamselDoc::InsertImage(int index, const ClipImage& image)
@@ -60,7 +61,7 @@ bool CTamselDoc::InsertImage(int index, const ClipImage& image)
     if (!IsValidIndex(index))
         return false;
     PutImage(index, image, m_nCurrentImage);
-    RecordInsert(QStringLiteral("Insert Picture"), index, image, m_nCurrentImage);
+    RecordInsert(QCoreApplication::translate("History", "Insert Picture"), index, image, m_nCurrentImage);
     return true;
 }
 
@@ -75,7 +76,7 @@ bool CTamselDoc::RemoveImage(int index)
     TakeImage(index, qMin(m_nCurrentImage, GetImageCount() - 2));
     const int nAfter = m_nCurrentImage;
     RecordStep(
-        QStringLiteral("Remove Picture"), [this, index, nAfter] { TakeImage(index, nAfter); },
+        QCoreApplication::translate("History", "Remove Picture"), [this, index, nAfter] { TakeImage(index, nAfter); },
         [this, index, entry, nBefore] { PutImage(index, ReadImageCopy(entry), nBefore); });
     return true;
 }
@@ -248,8 +249,10 @@ void CTamselDoc::LastImage()
 QString CTamselDoc::GetStatusText() const
 {
     if (m_images.empty())
-        return QStringLiteral("Empty clip.");
-    return QStringLiteral("Current image in clip - %1 from %2.").arg(m_nCurrentImage + 1).arg(GetImageCount());
+        return QCoreApplication::translate("TamselDoc", "Empty clip.");
+    return QCoreApplication::translate("TamselDoc", "Current image in clip - %1 from %2.")
+        .arg(m_nCurrentImage + 1)
+        .arg(GetImageCount());
 }
 
 void CTamselDoc::UpdateStatusText()
@@ -266,7 +269,7 @@ bool CTamselDoc::EditSettings()
     // The dialog reads its fields by the same rules, so only a dialog that
     // let something through comes here.
     if (const std::optional<SettingsRefusal> refusal = ApplySettings(values)) {
-        ReportError(QStringLiteral("Clip settings"), refusal->reason);
+        ReportError(QCoreApplication::translate("TamselDoc", "Clip settings"), refusal->reason);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // file another editor may have saved since it was read here, and the picture
 // copies the clip relies on.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/clip/tamsel_doc.h"
@@ -26,7 +27,8 @@ QString FreeCopyPath(const QString& clipPath)
     if (base.endsWith(QStringLiteral(".xml")))
         base.chop(4);
     for (int n = 1;; ++n) {
-        const QString suffix = n == 1 ? QStringLiteral(" (copy).xml") : QStringLiteral(" (copy %1).xml").arg(n);
+        const QString suffix = n == 1 ? QCoreApplication::translate("TamselDoc", " (copy).xml")
+                                      : QCoreApplication::translate("TamselDoc", " (copy %1).xml").arg(n);
         const QString candidate = folder + base + suffix;
         if (!QFileInfo::exists(candidate))
             return candidate;
@@ -87,8 +89,9 @@ bool CTamselDoc::ReloadFromDisk()
         ReportError(LoadString(IDS_APP_TITLE), e.GetErrorMessage());
         return false;
     } catch (const XmlError& e) {
-        ReportError(QStringLiteral("Loading Error"),
-                    QStringLiteral("Error while loading XML data.\n%1\n%2").arg(path, e.GetReason()));
+        ReportError(
+            QCoreApplication::translate("TamselDoc", "Loading Error"),
+            QCoreApplication::translate("TamselDoc", "Error while loading XML data.\n%1\n%2").arg(path, e.GetReason()));
         return false;
     }
     m_bHistorySuspended = true;
@@ -134,7 +137,8 @@ bool CTamselDoc::SaveAsCopy()
         return false;
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(original).absoluteFilePath()) {
         ReportError(LoadString(IDS_APP_TITLE),
-                    QStringLiteral("A copy of the clip needs a name of its own, not %1.").arg(original));
+                    QCoreApplication::translate("TamselDoc", "A copy of the clip needs a name of its own, not %1.")
+                        .arg(original));
         return false;
     }
     if (!OnSaveDocument(path))

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/clip/clip_lock.h"
@@ -17,13 +18,6 @@
 #include "core/util/file_io.h"
 #include "core/util/path_parts.h"
 #include "core/xml/slide_xml_reader.h"
-
-namespace {
-
-const QString kLoadingError = QStringLiteral("Loading Error");
-const QString kLoadingErrorText = QStringLiteral("Error while loading XML data.");
-
-}  // namespace
 
 QString CTamselDoc::BuildHtmlPage(const QString& clipFileName) const
 {
@@ -177,7 +171,9 @@ void CTamselDoc::ReportOpenError(const CFileException& e) const
     // A file that is there but is no clip is a clip file refused, with the
     // reason; one that cannot be read at all is the platform's file error.
     if (e.IsRefusal())
-        ReportError(kLoadingError, kLoadingErrorText + u'\n' + e.GetPath() + u'\n' + e.GetReason());
+        ReportError(QCoreApplication::translate("TamselDoc", "Loading Error"),
+                    QCoreApplication::translate("TamselDoc", "Error while loading XML data.") + u'\n' + e.GetPath()
+                        + u'\n' + e.GetReason());
     else
         CDocument::ReportOpenError(e);
 }

@@ -2,6 +2,8 @@
 // modified flag that follows them.
 
 #include "core/clip/clip_edit_command.h"
+
+#include <QCoreApplication>
 #include "core/clip/display_bitmaps.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/imaging/picture.h"
@@ -64,7 +66,7 @@ void CTamselDoc::RecordSettingsChange(const SettingsState& before)
 {
     const SettingsState after = GetSettingsState();
     RecordStep(
-        QStringLiteral("Change Clip Settings"), [this, after] { ApplySettingsState(after); },
+        QCoreApplication::translate("History", "Change Clip Settings"), [this, after] { ApplySettingsState(after); },
         [this, before] { ApplySettingsState(before); });
 }
 
@@ -83,7 +85,8 @@ bool CTamselDoc::MoveImage(int index, int newIndex)
         nAfter = nBefore + 1;
     PlaceImage(index, newIndex, nAfter);
     RecordStep(
-        QStringLiteral("Move Picture"), [this, index, newIndex, nAfter] { PlaceImage(index, newIndex, nAfter); },
+        QCoreApplication::translate("History", "Move Picture"),
+        [this, index, newIndex, nAfter] { PlaceImage(index, newIndex, nAfter); },
         [this, index, newIndex, nBefore] { PlaceImage(newIndex, index, nBefore); });
     return true;
 }
@@ -154,9 +157,9 @@ ClipImage CTamselDoc::ReadImageCopy(const ClipImage& entry) const
     if (!picture.Load(path, PictureFormat::Jpeg)) {
         // The picture comes back all the same, as an empty frame: the clip
         // keeps the order the user asked for.
-        ReportError(
-            LoadString(IDS_APP_TITLE),
-            QStringLiteral("The copy of the picture\n%1\ncannot be read back:\n%2").arg(path, picture.GetLastError()));
+        ReportError(LoadString(IDS_APP_TITLE),
+                    QCoreApplication::translate("TamselDoc", "The copy of the picture\n%1\ncannot be read back:\n%2")
+                        .arg(path, picture.GetLastError()));
         return ClipImage{QImage(), fileName, QSize(), entry.strCaption, entry.strLinkUrl};
     }
     return ClipImage{QImage(), fileName, picture.GetFullSize(), entry.strCaption, entry.strLinkUrl};

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "core/clip/clip_ui.h"
+
+#include <QCoreApplication>
 #include "core/clip/tamsel_doc.h"
 #include "core/imaging/picture.h"
 #include "core/util/ordered_work.h"
@@ -42,8 +44,9 @@ CTamselDoc::CopyCheck CheckCopy(const QString& path, const QString& src)
 // clip holds is some other XML.
 QString RefusalReason(const XmlError& e)
 {
-    return e.GetLine() > 0 ? QStringLiteral("The file is damaged or is no XML text. ") + e.GetReason()
-                           : QStringLiteral("The file is no slide XML. ") + e.GetReason();
+    return e.GetLine() > 0
+               ? QCoreApplication::translate("TamselDoc", "The file is damaged or is no XML text. ") + e.GetReason()
+               : QCoreApplication::translate("TamselDoc", "The file is no slide XML. ") + e.GetReason();
 }
 
 }  // namespace
@@ -81,7 +84,8 @@ bool CTamselDoc::LoadSlideXml(const char* bytes, qsizetype count, QString* pReas
     // One message for them all: a clip on a drive that is gone may name
     // hundreds of pictures.
     if (!m_pictureLoadFailures.empty())
-        ReportError(QStringLiteral("Adding image"), PictureLoadFailuresMessage(m_pictureLoadFailures));
+        ReportError(QCoreApplication::translate("TamselDoc", "Adding image"),
+                    PictureLoadFailuresMessage(m_pictureLoadFailures));
     return true;
 }
 
@@ -90,8 +94,9 @@ void CTamselDoc::ReloadImage(const SlidePicture& picture, const CopyCheck& check
     const QString& src = picture.src;
     const QString path = m_strWorkDir + src;
     if (!check.bBareName) {
-        m_pictureLoadFailures.push_back({src, path, PictureLoadFailure::Kind::OutsideFolder,
-                                         QStringLiteral("The name leads outside the clip's folder.")});
+        m_pictureLoadFailures.push_back(
+            {src, path, PictureLoadFailure::Kind::OutsideFolder,
+             QCoreApplication::translate("TamselDoc", "The name leads outside the clip's folder.")});
         return;
     }
     if (!check.bLoaded) {

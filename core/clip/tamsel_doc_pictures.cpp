@@ -1,6 +1,7 @@
 // The clip document's pictures beyond their order and files: captions, links
 // and sorting.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/clip/clip_settings_rules.h"
@@ -32,7 +33,7 @@ std::optional<SettingsRefusal> CTamselDoc::SetImageCaptionAndLink(int index, con
                                                                   const QString& linkUrl)
 {
     if (!IsValidIndex(index))
-        return SettingsRefusal{QStringLiteral("The clip has no picture %1.").arg(index + 1)};
+        return SettingsRefusal{QCoreApplication::translate("TamselDoc", "The clip has no picture %1.").arg(index + 1)};
     const QString newCaption = NormalizedCaption(caption);
     const QString oldCaption = GetImageCaption(index);
     const QString oldLink = GetImageLinkUrl(index);
@@ -42,18 +43,21 @@ std::optional<SettingsRefusal> CTamselDoc::SetImageCaptionAndLink(int index, con
     // under other rules, and it stays until it is changed.
     if (bCaptionChanges) {
         if (const QString reason = CaptionRefusalReason(newCaption); !reason.isEmpty())
-            return SettingsRefusal{QStringLiteral("The caption cannot be saved in the clip file. ") + reason};
+            return SettingsRefusal{
+                QCoreApplication::translate("TamselDoc", "The caption cannot be saved in the clip file. ") + reason};
     }
     if (bLinkChanges) {
         if (const QString reason = LinkRefusalReason(linkUrl); !reason.isEmpty())
-            return SettingsRefusal{QStringLiteral("The link cannot be saved in the clip file. ") + reason};
+            return SettingsRefusal{
+                QCoreApplication::translate("TamselDoc", "The link cannot be saved in the clip file. ") + reason};
     }
     if (!bCaptionChanges && !bLinkChanges)
         return std::nullopt;
     PutImageTexts(index, newCaption, linkUrl);
-    const QString text = bCaptionChanges && bLinkChanges ? QStringLiteral("Change Picture Properties")
-                         : bCaptionChanges               ? QStringLiteral("Change Caption")
-                                                         : QStringLiteral("Change Link");
+    const QString text = bCaptionChanges && bLinkChanges
+                             ? QCoreApplication::translate("History", "Change Picture Properties")
+                         : bCaptionChanges ? QCoreApplication::translate("History", "Change Caption")
+                                           : QCoreApplication::translate("History", "Change Link");
     RecordStep(
         text, [this, index, newCaption, linkUrl] { PutImageTexts(index, newCaption, linkUrl); },
         [this, index, oldCaption, oldLink] { PutImageTexts(index, oldCaption, oldLink); });
@@ -78,12 +82,12 @@ bool CTamselDoc::SortImages(PictureSortKey key)
             for (const ClipImage& image : m_images)
                 dates.push_back(ReadDateTaken(CopyPathOf(image.szFileName)));
             order = OrderByDate(dates);
-            text = QStringLiteral("Sort Pictures by Date Taken");
+            text = QCoreApplication::translate("History", "Sort Pictures by Date Taken");
             break;
         }
         case PictureSortKey::Name:
             order = OrderByName(GetImageFileNames());
-            text = QStringLiteral("Sort Pictures by Name");
+            text = QCoreApplication::translate("History", "Sort Pictures by Name");
             break;
         case PictureSortKey::FileDate: {
             std::vector<QDateTime> dates;
@@ -92,7 +96,7 @@ bool CTamselDoc::SortImages(PictureSortKey key)
                 dates.push_back(copy.exists() ? copy.lastModified() : QDateTime());
             }
             order = OrderByDate(dates);
-            text = QStringLiteral("Sort Pictures by File Date");
+            text = QCoreApplication::translate("History", "Sort Pictures by File Date");
             break;
         }
     }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -52,7 +53,7 @@ QString CTamselDoc::GetPreviewPath() const
 
 void CTamselDoc::PlayClip()
 {
-    const QString caption = QStringLiteral("Play clip");
+    const QString caption = QCoreApplication::translate("TamselDoc", "Play clip");
     // The preview shows the full-size copies where they lie.
     std::vector<WebPicture> pictures;
     for (const SlidePicture& picture : GetSlidePictures())
@@ -60,7 +61,7 @@ void CTamselDoc::PlayClip()
                              picture.linkUrl}});
     const QString page = ::BuildWebPage(m_parameters, pictures, m_strClipName);
     if (page.isEmpty()) {
-        ReportError(caption, QStringLiteral("This build carries no web player."));
+        ReportError(caption, QCoreApplication::translate("TamselDoc", "This build carries no web player."));
         return;
     }
     const QString path = GetPreviewPath();
@@ -78,5 +79,7 @@ void CTamselDoc::PlayClip()
         return;
     }
     if (m_pClipUi)
-        m_pClipUi->OpenWithShell(path, caption, QStringLiteral("No web browser could be started to show the clip:\n"));
+        m_pClipUi->OpenWithShell(
+            path, caption,
+            QCoreApplication::translate("TamselDoc", "No web browser could be started to show the clip:\n"));
 }

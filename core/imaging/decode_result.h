@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -27,6 +28,6 @@ inline DecodeResult NewPicture(int width, int height, QImage::Format format)
 {
     QImage image(width, height, format);
     if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not enough memory for the picture."));
     return DecodeResult{std::move(image), QString()};
 }

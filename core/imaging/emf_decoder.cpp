@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -83,26 +84,28 @@ QByteArray ConvertToSvg(QByteArrayView bytes, bool emfPlus)
 DecodeResult DecodeEmf(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
     if (bytes.size() < kHeaderSize)
-        return DecodeFailure(QStringLiteral("The enhanced metafile's header is incomplete."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The enhanced metafile's header is incomplete."));
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return DecodeFailure(QStringLiteral("Enhanced metafiles are drawn only inside a graphical application."));
+        return DecodeFailure(QCoreApplication::translate(
+            "Picture", "Enhanced metafiles are drawn only inside a graphical application."));
     const QSize size = DisplaySize(bytes);
     // Drawn with alpha, then composited onto white.
     if (const QString error = CheckPictureSize(size.width(), size.height(), 4, limits); !error.isEmpty())
         return DecodeFailure(error);
 
     if (IsEmfPlusOnly(bytes))
-        return DecodeFailure(QStringLiteral("The enhanced metafile holds EMF+ drawing only, which cannot be shown."));
+        return DecodeFailure(QCoreApplication::translate(
+            "Picture", "The enhanced metafile holds EMF+ drawing only, which cannot be shown."));
     bool hasEmfPlus = false;
     emf2svg_is_emfplus(const_cast<char*>(bytes.data()), static_cast<size_t>(bytes.size()), &hasEmfPlus);
     const QByteArray svg = ConvertToSvg(bytes, hasEmfPlus);
     QSvgRenderer renderer(svg);
     if (svg.isEmpty() || !renderer.isValid())
-        return DecodeFailure(QStringLiteral("Not a readable enhanced metafile."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a readable enhanced metafile."));
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not enough memory for the picture."));
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include <QCoreApplication>
+
 #include <gif_lib.h>
 
 namespace {
@@ -34,8 +36,8 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 DecodeResult GifFailure(int error)
 {
     const char* text = GifErrorString(error);
-    return DecodeFailure(
-        QStringLiteral("Not a readable GIF file: %1").arg(QString::fromLatin1(text ? text : "unknown error")));
+    return DecodeFailure(QCoreApplication::translate("Picture", "Not a readable GIF file: %1")
+                             .arg(QString::fromLatin1(text ? text : "unknown error")));
 }
 
 // The transparent colour index of a graphic control extension, or -1.
@@ -51,9 +53,9 @@ DecodeResult DecodeFrame(GifFileType* gif, int transparent, const PictureSizeLim
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (map == nullptr || map->ColorCount <= 0)
-        return DecodeFailure(QStringLiteral("The GIF file has no colour table."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The GIF file has no colour table."));
     if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0)
-        return DecodeFailure(QStringLiteral("The GIF file's first frame is empty."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The GIF file's first frame is empty."));
 
     // The first frame shown on the logical screen, which grows to hold it.
     const qint64 width = qMax<qint64>(gif->SWidth, qint64(frame.Left) + frame.Width);
@@ -81,7 +83,7 @@ DecodeResult DecodeFrame(GifFileType* gif, int transparent, const PictureSizeLim
 
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_Indexed8);
     if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not enough memory for the picture."));
     image.setColorTable(table);
     image.fill(static_cast<uint>(fill));
 
@@ -133,7 +135,7 @@ DecodeResult DecodeGif(QByteArrayView bytes, const PictureSizeLimits& limits)
                     return GifFailure(gif->Error);
             }
         } else if (record == TERMINATE_RECORD_TYPE) {
-            return DecodeFailure(QStringLiteral("The GIF file holds no picture."));
+            return DecodeFailure(QCoreApplication::translate("Picture", "The GIF file holds no picture."));
         }
     }
 }

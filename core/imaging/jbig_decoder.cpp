@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 // JBIG-KIT's header has no C++ linkage guard.
@@ -60,7 +61,7 @@ void StoreGrey(unsigned char* data, size_t length, void* user)
 QString CheckDeclaredSize(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
     if (bytes.size() < kHeaderSize)
-        return QStringLiteral("The JBIG header is incomplete.");
+        return QCoreApplication::translate("Picture", "The JBIG header is incomplete.");
     const auto* b = reinterpret_cast<const uchar*>(bytes.data());
     const qint64 width = qFromBigEndian<quint32>(b + 4);
     const qint64 height = (b[19] & kVariableLength) ? 1 : qFromBigEndian<quint32>(b + 8);
@@ -87,23 +88,24 @@ DecodeResult DecodeJbig(QByteArrayView bytes, const PictureSizeLimits& limits)
             break;
     }
     if (result == JBG_EAGAIN)
-        return DecodeFailure(QStringLiteral("The JBIG file ends too early."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The JBIG file ends too early."));
     if (result != JBG_EOK)
-        return DecodeFailure(
-            QStringLiteral("Not a readable JBIG file: %1").arg(QString::fromLatin1(jbg_strerror(result))));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a readable JBIG file: %1")
+                                 .arg(QString::fromLatin1(jbg_strerror(result))));
 
     const unsigned long width = jbg_dec_getwidth(decoder.State());
     const unsigned long height = jbg_dec_getheight(decoder.State());
     const int planes = jbg_dec_getplanes(decoder.State());
     if (planes < 1 || planes > kMaxPlanes)
-        return DecodeFailure(QStringLiteral("JBIG files with %1 bit planes are not read.").arg(planes));
+        return DecodeFailure(
+            QCoreApplication::translate("Picture", "JBIG files with %1 bit planes are not read.").arg(planes));
     if (const QString error = CheckPictureSize(qint64(width), qint64(height), 1, limits); !error.isEmpty())
         return DecodeFailure(error);
 
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     QImage image(w, h, planes == 1 ? QImage::Format_Mono : QImage::Format_Grayscale8);
     if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not enough memory for the picture."));
     if (planes == 1) {
         image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
         const unsigned char* bits = jbg_dec_getimage(decoder.State(), 0);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include <openjpeg.h>
 
 namespace {
@@ -153,14 +155,14 @@ QImage ToQImage(const opj_image_t& image)
 QString CheckDecoded(const opj_image_t& image)
 {
     if (image.numcomps == 0 || image.comps == nullptr)
-        return QStringLiteral("The JPEG-2000 file holds no component.");
+        return QCoreApplication::translate("Picture", "The JPEG-2000 file holds no component.");
     const opj_image_comp_t& first = image.comps[0];
     for (OPJ_UINT32 i = 0; i < qMin<OPJ_UINT32>(image.numcomps, 4); ++i) {
         if (image.comps[i].data == nullptr || image.comps[i].w == 0 || image.comps[i].h == 0)
-            return QStringLiteral("The JPEG-2000 file's components are incomplete.");
+            return QCoreApplication::translate("Picture", "The JPEG-2000 file's components are incomplete.");
     }
     if (first.w > INT_MAX || first.h > INT_MAX)
-        return QStringLiteral("The JPEG-2000 picture is too large.");
+        return QCoreApplication::translate("Picture", "The JPEG-2000 picture is too large.");
     return QString();
 }
 
@@ -171,21 +173,21 @@ DecodeResult DecodeJpeg2000(QByteArrayView bytes, bool jp2File, const PictureSiz
     QString error;
     std::unique_ptr<opj_codec_t, CodecDeleter> codec(opj_create_decompress(jp2File ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
     if (!codec)
-        return DecodeFailure(QStringLiteral("OpenJPEG could not be started."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "OpenJPEG could not be started."));
     opj_set_error_handler(codec.get(), KeepMessage, &error);
     opj_set_warning_handler(codec.get(), IgnoreMessage, nullptr);
     opj_set_info_handler(codec.get(), IgnoreMessage, nullptr);
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
     if (!opj_setup_decoder(codec.get(), &parameters))
-        return DecodeFailure(QStringLiteral("OpenJPEG could not be set up: %1").arg(error));
+        return DecodeFailure(QCoreApplication::translate("Picture", "OpenJPEG could not be set up: %1").arg(error));
     // A code stream cut short would otherwise decode to a blurred picture.
     opj_decoder_set_strict_mode(codec.get(), OPJ_TRUE);
 
     MemoryStream source{reinterpret_cast<const quint8*>(bytes.data()), static_cast<OPJ_UINT64>(bytes.size()), 0};
     std::unique_ptr<opj_stream_t, StreamDeleter> stream(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));
     if (!stream)
-        return DecodeFailure(QStringLiteral("OpenJPEG could not be started."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "OpenJPEG could not be started."));
     opj_stream_set_user_data(stream.get(), &source, nullptr);
     opj_stream_set_user_data_length(stream.get(), source.size);
     opj_stream_set_read_function(stream.get(), ReadStream);
@@ -194,7 +196,7 @@ DecodeResult DecodeJpeg2000(QByteArrayView bytes, bool jp2File, const PictureSiz
 
     opj_image_t* header = nullptr;
     if (!opj_read_header(stream.get(), codec.get(), &header))
-        return DecodeFailure(QStringLiteral("Not a readable JPEG-2000 file: %1").arg(error));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a readable JPEG-2000 file: %1").arg(error));
     std::unique_ptr<opj_image_t, ImageDeleter> image(header);
 
     // OpenJPEG keeps 32 bits per sample of every component while it decodes.
@@ -204,12 +206,13 @@ DecodeResult DecodeJpeg2000(QByteArrayView bytes, bool jp2File, const PictureSiz
         return DecodeFailure(sizeError);
 
     if (!opj_decode(codec.get(), stream.get(), image.get()) || !opj_end_decompress(codec.get(), stream.get()))
-        return DecodeFailure(QStringLiteral("The JPEG-2000 file cannot be decoded: %1").arg(error));
+        return DecodeFailure(
+            QCoreApplication::translate("Picture", "The JPEG-2000 file cannot be decoded: %1").arg(error));
     if (const QString problem = CheckDecoded(*image); !problem.isEmpty())
         return DecodeFailure(problem);
 
     QImage result = ToQImage(*image);
     if (result.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not enough memory for the picture."));
     return DecodeResult{result, QString()};
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "core/imaging/exif_orientation.h"
 #include "core/imaging/jpeg_error.h"
 #include "core/imaging/picture_memory.h"
@@ -168,8 +170,8 @@ DecodeResult DecodeJpeg(QByteArrayView bytes, const PictureSizeLimits& limits, Q
     if (!ok) {
         if (!sizeError.isEmpty())
             return DecodeFailure(sizeError);
-        return DecodeFailure(
-            QStringLiteral("Not a readable JPEG file: %1").arg(QString::fromLocal8Bit(job.error.message)));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a readable JPEG file: %1")
+                                 .arg(QString::fromLocal8Bit(job.error.message)));
     }
     QSize fullSize(int(job.cinfo.image_width), int(job.cinfo.image_height));
     if (SwapsAxes(job.nOrientation))

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include "core/imaging/jpeg_error.h"
@@ -89,9 +90,9 @@ bool RunEncode(JpegEncodeJob* job, const QImage* image, int quality)
 QString EncodeJpeg(const QImage& image, int quality, QIODevice* device)
 {
     if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_RGB888)
-        return QStringLiteral("Only 8-bit grey and 24-bit RGB pictures are written as JPEG.");
+        return QCoreApplication::translate("Picture", "Only 8-bit grey and 24-bit RGB pictures are written as JPEG.");
     if (image.isNull())
-        return QStringLiteral("There is no picture to write.");
+        return QCoreApplication::translate("Picture", "There is no picture to write.");
 
     auto job = std::make_unique<JpegEncodeJob>();
     std::memset(&job->cinfo, 0, sizeof job->cinfo);
@@ -106,6 +107,7 @@ QString EncodeJpeg(const QImage& image, int quality, QIODevice* device)
     const bool ok = RunEncode(job.get(), &image, qBound(0, quality, 100));
     jpeg_destroy_compress(&job->cinfo);
     if (!ok)
-        return QStringLiteral("The JPEG file could not be written: %1").arg(QString::fromLocal8Bit(job->error.message));
+        return QCoreApplication::translate("Picture", "The JPEG file could not be written: %1")
+            .arg(QString::fromLocal8Bit(job->error.message));
     return QString();
 }

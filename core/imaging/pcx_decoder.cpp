@@ -1,5 +1,7 @@
 #include "core/imaging/pcx_decoder.h"
 
+#include <QCoreApplication>
+
 #include "core/imaging/byte_reader.h"
 #include "core/imaging/run_length.h"
 
@@ -72,9 +74,11 @@ QString CheckHeader(const PcxHeader& h)
     const bool known = (h.planes == 1 && (h.bits == 1 || h.bits == 2 || h.bits == 4 || h.bits == 8))
                        || (h.bits == 1 && h.planes <= 4) || (h.bits == 8 && (h.planes == 3 || h.planes == 4));
     if (!known)
-        return QStringLiteral("PCX files with %1 planes of %2 bits are not read.").arg(h.planes).arg(h.bits);
+        return QCoreApplication::translate("Picture", "PCX files with %1 planes of %2 bits are not read.")
+            .arg(h.planes)
+            .arg(h.bits);
     if (h.bytesPerLine < (qint64(h.width) * h.bits + 7) / 8)
-        return QStringLiteral("The PCX header declares rows shorter than the picture.");
+        return QCoreApplication::translate("Picture", "The PCX header declares rows shorter than the picture.");
     return QString();
 }
 
@@ -128,7 +132,7 @@ DecodeResult DecodePcx(QByteArrayView bytes, const PictureSizeLimits& limits)
     ByteReader reader(bytes);
     PcxHeader h{};
     if (reader.U8() != 0x0A)
-        return DecodeFailure(QStringLiteral("Not a PCX file."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a PCX file."));
     h.version = reader.U8();
     h.encoding = reader.U8();
     h.bits = reader.U8();
@@ -139,9 +143,9 @@ DecodeResult DecodePcx(QByteArrayView bytes, const PictureSizeLimits& limits)
     h.planes = reader.U8();
     h.bytesPerLine = reader.Le16();
     if (reader.Overrun() || bytes.size() < kHeaderSize)
-        return DecodeFailure(QStringLiteral("The PCX header is incomplete."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The PCX header is incomplete."));
     if (xMax < xMin || yMax < yMin)
-        return DecodeFailure(QStringLiteral("The PCX header declares no pixels."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The PCX header declares no pixels."));
     h.width = xMax - xMin + 1;
     h.height = yMax - yMin + 1;
     if (const QString error = CheckHeader(h); !error.isEmpty())
@@ -157,7 +161,7 @@ DecodeResult DecodePcx(QByteArrayView bytes, const PictureSizeLimits& limits)
     if (format == QImage::Format_Indexed8) {
         const QList<QRgb> table = ColourTable(h, bytes);
         if (table.isEmpty())
-            return DecodeFailure(QStringLiteral("The PCX file's colour palette is missing."));
+            return DecodeFailure(QCoreApplication::translate("Picture", "The PCX file's colour palette is missing."));
         image.setColorTable(table);
     }
 
@@ -166,7 +170,7 @@ DecodeResult DecodePcx(QByteArrayView bytes, const PictureSizeLimits& limits)
     QByteArray planes(qsizetype(h.bytesPerLine) * h.planes, '\0');
     for (int y = 0; y < h.height; ++y) {
         if (!stream.Fill(planes))
-            return DecodeFailure(QStringLiteral("The PCX file ends too early."));
+            return DecodeFailure(QCoreApplication::translate("Picture", "The PCX file ends too early."));
         StoreRow(h, planes, image.scanLine(y));
     }
     return decoded;
@@ -176,7 +180,7 @@ DecodeResult DecodeDcx(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
     ByteReader reader(bytes);
     if (reader.Le32() != kDcxMagic)
-        return DecodeFailure(QStringLiteral("Not a DCX file."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a DCX file."));
     const quint32 first = reader.Le32();
     // The first page ends where the second begins (or with the file).
     quint32 next = 0;
@@ -188,7 +192,7 @@ DecodeResult DecodeDcx(QByteArrayView bytes, const PictureSizeLimits& limits)
             next = offset;
     }
     if (first < 8 || first >= bytes.size())
-        return DecodeFailure(QStringLiteral("The DCX file holds no page."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The DCX file holds no page."));
     const qsizetype end = next > first && next <= bytes.size() ? next : bytes.size();
     return DecodePcx(bytes.sliced(first, end - first), limits);
 }

@@ -1,5 +1,7 @@
 #include "core/imaging/pgx_decoder.h"
 
+#include <QCoreApplication>
+
 #include "core/imaging/byte_reader.h"
 
 namespace {
@@ -99,18 +101,19 @@ DecodeResult DecodePgx(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
     PgxHeader h;
     if (!ParseHeader(bytes, &h))
-        return DecodeFailure(QStringLiteral("The PGX header cannot be read."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The PGX header cannot be read."));
     if (h.depth < 1 || h.depth > kMaxDepth)
-        return DecodeFailure(QStringLiteral("PGX samples of %1 bits are not read.").arg(h.depth));
+        return DecodeFailure(
+            QCoreApplication::translate("Picture", "PGX samples of %1 bits are not read.").arg(h.depth));
     if (const QString error = CheckPictureSize(h.width, h.height, 1, limits); !error.isEmpty())
         return DecodeFailure(error);
     const int sampleSize = h.depth <= 8 ? 1 : 2;
     if (bytes.size() - h.dataOffset < h.width * h.height * sampleSize)
-        return DecodeFailure(QStringLiteral("The PGX file ends too early."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The PGX file ends too early."));
 
     QImage image(static_cast<int>(h.width), static_cast<int>(h.height), QImage::Format_Grayscale8);
     if (image.isNull())
-        return DecodeFailure(QStringLiteral("Not enough memory for the picture."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not enough memory for the picture."));
     ByteReader reader(bytes, h.dataOffset);
     const quint32 mask = (1u << h.depth) - 1;
     const quint32 offset = h.isSigned ? 1u << (h.depth - 1) : 0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -92,17 +93,19 @@ bool CPicture::Load(const QString& path, PictureFormat format)
         const QFileInfo info(path);
         if (!info.isFile()) {
             if (info.exists())
-                m_pData->strError = QStringLiteral("The path is not a regular file.");
+                m_pData->strError = QCoreApplication::translate("Picture", "The path is not a regular file.");
             else if (path.contains(QChar::ReplacementCharacter))
                 // Bytes that are no UTF-8 reach the program as this mark and
                 // name no file: rename it rather than look for it.
-                m_pData->strError = QStringLiteral("The file name is not valid UTF-8 text; rename the file.");
+                m_pData->strError =
+                    QCoreApplication::translate("Picture", "The file name is not valid UTF-8 text; rename the file.");
             else
-                m_pData->strError = QStringLiteral("The file does not exist.");
+                m_pData->strError = QCoreApplication::translate("Picture", "The file does not exist.");
             return false;
         }
         if (info.size() > MaxFileSize(limits)) {
-            m_pData->strError = QStringLiteral("The file is too large to be a picture within the size limits.");
+            m_pData->strError =
+                QCoreApplication::translate("Picture", "The file is too large to be a picture within the size limits.");
             return false;
         }
         CMemoryBudget::HoldInput(info.size());
@@ -119,7 +122,7 @@ bool CPicture::Load(const QString& path, PictureFormat format)
             return false;
         }
         if (bytes.isEmpty()) {
-            m_pData->strError = QStringLiteral("The file is empty.");
+            m_pData->strError = QCoreApplication::translate("Picture", "The file is empty.");
             return false;
         }
     }
@@ -201,7 +204,7 @@ bool CPicture::IncreaseBpp(int bits)
     }
     QImage converted = m_pData->image.convertToFormat(QImage::Format_RGB888);
     if (converted.isNull()) {
-        m_pData->strError = QStringLiteral("Not enough memory to convert the picture.");
+        m_pData->strError = QCoreApplication::translate("Picture", "Not enough memory to convert the picture.");
         return false;
     }
     m_pData->image = converted;
@@ -217,7 +220,7 @@ bool CPicture::Save(const QString& path, PictureFormat format)
 {
     m_pData->strError.clear();
     if (format != PictureFormat::Jpeg) {
-        m_pData->strError = QStringLiteral("Pictures are only written as JPEG.");
+        m_pData->strError = QCoreApplication::translate("Picture", "Pictures are only written as JPEG.");
         return false;
     }
     QByteArray jpeg;
@@ -238,7 +241,7 @@ bool CPicture::EncodeJpeg(QByteArray& jpeg)
 {
     m_pData->strError.clear();
     if (!IsValid()) {
-        m_pData->strError = QStringLiteral("There is no picture to write.");
+        m_pData->strError = QCoreApplication::translate("Picture", "There is no picture to write.");
         return false;
     }
     // Explicit on purpose: a black-and-white picture is written in colour,
@@ -255,7 +258,7 @@ bool CPicture::EncodeJpeg(QByteArray& jpeg)
     const QImage pixels =
         IsGrayScale() ? AsGrey(m_pData->image) : m_pData->image.convertToFormat(QImage::Format_RGB888);
     if (pixels.isNull()) {
-        m_pData->strError = QStringLiteral("Not enough memory to convert the picture.");
+        m_pData->strError = QCoreApplication::translate("Picture", "Not enough memory to convert the picture.");
         return false;
     }
     jpeg.clear();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "core/imaging/emf_decoder.h"
 #include "core/imaging/gif_decoder.h"
 #include "core/imaging/jbig_decoder.h"
@@ -67,7 +69,7 @@ DecodeResult DecodeRaw(QByteArrayView bytes, PictureFormat format, const Picture
         case PictureFormat::Unknown:
             break;
     }
-    return DecodeFailure(QStringLiteral("The file is not a picture of a known format."));
+    return DecodeFailure(QCoreApplication::translate("Picture", "The file is not a picture of a known format."));
 }
 
 }  // namespace

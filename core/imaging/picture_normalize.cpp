@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+
 namespace {
 
 QRgb ColourOverWhite(QRgb colour)
@@ -161,7 +163,7 @@ DecodeResult NormalizeDecoded(QImage image)
             break;
     }
     if (result.image.isNull())
-        result.strError = QStringLiteral("Not enough memory for the picture.");
+        result.strError = QCoreApplication::translate("Picture", "Not enough memory for the picture.");
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include "core/imaging/library_messages.h"
@@ -78,6 +79,7 @@ DecodeResult DecodeWithQtReader(QByteArrayView bytes, const char* qtFormat, cons
             best = image;
     }
     if (best.isNull())
-        return DecodeFailure(error.isEmpty() ? QStringLiteral("The file holds no picture.") : error);
+        return DecodeFailure(error.isEmpty() ? QCoreApplication::translate("Picture", "The file holds no picture.")
+                                             : error);
     return DecodeResult{best, QString()};
 }

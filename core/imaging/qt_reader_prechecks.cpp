@@ -1,5 +1,7 @@
 #include "core/imaging/qt_reader_prechecks.h"
 
+#include <QCoreApplication>
+
 #include <zlib.h>
 
 #include "core/imaging/byte_reader.h"
@@ -45,7 +47,7 @@ QString PrecheckBmp(QByteArrayView bytes, const PictureSizeLimits& limits)
         compression = reader.Le32();
     }
     if (reader.Overrun())
-        return QStringLiteral("The bitmap header is incomplete.");
+        return QCoreApplication::translate("Picture", "The bitmap header is incomplete.");
     // A negative height stores the rows top down.
     height = qAbs(height);
     if (const QString error = CheckPictureSize(width, height, 4, limits); !error.isEmpty())
@@ -54,7 +56,7 @@ QString PrecheckBmp(QByteArrayView bytes, const PictureSizeLimits& limits)
         return QString();
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     if (pixelOffset < 14 + infoSize || bytes.size() - qint64(pixelOffset) < rowBytes * height)
-        return QStringLiteral("The bitmap file ends before its last row.");
+        return QCoreApplication::translate("Picture", "The bitmap file ends before its last row.");
     return QString();
 }
 
@@ -62,7 +64,7 @@ QString PrecheckPnm(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
     qint64 width = 0, height = 0;
     if (!ReadPnmSize(bytes, &width, &height))
-        return QStringLiteral("The PNM header cannot be read.");
+        return QCoreApplication::translate("Picture", "The PNM header cannot be read.");
     // Qt reads every kind into 32-bit pixels.
     return CheckPictureSize(width, height, 4, limits);
 }
@@ -76,20 +78,24 @@ QString PrecheckPng(QByteArrayView bytes)
         const qsizetype typeStart = reader.Position();
         const QByteArrayView type = reader.Take(4);
         if (reader.Overrun())
-            return QStringLiteral("The PNG file ends before its IEND chunk.");
+            return QCoreApplication::translate("Picture", "The PNG file ends before its IEND chunk.");
         if (!IsPngChunkType(type) || length > kLargestPngChunk)
-            return QStringLiteral("The PNG file is damaged: a chunk at byte %1 is not well-formed.").arg(typeStart - 4);
+            return QCoreApplication::translate("Picture",
+                                               "The PNG file is damaged: a chunk at byte %1 is not well-formed.")
+                .arg(typeStart - 4);
         if (first && type != "IHDR")
-            return QStringLiteral("The PNG file does not begin with its IHDR chunk.");
+            return QCoreApplication::translate("Picture", "The PNG file does not begin with its IHDR chunk.");
         first = false;
         reader.Skip(qsizetype(length));
         const quint32 stored = reader.Be32();
         if (reader.Overrun())
-            return QStringLiteral("The PNG file ends inside its %1 chunk.").arg(QLatin1StringView(type));
+            return QCoreApplication::translate("Picture", "The PNG file ends inside its %1 chunk.")
+                .arg(QLatin1StringView(type));
         const QByteArrayView checked = bytes.sliced(typeStart, 4 + qsizetype(length));
         const uLong computed = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), uInt(checked.size()));
         if (computed != stored)
-            return QStringLiteral("The PNG file is damaged: the checksum of its %1 chunk at byte %2 is wrong.")
+            return QCoreApplication::translate(
+                       "Picture", "The PNG file is damaged: the checksum of its %1 chunk at byte %2 is wrong.")
                 .arg(QLatin1StringView(type))
                 .arg(typeStart - 4);
         if (type == "IEND")

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/imaging/byte_reader.h"
 #include "core/imaging/run_length.h"
 
@@ -44,11 +46,11 @@ QList<QRgb> ReadColourMap(ByteReader& reader, const SunHeader& h)
 QString CheckHeader(const SunHeader& h)
 {
     if (h.type != kTypeOld && h.type != kTypeStandard && h.type != kTypeByteEncoded && h.type != kTypeRgb)
-        return QStringLiteral("Sun raster type %1 is not read.").arg(h.type);
+        return QCoreApplication::translate("Picture", "Sun raster type %1 is not read.").arg(h.type);
     if (h.depth != 1 && h.depth != 8 && h.depth != 24 && h.depth != 32)
-        return QStringLiteral("Sun raster files of depth %1 are not read.").arg(h.depth);
+        return QCoreApplication::translate("Picture", "Sun raster files of depth %1 are not read.").arg(h.depth);
     if (h.mapType != kMapNone && h.mapType != kMapEqualRgb && h.mapType != kMapRaw)
-        return QStringLiteral("Sun raster colour map type %1 is not read.").arg(h.mapType);
+        return QCoreApplication::translate("Picture", "Sun raster colour map type %1 is not read.").arg(h.mapType);
     return QString();
 }
 
@@ -90,7 +92,7 @@ DecodeResult DecodeSunRaster(QByteArrayView bytes, const PictureSizeLimits& limi
 {
     ByteReader reader(bytes);
     if (reader.Be32() != kMagic)
-        return DecodeFailure(QStringLiteral("Not a Sun raster file."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a Sun raster file."));
     SunHeader h{};
     h.width = reader.Be32();
     h.height = reader.Be32();
@@ -100,7 +102,7 @@ DecodeResult DecodeSunRaster(QByteArrayView bytes, const PictureSizeLimits& limi
     h.mapType = reader.Be32();
     h.mapLength = reader.Be32();
     if (reader.Overrun())
-        return DecodeFailure(QStringLiteral("The Sun raster header is incomplete."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The Sun raster header is incomplete."));
     if (const QString error = CheckHeader(h); !error.isEmpty())
         return DecodeFailure(error);
     if (const QString error = CheckPictureSize(h.width, h.height, h.depth <= 8 ? 1 : 3, limits); !error.isEmpty())
@@ -112,7 +114,7 @@ DecodeResult DecodeSunRaster(QByteArrayView bytes, const PictureSizeLimits& limi
     else
         reader.Skip(h.mapLength);
     if (reader.Overrun())
-        return DecodeFailure(QStringLiteral("The Sun raster colour map is incomplete."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The Sun raster colour map is incomplete."));
     if (h.depth == 1 && table.size() < 2)
         table = {qRgb(255, 255, 255), qRgb(0, 0, 0)};  // 0 is white, 1 black
 
@@ -129,7 +131,7 @@ DecodeResult DecodeSunRaster(QByteArrayView bytes, const PictureSizeLimits& limi
     RunLengthStream stream(reader, 1, h.type == kTypeByteEncoded, ReadPacket);
     for (quint32 y = 0; y < h.height; ++y) {
         if (!stream.Fill(row))
-            return DecodeFailure(QStringLiteral("The Sun raster file ends too early."));
+            return DecodeFailure(QCoreApplication::translate("Picture", "The Sun raster file ends too early."));
         StoreRow(h, row, image, static_cast<int>(y));
     }
     return decoded;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "core/imaging/byte_reader.h"
 #include "core/imaging/run_length.h"
 
@@ -58,17 +60,19 @@ QString CheckHeader(const TgaHeader& h)
 {
     if (h.ColourMapped()) {
         if (h.mapType != 1 || h.depth != 8)
-            return QStringLiteral("Only colour-mapped Targa files with 8-bit indices are read.");
+            return QCoreApplication::translate("Picture",
+                                               "Only colour-mapped Targa files with 8-bit indices are read.");
         if (h.mapEntryBits != 15 && h.mapEntryBits != 16 && h.mapEntryBits != 24 && h.mapEntryBits != 32)
-            return QStringLiteral("The Targa colour map has entries of an unknown size.");
+            return QCoreApplication::translate("Picture", "The Targa colour map has entries of an unknown size.");
     } else if (h.Grey()) {
         if (h.depth != 8 && h.depth != 16)
-            return QStringLiteral("Grey Targa files must have 8 or 16 bits per pixel.");
+            return QCoreApplication::translate("Picture", "Grey Targa files must have 8 or 16 bits per pixel.");
     } else if (h.imageType == 2 || h.imageType == 10) {
         if (h.depth != 15 && h.depth != 16 && h.depth != 24 && h.depth != 32)
-            return QStringLiteral("True-colour Targa files must have 15, 16, 24 or 32 bits per pixel.");
+            return QCoreApplication::translate("Picture",
+                                               "True-colour Targa files must have 15, 16, 24 or 32 bits per pixel.");
     } else {
-        return QStringLiteral("Targa image type %1 is not read.").arg(h.imageType);
+        return QCoreApplication::translate("Picture", "Targa image type %1 is not read.").arg(h.imageType);
     }
     return QString();
 }
@@ -127,7 +131,7 @@ DecodeResult DecodeTga(QByteArrayView bytes, const PictureSizeLimits& limits)
     h.depth = reader.U8();
     h.descriptor = reader.U8();
     if (reader.Overrun())
-        return DecodeFailure(QStringLiteral("The Targa header is incomplete."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The Targa header is incomplete."));
     if (const QString error = CheckHeader(h); !error.isEmpty())
         return DecodeFailure(error);
 
@@ -140,12 +144,12 @@ DecodeResult DecodeTga(QByteArrayView bytes, const PictureSizeLimits& limits)
     if (h.ColourMapped()) {
         table = ReadColourMap(reader, h);
         if (table.isEmpty())
-            return DecodeFailure(QStringLiteral("The Targa colour map is incomplete."));
+            return DecodeFailure(QCoreApplication::translate("Picture", "The Targa colour map is incomplete."));
     } else if (h.mapType == 1) {
         reader.Skip(qsizetype(h.mapLength) * ((h.mapEntryBits + 7) / 8));
     }
     if (reader.Overrun())
-        return DecodeFailure(QStringLiteral("The Targa file ends too early."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The Targa file ends too early."));
 
     DecodeResult decoded = NewPicture(h.width, h.height, format);
     if (decoded.image.isNull())
@@ -171,7 +175,7 @@ DecodeResult DecodeTga(QByteArrayView bytes, const PictureSizeLimits& limits)
     QByteArray rowPixels(qsizetype(h.width) * pixelSize, '\0');
     for (int row = 0; row < h.height; ++row) {
         if (!pixels.Fill(rowPixels))
-            return DecodeFailure(QStringLiteral("The Targa file ends too early."));
+            return DecodeFailure(QCoreApplication::translate("Picture", "The Targa file ends too early."));
         uchar* line = image.scanLine(h.TopOrigin() ? row : h.height - 1 - row);
         const auto* pixel = reinterpret_cast<const quint8*>(rowPixels.constData());
         for (int column = 0; column < h.width; ++column, pixel += pixelSize)

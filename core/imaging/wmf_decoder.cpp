@@ -1,5 +1,6 @@
 #include "core/imaging/wmf_decoder.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <libwmf/api.h>
@@ -78,21 +79,21 @@ DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
 {
     WmfPlayer player;
     if (player.Api() == nullptr)
-        return DecodeFailure(QStringLiteral("libwmf could not be started."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "libwmf could not be started."));
     if (!player.Open(bytes))
-        return DecodeFailure(QStringLiteral("Not a readable Windows metafile."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "Not a readable Windows metafile."));
 
     wmfD_Rect bbox{};
     if (wmf_scan(player.Api(), 0, &bbox) != wmf_E_None)
-        return DecodeFailure(QStringLiteral("The Windows metafile cannot be read."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The Windows metafile cannot be read."));
     float widthUnits = 0, heightUnits = 0;
     if (wmf_size(player.Api(), &widthUnits, &heightUnits) != wmf_E_None || !(widthUnits > 0) || !(heightUnits > 0))
-        return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The Windows metafile declares no size."));
     qint64 declaredWidth = 0, declaredHeight = 0;
     if (!PlaceableDisplaySize(bytes, widthUnits, heightUnits, &declaredWidth, &declaredHeight)) {
         unsigned int w = 0, h = 0;
         if (wmf_display_size(player.Api(), &w, &h, kDotsPerInch, kDotsPerInch) != wmf_E_None)
-            return DecodeFailure(QStringLiteral("The Windows metafile declares no size."));
+            return DecodeFailure(QCoreApplication::translate("Picture", "The Windows metafile declares no size."));
         declaredWidth = w;
         declaredHeight = h;
     }
@@ -106,7 +107,7 @@ DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
     // the gd image it would otherwise hand over.
     wmf_gd_t* device = WMF_GD_GetData(player.Api());
     if ((device->flags & WMF_GD_SUPPORTS_PNG) == 0)
-        return DecodeFailure(QStringLiteral("libwmf was built without PNG output."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "libwmf was built without PNG output."));
     QByteArray png;
     device->type = wmf_gd_png;
     device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
@@ -116,6 +117,6 @@ DecodeResult DecodeWmf(QByteArrayView bytes, const PictureSizeLimits& limits)
     device->width = width;
     device->height = height;
     if (wmf_play(player.Api(), 0, &bbox) != wmf_E_None || png.isEmpty())
-        return DecodeFailure(QStringLiteral("The Windows metafile cannot be played."));
+        return DecodeFailure(QCoreApplication::translate("Picture", "The Windows metafile cannot be played."));
     return DecodeWithQtReader(png, "png", limits);
 }

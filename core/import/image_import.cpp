@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +28,6 @@ namespace {
 
 // File names on Linux file systems are limited to 255 bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
-
-const QString kAddingImage = QStringLiteral("Adding image");
 
 // The longest start of text whose UTF-8 form fits in maxBytes, never cutting a
 // character (or a surrogate pair) in two.
@@ -118,7 +117,7 @@ QString ImportFailuresMessage(const std::vector<ImportFailure>& failures, int to
 {
     if (failures.size() == 1)
         return failures.front().message;
-    QString message = QStringLiteral("%1 of the %2 selected files could not be added:")
+    QString message = QCoreApplication::translate("ImageImport", "%1 of the %2 selected files could not be added:")
                           .arg(QString::number(failures.size()), QString::number(total));
     for (const ImportFailure& failure : failures)
         message += u'\n' + failure.line;
@@ -135,9 +134,9 @@ std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, c
         // Refused by the picture object: the first line as ever, then the reason.
         const PictureLoadFailure failure{FileNamePart(path), path, ClassifyPictureFailure(path, prepared.strError),
                                          prepared.strError};
-        return ImportFailure{
-            QStringLiteral("Incorrect or unknown file format of file: \n") + path + u'\n' + prepared.strError,
-            PictureLoadFailureLine(failure)};
+        return ImportFailure{QCoreApplication::translate("ImageImport", "Incorrect or unknown file format of file: \n")
+                                 + path + u'\n' + prepared.strError,
+                             PictureLoadFailureLine(failure)};
     }
     const QString fileName = FileNamePart(path);
     const qsizetype dot = fileName.lastIndexOf(u'.');
@@ -175,8 +174,10 @@ std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, c
     // A clip must never refer to a copy that does not exist.
     if (!prepared.bEncoded || !writeError.isEmpty()) {
         return ImportFailure{
-            QStringLiteral("Cannot write the copy of the picture\n%1\nas\n%2:\n%3").arg(path, copyPath, writeError),
-            QStringLiteral("%1: its copy %2 cannot be written — %3").arg(path, copyPath, writeError)};
+            QCoreApplication::translate("ImageImport", "Cannot write the copy of the picture\n%1\nas\n%2:\n%3")
+                .arg(path, copyPath, writeError),
+            QCoreApplication::translate("ImageImport", "%1: its copy %2 cannot be written — %3")
+                .arg(path, copyPath, writeError)};
     }
     // The view decodes the copy at the size it shows when it needs it.
     if (targetIndex == -1)
@@ -232,6 +233,7 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
         observer.WorkingOn(0, total, absolute.front());
     RunInOrder<PreparedPicture>(total, nWorkers, work, take, [&observer] { observer.Waiting(); });
     if (!failures.empty())
-        observer.ShowError(kAddingImage, ImportFailuresMessage(failures, total));
+        observer.ShowError(QCoreApplication::translate("ImageImport", "Adding image"),
+                           ImportFailuresMessage(failures, total));
     return added;
 }

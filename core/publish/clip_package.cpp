@@ -1,5 +1,7 @@
 #include "core/publish/clip_package.h"
 
+#include <QCoreApplication>
+
 #include "core/clip/clip_settings_rules.h"
 #include "core/publish/player_page.h"
 #include "core/publish/web_page.h"
@@ -48,14 +50,18 @@ ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& cl
     // A clip file written before links were checked where they are typed
     // may carry one the file cannot hold: say which and where to change it.
     if (const QString reason = LinkRefusalReason(parameters.linkUrl); !reason.isEmpty())
-        return Failed(SaveError::Kind::SlideXml, clipName,
-                      QStringLiteral("The link %1 cannot be saved in the clip file. %2 Change it under Clip settings.")
-                          .arg(parameters.linkUrl, reason));
+        return Failed(
+            SaveError::Kind::SlideXml, clipName,
+            QCoreApplication::translate(
+                "ClipPackage", "The link %1 cannot be saved in the clip file. %2 Change it under Clip settings.")
+                .arg(parameters.linkUrl, reason));
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (const QString reason = LinkRefusalReason(pictures[i].linkUrl); !reason.isEmpty())
             return Failed(SaveError::Kind::SlideXml, clipName,
-                          QStringLiteral("The link %1 of picture %2 (%3) cannot be saved in the clip file. %4 Change "
-                                         "it under Picture Properties.")
+                          QCoreApplication::translate(
+                              "ClipPackage",
+                              "The link %1 of picture %2 (%3) cannot be saved in the clip file. %4 Change "
+                              "it under Picture Properties.")
                               .arg(pictures[i].linkUrl, QString::number(i + 1), pictures[i].src, reason));
     }
     const QString xml = WriteSlideXml(parameters, pictures);
@@ -64,10 +70,12 @@ ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& cl
     const QString webPageName = clipName + kWebPageSuffix;
     const QString webPage = BuildPublishedWebPage(parameters, pictures, clipName);
     if (webPage.isEmpty())
-        return Failed(SaveError::Kind::File, webPageName, QStringLiteral("this build carries no web player"));
+        return Failed(SaveError::Kind::File, webPageName,
+                      QCoreApplication::translate("ClipPackage", "this build carries no web player"));
     const QByteArray movie = LoadResourceBytes(QStringLiteral("SWF"), IDR_SWF_PLAYER);
     if (movie.isEmpty())
-        return Failed(SaveError::Kind::File, kPlayerMovieName, QStringLiteral("this build carries no player movie"));
+        return Failed(SaveError::Kind::File, kPlayerMovieName,
+                      QCoreApplication::translate("ClipPackage", "this build carries no player movie"));
 
     const QStringList names = ClipPackageNames(clipName);
     ClipPackage package;

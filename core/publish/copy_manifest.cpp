@@ -176,7 +176,9 @@ private:
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0)
-                return written < 0 ? ErrnoText(errno) : QStringLiteral("The file system took only part of the data.");
+                return written < 0
+                           ? ErrnoText(errno)
+                           : QCoreApplication::translate("CopyManifest", "The file system took only part of the data.");
             done += written;
         }
         return QString();
@@ -226,7 +228,8 @@ std::optional<QString> ClipFileReferences(const QString& folder, QSet<QString>& 
             // Well-formed XML that is no clip names no picture; a damaged
             // text might be a clip file.
             if (e.GetLine() > 0)
-                return QStringLiteral("%1 cannot be read as XML: %2").arg(info.absoluteFilePath(), e.GetReason());
+                return QCoreApplication::translate("CopyManifest", "%1 cannot be read as XML: %2")
+                    .arg(info.absoluteFilePath(), e.GetReason());
         }
     }
     return std::nullopt;
@@ -257,7 +260,8 @@ UnpublishedCopies RemoveUnpublishedCopies(const QString& folder, bool bDryRun)
     const LockedManifest manifest(folder, false);
     if (!manifest.IsOpen()) {
         if (manifest.Error() != ENOENT)
-            result.skipped = QStringLiteral("Cannot read %1: %2").arg(manifest.Path(), ErrnoText(manifest.Error()));
+            result.skipped = QCoreApplication::translate("CopyManifest", "Cannot read %1: %2")
+                                 .arg(manifest.Path(), ErrnoText(manifest.Error()));
         return result;
     }
     const QByteArray before = manifest.ReadAll();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -140,25 +141,28 @@ ThumbnailPair CThumbnailCache::Make(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return {QImage(), QImage(),
-                QStringLiteral("The picture's copy %1 is missing.").arg(QDir::toNativeSeparators(path))};
+                QCoreApplication::translate("ThumbnailCache", "The picture's copy %1 is missing.")
+                    .arg(QDir::toNativeSeparators(path))};
     // Mapped, not read: a grid of photos would otherwise leave each thread's
     // heap as large as the largest copy it read.
     QFile file(path);
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxCopyBytes || !file.open(QIODevice::ReadOnly))
         return {QImage(), QImage(),
-                QStringLiteral("The picture's copy %1 cannot be read: %2")
-                    .arg(QDir::toNativeSeparators(path), info.isFile() && info.size() > kMaxCopyBytes
-                                                             ? QStringLiteral("it is too large")
-                                                         : info.isFile() ? file.errorString()
-                                                                         : QStringLiteral("it is no regular file"))};
+                QCoreApplication::translate("ThumbnailCache", "The picture's copy %1 cannot be read: %2")
+                    .arg(QDir::toNativeSeparators(path),
+                         info.isFile() && info.size() > kMaxCopyBytes
+                             ? QCoreApplication::translate("ThumbnailCache", "it is too large")
+                         : info.isFile() ? file.errorString()
+                                         : QCoreApplication::translate("ThumbnailCache", "it is no regular file"))};
     const qint64 nSize = file.size();
     const uchar* pBytes = nSize > 0 ? file.map(0, nSize) : nullptr;
     if (!pBytes)
         return {
             QImage(), QImage(),
-            QStringLiteral("The picture's copy %1 cannot be read: %2")
-                .arg(QDir::toNativeSeparators(path), nSize == 0 ? QStringLiteral("it is empty") : file.errorString())};
+            QCoreApplication::translate("ThumbnailCache", "The picture's copy %1 cannot be read: %2")
+                .arg(QDir::toNativeSeparators(path),
+                     nSize == 0 ? QCoreApplication::translate("ThumbnailCache", "it is empty") : file.errorString())};
     const QByteArrayView bytes(reinterpret_cast<const char*>(pBytes), nSize);
     const int nLarge = ThumbnailPixels(ThumbnailSize::Large);
     // The thumbnail the import put in the copy, else the copy itself.
@@ -168,7 +172,7 @@ ThumbnailPair CThumbnailCache::Make(const QString& path)
     file.unmap(const_cast<uchar*>(pBytes));
     if (decoded.image.isNull())
         return {QImage(), QImage(),
-                QStringLiteral("The picture's copy %1 cannot be read: %2")
+                QCoreApplication::translate("ThumbnailCache", "The picture's copy %1 cannot be read: %2")
                     .arg(QDir::toNativeSeparators(path), decoded.strError)};
     // One decode serves both sizes: zooming in later finds the large one made.
     return {ScaleToFit(decoded.image, ThumbnailSize::Normal), ScaleToFit(decoded.image, ThumbnailSize::Large),

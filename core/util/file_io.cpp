@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,14 +42,14 @@ CFileException WriteError(const QString& path, const QString& reason)
 QString KindOfFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("FileIo", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe (FIFO)");
+        return QCoreApplication::translate("FileIo", "a pipe (FIFO)");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("FileIo", "a device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("no regular file");
+        return QCoreApplication::translate("FileIo", "a socket");
+    return QCoreApplication::translate("FileIo", "no regular file");
 }
 
 class FileDescriptor
@@ -80,7 +81,7 @@ QString WriteAll(int fd, const QByteArray& bytes)
         if (written < 0)
             return ErrnoText(errno);
         if (written == 0)
-            return QStringLiteral("The file system took only part of the data.");
+            return QCoreApplication::translate("FileIo", "The file system took only part of the data.");
         done += written;
     }
     return QString();
@@ -196,8 +197,9 @@ void CStagedFile::Commit()
 
 QString CFileException::GetErrorMessage() const
 {
-    const QString what = m_op == Operation::Read ? QStringLiteral("Cannot read the file %1:\n%2")
-                                                 : QStringLiteral("Cannot write the file %1:\n%2");
+    const QString what = m_op == Operation::Read
+                             ? QCoreApplication::translate("FileIo", "Cannot read the file %1:\n%2")
+                             : QCoreApplication::translate("FileIo", "Cannot write the file %1:\n%2");
     return what.arg(m_strPath, m_strReason);
 }
 
@@ -212,9 +214,12 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
     if (::fstat(fd.Get(), &info) != 0)
         throw ReadError(path, ErrnoText(errno));
     if (!S_ISREG(info.st_mode))
-        throw ReadError(path, QStringLiteral("It is %1, not a regular file.").arg(KindOfFile(info.st_mode)), true);
+        throw ReadError(
+            path, QCoreApplication::translate("FileIo", "It is %1, not a regular file.").arg(KindOfFile(info.st_mode)),
+            true);
     const auto tooLarge = [&] {
-        return ReadError(path, QStringLiteral("It is larger than %1 bytes.").arg(maxBytes), true);
+        return ReadError(path, QCoreApplication::translate("FileIo", "It is larger than %1 bytes.").arg(maxBytes),
+                         true);
     };
     if (info.st_size > maxBytes)
         throw tooLarge();
@@ -297,13 +302,14 @@ QString FileNameFitReason(const QString& path)
     if (nameMax <= 0)
         nameMax = NAME_MAX;
     if (encodedName.size() > nameMax)
-        return QStringLiteral("The file name %1 is %2 bytes long; the file system takes at most %3.")
+        return QCoreApplication::translate("FileIo",
+                                           "The file name %1 is %2 bytes long; the file system takes at most %3.")
             .arg(FileNamePart(path))
             .arg(encodedName.size())
             .arg(nameMax);
     const QByteArray encodedPath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     if (encodedPath.size() >= PATH_MAX)
-        return QStringLiteral("The path %1 is %2 bytes long; the system takes at most %3.")
+        return QCoreApplication::translate("FileIo", "The path %1 is %2 bytes long; the system takes at most %3.")
             .arg(path)
             .arg(encodedPath.size())
             .arg(PATH_MAX - 1);

@@ -2,6 +2,7 @@
 
 #include <libxml/xmlerror.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "core/xml/xml_engine.h"
@@ -10,7 +11,7 @@ namespace {
 
 XmlError Missing(const QString& what)
 {
-    return XmlError(XML_ERR_DOCUMENT_EMPTY, QStringLiteral("%1 is missing").arg(what));
+    return XmlError(XML_ERR_DOCUMENT_EMPTY, QCoreApplication::translate("SlideXmlReader", "%1 is missing").arg(what));
 }
 
 // Optional blanks around an optionally signed run of decimal digits, inside
@@ -22,8 +23,9 @@ qint32 ToInt32(const QString& text, const QString& path)
     bool ok = false;
     const qlonglong value = decimal.match(trimmed).hasMatch() ? trimmed.toLongLong(&ok, 10) : 0;
     if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        throw XmlError(XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1,
-                       QStringLiteral("%1 is not a 32-bit integer: %2").arg(path, text.left(40)));
+        throw XmlError(
+            XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1,
+            QCoreApplication::translate("SlideXmlReader", "%1 is not a 32-bit integer: %2").arg(path, text.left(40)));
     return static_cast<qint32>(value);
 }
 
@@ -51,7 +53,8 @@ SlideXmlContent ParseSlideXml(const QByteArray& bytes)
     if (bytes.size() > kMaxClipFileBytes)
         throw XmlError(
             XML_ERR_NO_MEMORY,
-            QStringLiteral("The text is larger than the %1 bytes a clip file may have").arg(kMaxClipFileBytes));
+            QCoreApplication::translate("SlideXmlReader", "The text is larger than the %1 bytes a clip file may have")
+                .arg(kMaxClipFileBytes));
     const XmlDocument xml = XmlDocument::LoadUntrusted(bytes);
 
     SlideXmlContent content;

@@ -1,5 +1,7 @@
 #include "core/xml/xml_characters.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Whether the code unit at index is (part of) a character XML forbids; the
@@ -26,11 +28,13 @@ QString ForbiddenXmlCharacterReason(const QString& text)
         if (!IsForbiddenAt(text, i))
             continue;
         const QChar c = text.at(i);
-        const QString what = c.isSurrogate()      ? QStringLiteral("an unpaired surrogate")
-                             : c.unicode() < 0x20 ? QStringLiteral("the control character")
-                                                  : QStringLiteral("the non-character");
+        const QString what = c.isSurrogate() ? QCoreApplication::translate("XmlCharacters", "an unpaired surrogate")
+                             : c.unicode() < 0x20
+                                 ? QCoreApplication::translate("XmlCharacters", "the control character")
+                                 : QCoreApplication::translate("XmlCharacters", "the non-character");
         const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
-        return QStringLiteral("It holds %1 U+%2 at position %3, which a clip file (XML) cannot store.")
+        return QCoreApplication::translate("XmlCharacters",
+                                           "It holds %1 U+%2 at position %3, which a clip file (XML) cannot store.")
             .arg(what, code)
             .arg(i + 1);
     }

@@ -9,6 +9,7 @@
 #include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -45,8 +46,8 @@ struct ErrorCollector {
 
     XmlError ToError(const char* fallback) const
     {
-        return XmlError(nCode != 0 ? nCode : -1, strMessage.isEmpty() ? QString::fromUtf8(fallback) : strMessage,
-                        nLine);
+        return XmlError(nCode != 0 ? nCode : -1,
+                        strMessage.isEmpty() ? QCoreApplication::translate("XmlEngine", fallback) : strMessage, nLine);
     }
 };
 
@@ -73,7 +74,8 @@ void RefuseInternalSubset(void* ctx, const xmlChar*, const xmlChar*, const xmlCh
     if (collector->nCode == 0) {
         collector->nCode = XML_ERR_ENTITY_NOT_STARTED;
         collector->nLine = xmlSAX2GetLineNumber(ctx);
-        collector->strMessage = QStringLiteral("A clip file has no document type declaration (DOCTYPE).");
+        collector->strMessage =
+            QCoreApplication::translate("XmlEngine", "A clip file has no document type declaration (DOCTYPE).");
     }
     xmlStopParser(ctxt);
 }
@@ -95,7 +97,7 @@ QString XmlError::GetReason() const
         sentence[0] = sentence[0].toUpper();
     if (!sentence.isEmpty() && !sentence.endsWith(u'.'))
         sentence += u'.';
-    return m_nLine > 0 ? QStringLiteral("Line %1: %2").arg(m_nLine).arg(sentence) : sentence;
+    return m_nLine > 0 ? QCoreApplication::translate("XmlEngine", "Line %1: %2").arg(m_nLine).arg(sentence) : sentence;
 }
 
 // ---- XmlNode
@@ -104,20 +106,23 @@ XmlNode XmlNode::AppendElement(const QString& name)
 {
     xmlNodePtr child = xmlNewChild(m_pNode, nullptr, Utf8(name.toUtf8()), nullptr);
     if (!child)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create element %1").arg(name));
+        throw XmlError(XML_ERR_NO_MEMORY,
+                       QCoreApplication::translate("XmlEngine", "cannot create element %1").arg(name));
     return XmlNode(child);
 }
 
 void XmlNode::SetAttribute(const QString& name, const QString& value)
 {
     if (!xmlSetProp(m_pNode, Utf8(name.toUtf8()), Utf8(value.toUtf8())))
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot set attribute %1").arg(name));
+        throw XmlError(XML_ERR_NO_MEMORY,
+                       QCoreApplication::translate("XmlEngine", "cannot set attribute %1").arg(name));
 }
 
 void XmlNode::DeclareNamespace(const QString& prefix, const QString& uri)
 {
     if (!xmlNewNs(m_pNode, Utf8(uri.toUtf8()), Utf8(prefix.toUtf8())))
-        throw XmlError(XML_NS_ERR_UNDEFINED_NAMESPACE, QStringLiteral("cannot declare namespace %1").arg(prefix));
+        throw XmlError(XML_NS_ERR_UNDEFINED_NAMESPACE,
+                       QCoreApplication::translate("XmlEngine", "cannot declare namespace %1").arg(prefix));
 }
 
 void XmlNode::SetText(const QString& text)
@@ -127,7 +132,7 @@ void XmlNode::SetText(const QString& text)
     xmlNodePtr textNode = xmlNewText(Utf8(text.toUtf8()));
     if (!textNode || !xmlAddChild(m_pNode, textNode)) {
         xmlFreeNode(textNode);
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot set text"));
+        throw XmlError(XML_ERR_NO_MEMORY, QCoreApplication::translate("XmlEngine", "cannot set text"));
     }
 }
 
@@ -161,7 +166,7 @@ XmlDocument::XmlDocument() : m_pDoc(nullptr)
     SilenceLibxml();
     m_pDoc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
     if (!m_pDoc)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create a document"));
+        throw XmlError(XML_ERR_NO_MEMORY, QCoreApplication::translate("XmlEngine", "cannot create a document"));
     m_pDoc->standalone = 1;
 }
 
@@ -188,7 +193,7 @@ XmlDocument XmlDocument::LoadUntrusted(const QByteArray& bytes)
     SilenceLibxml();
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!ctxt)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create a parser"));
+        throw XmlError(XML_ERR_NO_MEMORY, QCoreApplication::translate("XmlEngine", "cannot create a parser"));
     ErrorCollector refusal;
     ctxt->_private = &refusal;
     ctxt->sax->internalSubset = RefuseInternalSubset;
@@ -205,14 +210,15 @@ XmlDocument XmlDocument::LoadUntrusted(const QByteArray& bytes)
         throw refusal.ToError("");
     ErrorCollector collector;
     ErrorCollector::Collect(&collector, xmlCtxtGetLastError(ctxt.get()));
-    throw collector.ToError("the text is not well-formed XML");
+    throw collector.ToError(QT_TRANSLATE_NOOP("XmlEngine", "the text is not well-formed XML"));
 }
 
 XmlNode XmlDocument::CreateRootElement(const QString& name)
 {
     xmlNodePtr root = xmlNewDocNode(m_pDoc, nullptr, Utf8(name.toUtf8()), nullptr);
     if (!root)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create element %1").arg(name));
+        throw XmlError(XML_ERR_NO_MEMORY,
+                       QCoreApplication::translate("XmlEngine", "cannot create element %1").arg(name));
     xmlDocSetRootElement(m_pDoc, root);
     return XmlNode(root);
 }
@@ -222,14 +228,15 @@ void XmlDocument::Validate(const XmlSchemaSet& schemas) const
     std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> vctxt(xmlSchemaNewValidCtxt(schemas.Get()),
                                                                                  xmlSchemaFreeValidCtxt);
     if (!vctxt)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create a validation context"));
+        throw XmlError(XML_ERR_NO_MEMORY,
+                       QCoreApplication::translate("XmlEngine", "cannot create a validation context"));
     ErrorCollector collector;
     xmlSchemaSetValidStructuredErrors(vctxt.get(), ErrorCollector::Collect, &collector);
     const int result = xmlSchemaValidateDoc(vctxt.get(), m_pDoc);
     if (result != 0) {
         if (collector.nCode == 0)
             collector.nCode = result;
-        throw collector.ToError("the document breaks the schema");
+        throw collector.ToError(QT_TRANSLATE_NOOP("XmlEngine", "the document breaks the schema"));
     }
 }
 
@@ -237,13 +244,15 @@ QString XmlDocument::SaveToString(const char* encodingName) const
 {
     std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
     if (!buffer)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create a buffer"));
+        throw XmlError(XML_ERR_NO_MEMORY, QCoreApplication::translate("XmlEngine", "cannot create a buffer"));
     xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer.get(), encodingName, XML_SAVE_FORMAT);
     if (!save)
-        throw XmlError(XML_ERR_UNSUPPORTED_ENCODING, QStringLiteral("cannot save as %1").arg(encodingName));
+        throw XmlError(XML_ERR_UNSUPPORTED_ENCODING,
+                       QCoreApplication::translate("XmlEngine", "cannot save as %1").arg(encodingName));
     const long written = xmlSaveDoc(save, m_pDoc);
     if (xmlSaveClose(save) < 0 || written < 0)
-        throw XmlError(XML_ERR_INTERNAL_ERROR, QStringLiteral("cannot serialise the document"));
+        throw XmlError(XML_ERR_INTERNAL_ERROR,
+                       QCoreApplication::translate("XmlEngine", "cannot serialise the document"));
 
     const auto* data = reinterpret_cast<const char*>(xmlBufferContent(buffer.get()));
     const QByteArray bytes(data, xmlBufferLength(buffer.get()));
@@ -268,11 +277,11 @@ std::vector<XmlNode> XmlDocument::SelectNodes(const QString& path) const
     std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(xmlXPathNewContext(m_pDoc),
                                                                              xmlXPathFreeContext);
     if (!context)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create an XPath context"));
+        throw XmlError(XML_ERR_NO_MEMORY, QCoreApplication::translate("XmlEngine", "cannot create an XPath context"));
     std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(
         xmlXPathEvalExpression(Utf8(path.toUtf8()), context.get()), xmlXPathFreeObject);
     if (!result || result->type != XPATH_NODESET)
-        throw XmlError(XML_XPATH_EXPR_ERROR, QStringLiteral("cannot select %1").arg(path));
+        throw XmlError(XML_XPATH_EXPR_ERROR, QCoreApplication::translate("XmlEngine", "cannot select %1").arg(path));
     std::vector<XmlNode> nodes;
     if (xmlNodeSetPtr set = result->nodesetval) {
         nodes.reserve(static_cast<size_t>(set->nodeNr));
@@ -290,12 +299,12 @@ std::shared_ptr<XmlSchemaSet> XmlSchemaSet::FromBytes(const QByteArray& bytes)
     std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> parser(
         xmlSchemaNewDocParserCtxt(scratch.m_pDoc), xmlSchemaFreeParserCtxt);
     if (!parser)
-        throw XmlError(XML_ERR_NO_MEMORY, QStringLiteral("cannot create a schema parser"));
+        throw XmlError(XML_ERR_NO_MEMORY, QCoreApplication::translate("XmlEngine", "cannot create a schema parser"));
     ErrorCollector collector;
     xmlSchemaSetParserStructuredErrors(parser.get(), ErrorCollector::Collect, &collector);
     xmlSchemaPtr schema = xmlSchemaParse(parser.get());
     if (!schema)
-        throw collector.ToError("the schema cannot be compiled");
+        throw collector.ToError(QT_TRANSLATE_NOOP("XmlEngine", "the schema cannot be compiled"));
     return std::shared_ptr<XmlSchemaSet>(new XmlSchemaSet(schema));
 }
 

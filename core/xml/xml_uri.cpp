@@ -1,5 +1,7 @@
 #include "core/xml/xml_uri.h"
 
+#include <QCoreApplication>
+
 #include <libxml/xmlschemastypes.h>
 
 namespace {
@@ -14,15 +16,15 @@ QString LikelyCause(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'%' && !(i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2])))
-            return QStringLiteral(
-                "a % must begin an escape of two hexadecimal digits (write %25 for a "
-                "percent sign)");
+            return QCoreApplication::translate("XmlUri",
+                                               "a % must begin an escape of two hexadecimal digits (write %25 for a "
+                                               "percent sign)");
     }
     if (text.count(u'#') > 1)
-        return QStringLiteral("a link holds at most one # (write %23 for the others)");
-    return QStringLiteral(
-        "it holds a character a link cannot carry as it stands, such as [ ] or a "
-        "blank in the wrong place");
+        return QCoreApplication::translate("XmlUri", "a link holds at most one # (write %23 for the others)");
+    return QCoreApplication::translate("XmlUri",
+                                       "it holds a character a link cannot carry as it stands, such as [ ] or a "
+                                       "blank in the wrong place");
 }
 
 }  // namespace
@@ -39,5 +41,5 @@ QString AnyUriRefusalReason(const QString& text)
     if (result == 0)
         return QString();
     // One pass of arg: a % of the link or the cause is never read as a marker.
-    return QStringLiteral("\"%1\" is not a valid link: %2.").arg(text, LikelyCause(text));
+    return QCoreApplication::translate("XmlUri", "\"%1\" is not a valid link: %2.").arg(text, LikelyCause(text));
 }

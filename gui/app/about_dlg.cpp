@@ -1,5 +1,6 @@
 #include "gui/app/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
 {
     // Named after its template, as the main frame names its bars.
     setObjectName(QStringLiteral("dialog%1").arg(IDD_ABOUTBOX));
-    setWindowTitle(QStringLiteral("About VELLIX"));
+    setWindowTitle(QCoreApplication::translate("AboutDlg", "About VELLIX"));
     // The template's font does not exist here; the desktop's font sets the units.
     const QSize baseUnits = GetDialogBaseUnits(font());
     setFixedSize(MapDialogRect(QRect(QPoint(0, 0), kTemplateSize), baseUnits).size());
@@ -31,7 +32,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     m_picIcon->setGeometry(
         QRect(MapDialogRect(QRect(11, 17, 20, 20), baseUnits).topLeft(), QSize(kIconSize, kIconSize)));
 
-    m_staticVersion = new QLabel(QStringLiteral("VELLIX Version 2.9"), this);
+    m_staticVersion = new QLabel(QCoreApplication::translate("AboutDlg", "VELLIX Version 2.9"), this);
     m_staticVersion->setTextFormat(Qt::PlainText);
     m_staticVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The box was measured with another font: a wider text runs on rather than losing its end.
@@ -40,7 +41,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     box.setHeight(qMax(box.height(), m_staticVersion->sizeHint().height()));
     m_staticVersion->setGeometry(box);
 
-    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOk = new QPushButton(QCoreApplication::translate("AboutDlg", "OK"), this);
     m_btnOk->setGeometry(MapDialogRect(QRect(183, 7, 50, 14), baseUnits));
     m_btnOk->setDefault(true);
     m_btnOk->hide();

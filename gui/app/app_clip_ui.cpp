@@ -1,5 +1,6 @@
 #include "gui/app/app_clip_ui.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -69,9 +70,10 @@ void CAppClipUi::SetLastWorkDir(const QString& directory)
 
 std::unique_ptr<QMessageBox> CreateSaveChangesBox(const QString& title, QWidget* pParent)
 {
-    auto pBox = std::make_unique<QMessageBox>(QMessageBox::Warning, LoadString(IDS_APP_TITLE),
-                                              QStringLiteral("Save changes to %1?").arg(title),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, pParent);
+    auto pBox =
+        std::make_unique<QMessageBox>(QMessageBox::Warning, LoadString(IDS_APP_TITLE),
+                                      QCoreApplication::translate("AppClipUi", "Save changes to %1?").arg(title),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, pParent);
     pBox->setDefaultButton(QMessageBox::Yes);
     pBox->setEscapeButton(QMessageBox::Cancel);
     return pBox;
@@ -98,8 +100,8 @@ IClipUi::DiskChangeAnswer CAppClipUi::AskDiskChanged(const QString& path, bool b
 
 QString CAppClipUi::AskCopyPath(const QString& proposed)
 {
-    QFileDialog dialog(m_app.GetMainWnd(), QStringLiteral("Save a Copy of the Clip"), proposed,
-                       QStringLiteral("XML Files (*.xml)"));
+    QFileDialog dialog(m_app.GetMainWnd(), QCoreApplication::translate("AppClipUi", "Save a Copy of the Clip"),
+                       proposed, QCoreApplication::translate("AppClipUi", "XML Files (*.xml)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.selectFile(proposed);
@@ -123,24 +125,32 @@ std::unique_ptr<QMessageBox> CreateDiskChangedBox(const QString& path, bool bMod
 {
     auto pBox = std::make_unique<QMessageBox>(
         QMessageBox::Warning, LoadString(IDS_APP_TITLE),
-        QStringLiteral("The clip file %1 was changed by another program since it was opened or saved here.").arg(path),
+        QCoreApplication::translate(
+            "AppClipUi", "The clip file %1 was changed by another program since it was opened or saved here.")
+            .arg(path),
         QMessageBox::NoButton, pParent);
-    pBox->setInformativeText(
-        bModified ? QStringLiteral("Reload takes the file as it is now; the changes made here are lost.\n"
-                                   "Save as a copy… keeps both: the clip as it is here goes to a new clip file.\n"
-                                   "Overwrite replaces the other program's changes with the clip as it is here.")
-                  : QStringLiteral("Reload shows the file as it is now.\n"
-                                   "Save as a copy… saves the clip as it is here under a new name.\n"
-                                   "Overwrite replaces the other program's changes with the clip as it is here."));
+    pBox->setInformativeText(bModified
+                                 ? QCoreApplication::translate(
+                                     "AppClipUi",
+                                     "Reload takes the file as it is now; the changes made here are lost.\n"
+                                     "Save as a copy… keeps both: the clip as it is here goes to a new clip file.\n"
+                                     "Overwrite replaces the other program's changes with the clip as it is here.")
+                                 : QCoreApplication::translate(
+                                     "AppClipUi",
+                                     "Reload shows the file as it is now.\n"
+                                     "Save as a copy… saves the clip as it is here under a new name.\n"
+                                     "Overwrite replaces the other program's changes with the clip as it is here."));
     const auto add = [&pBox](const QString& text, QMessageBox::ButtonRole role, IClipUi::DiskChangeAnswer answer) {
         QPushButton* pButton = pBox->addButton(text, role);
         pButton->setProperty(kAnswerProperty, int(answer));
         return pButton;
     };
-    QPushButton* pReload = add(QStringLiteral("&Reload"), QMessageBox::AcceptRole, IClipUi::DiskChangeAnswer::Reload);
-    QPushButton* pCopy =
-        add(QStringLiteral("Save as a &copy…"), QMessageBox::AcceptRole, IClipUi::DiskChangeAnswer::SaveCopy);
-    add(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole, IClipUi::DiskChangeAnswer::Overwrite);
+    QPushButton* pReload = add(QCoreApplication::translate("AppClipUi", "&Reload"), QMessageBox::AcceptRole,
+                               IClipUi::DiskChangeAnswer::Reload);
+    QPushButton* pCopy = add(QCoreApplication::translate("AppClipUi", "Save as a &copy…"), QMessageBox::AcceptRole,
+                             IClipUi::DiskChangeAnswer::SaveCopy);
+    add(QCoreApplication::translate("AppClipUi", "&Overwrite"), QMessageBox::DestructiveRole,
+        IClipUi::DiskChangeAnswer::Overwrite);
     QPushButton* pCancel = pBox->addButton(QMessageBox::Cancel);
     pCancel->setProperty(kAnswerProperty, int(IClipUi::DiskChangeAnswer::Cancel));
     pBox->setDefaultButton(bModified ? pCopy : pReload);
@@ -159,7 +169,8 @@ IClipUi::DiskChangeAnswer DiskChangeAnswerFor(const QMessageBox& box)
 CWorkProgress& CAppClipUi::OpenProgress()
 {
     if (!m_pOpenProgress)
-        m_pOpenProgress = std::make_unique<CWorkProgress>(m_app.GetMainWnd(), QStringLiteral("Opening clip"), false);
+        m_pOpenProgress = std::make_unique<CWorkProgress>(
+            m_app.GetMainWnd(), QCoreApplication::translate("AppClipUi", "Opening clip"), false);
     return *m_pOpenProgress;
 }
 

@@ -9,16 +9,18 @@
 CCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Designs picture slide shows for the web."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Designs picture slide shows for the web."));
     // Not addHelpOption: its --help-all would list Qt's options, which the
     // parsing here never sees.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays this help."));
+                                        QCoreApplication::translate("CommandLine", "Displays this help."));
     parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("clip"),
-                                 QStringLiteral("The clip file to open; without it a new clip is made."),
-                                 QStringLiteral("[clip.xml]"));
+    parser.addPositionalArgument(
+        QStringLiteral("clip"),
+        QCoreApplication::translate("CommandLine", "The clip file to open; without it a new clip is made."),
+        QCoreApplication::translate("CommandLine", "[clip.xml]"));
 
     CCommandLineInfo info;
     if (!parser.parse(arguments)) {
@@ -42,7 +44,8 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
     if (files.size() > 1) {
         // Opening only one of them would drop the others without a word.
         info.nShellCommand = CCommandLineInfo::Shell::Error;
-        info.strMessage = QStringLiteral("Only one clip file can be named, not %1.").arg(files.size());
+        info.strMessage =
+            QCoreApplication::translate("CommandLine", "Only one clip file can be named, not %1.").arg(files.size());
         return info;
     }
     if (files.size() == 1) {

@@ -1,6 +1,7 @@
 #include "gui/app/html_code_dlg.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,7 +27,7 @@ CHtmlCodeDlg::CHtmlCodeDlg(QWidget* pParent)
 {
     // Named after its template, as the main frame names its bars.
     setObjectName(QStringLiteral("dialog%1").arg(IDD_HTML_CODE));
-    setWindowTitle(QStringLiteral("Html code view"));
+    setWindowTitle(QCoreApplication::translate("HtmlCodeDlg", "Html code view"));
     setSizeGripEnabled(true);
     // The template's font does not exist here; the desktop's font sets the units.
     const QSize baseUnits = GetDialogBaseUnits(font());
@@ -36,11 +37,11 @@ CHtmlCodeDlg::CHtmlCodeDlg(QWidget* pParent)
     m_editEmbed = CreateCodeEdit();
 
     auto* pLayout = new QVBoxLayout(this);
-    AddLabelledBox(*pLayout, QStringLiteral("&Classic page (needs a Flash player)"), m_editHtml,
-                   QStringLiteral("Copy the classic page"));
+    AddLabelledBox(*pLayout, QCoreApplication::translate("HtmlCodeDlg", "&Classic page (needs a Flash player)"),
+                   m_editHtml, QCoreApplication::translate("HtmlCodeDlg", "Copy the classic page"));
     pLayout->addWidget(m_editHtml, 4);
-    AddLabelledBox(*pLayout, QStringLiteral("&Web page embed code"), m_editEmbed,
-                   QStringLiteral("Copy the web page embed code"));
+    AddLabelledBox(*pLayout, QCoreApplication::translate("HtmlCodeDlg", "&Web page embed code"), m_editEmbed,
+                   QCoreApplication::translate("HtmlCodeDlg", "Copy the web page embed code"));
     pLayout->addWidget(m_editEmbed, 1);
 
     resize(MapDialogRect(QRect(QPoint(0, 0), kTemplateSize), baseUnits).size());
@@ -54,7 +55,7 @@ void CHtmlCodeDlg::AddLabelledBox(QVBoxLayout& layout, const QString& label, QPl
     auto* pLabel = new QLabel(label, this);
     pLabel->setBuddy(pEdit);
     pEdit->setAccessibleName(QString(label).remove(u'&'));
-    auto* pCopy = new QPushButton(QStringLiteral("Copy"), this);
+    auto* pCopy = new QPushButton(QCoreApplication::translate("HtmlCodeDlg", "Copy"), this);
     // Enter belongs to the dialog, never to a button that has the focus.
     pCopy->setAutoDefault(false);
     pCopy->setAccessibleName(copyName);

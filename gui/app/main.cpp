@@ -6,6 +6,7 @@
 
 #include "core/res/resource_ids.h"
 #include "core/util/resource_loader.h"
+#include "core/util/translations.h"
 #include "gui/app/command_line.h"
 #include "gui/app/tamsel_app.h"
 #include "gui/view/tamsel_view.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && AsksOnlyForText(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // Before anything speaks, --help included.
+    InstallUserLanguage(application);
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.vellix"));

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 
@@ -84,17 +85,19 @@ QString DescribeOpenerStatus(int nExitStatus)
         case 0:
             return {};
         case 2:
-            return QStringLiteral("The file was not found (xdg-open exit status 2).");
+            return QCoreApplication::translate("ShellOpener", "The file was not found (xdg-open exit status 2).");
         case 3:
-            return QStringLiteral("The desktop has no program for this kind of file (xdg-open exit status 3).");
+            return QCoreApplication::translate(
+                "ShellOpener", "The desktop has no program for this kind of file (xdg-open exit status 3).");
         case 4:
-            return QStringLiteral("The program for this kind of file failed (xdg-open exit status 4).");
+            return QCoreApplication::translate("ShellOpener",
+                                               "The program for this kind of file failed (xdg-open exit status 4).");
         case 126:
-            return QStringLiteral("The desktop's opener, xdg-open, cannot be run.");
+            return QCoreApplication::translate("ShellOpener", "The desktop's opener, xdg-open, cannot be run.");
         case 127:
-            return QStringLiteral("The desktop's opener, xdg-open, is not installed.");
+            return QCoreApplication::translate("ShellOpener", "The desktop's opener, xdg-open, is not installed.");
         default:
-            return QStringLiteral("xdg-open ended with exit status %1.").arg(nExitStatus);
+            return QCoreApplication::translate("ShellOpener", "xdg-open ended with exit status %1.").arg(nExitStatus);
     }
 }
 
@@ -102,7 +105,8 @@ void OpenWithDesktop(const QString& path, QObject* pReceiver, std::function<void
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
-        onFailure(QStringLiteral("The opener could not be started: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        onFailure(QCoreApplication::translate("ShellOpener", "The opener could not be started: %1.")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     posix_spawn_file_actions_t actions;
@@ -119,7 +123,8 @@ void OpenWithDesktop(const QString& path, QObject* pReceiver, std::function<void
     ::close(fds[1]);
     if (nError != 0) {
         ::close(fds[0]);
-        onFailure(QStringLiteral("The opener could not be started: %1.").arg(QString::fromLocal8Bit(std::strerror(nError))));
+        onFailure(QCoreApplication::translate("ShellOpener", "The opener could not be started: %1.")
+                      .arg(QString::fromLocal8Bit(std::strerror(nError))));
         return;
     }
     new OpenerWatch(fds[0], pid, pReceiver, std::move(onFailure));

@@ -1,6 +1,7 @@
 #include "gui/app/tamsel_app.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,8 +74,9 @@ CDocument* CTamselApp::OpenDocumentFile(const QString& path)
     if (pDocument && !bOpenAlready && !path.isEmpty()) {
         if (const auto holder = ClipLockHolder(path))
             m_pClipUi->ShowError(LoadString(IDS_APP_TITLE),
-                                 QStringLiteral("The clip %1 is being edited by another process (%2).\n"
-                                                "Saving it here may undo that process's changes.")
+                                 QCoreApplication::translate("TamselApp",
+                                                             "The clip %1 is being edited by another process (%2).\n"
+                                                             "Saving it here may undo that process's changes.")
                                      .arg(path, *holder));
     }
     return pDocument;
@@ -100,7 +102,7 @@ void CTamselApp::OnFileOpen()
     // The dialog opens in the folder the user worked in last.
     const QString lastWorkDir = m_pClipUi->GetLastWorkDir();
     QFileDialog dialog(GetMainWnd(), QString(), lastWorkDir.isEmpty() ? QDir::currentPath() : lastWorkDir,
-                       QStringLiteral("XML Files (*.xml)"));
+                       QCoreApplication::translate("TamselApp", "XML Files (*.xml)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
@@ -114,8 +116,9 @@ void CTamselApp::OnFileOpen()
 void CTamselApp::OnHelp()
 {
     const QString manual = HelpFilePath(QApplication::applicationFilePath());
-    m_pClipUi->OpenWithShell(manual, LoadString(IDS_APP_TITLE),
-                             QStringLiteral("No program could be started to show the manual:\n"));
+    m_pClipUi->OpenWithShell(
+        manual, LoadString(IDS_APP_TITLE),
+        QCoreApplication::translate("TamselApp", "No program could be started to show the manual:\n"));
 }
 
 void CTamselApp::OnAppAbout()

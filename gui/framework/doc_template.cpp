@@ -1,5 +1,6 @@
 #include "gui/framework/doc_template.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -72,7 +73,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& mainFrame, const QS
     // maximised state on the way.
     if (path.isEmpty()) {
         const QString docName = GetDocString(DocString::DocName);
-        pDocument->SetTitle((docName.isEmpty() ? QStringLiteral("Untitled") : docName)
+        pDocument->SetTitle((docName.isEmpty() ? QCoreApplication::translate("DocTemplate", "Untitled") : docName)
                             + QString::number(m_nUntitledCount + 1));
         if (!pDocument->OnNewDocument()) {
             RemoveDocument(&entry);

@@ -1,5 +1,6 @@
 #include "gui/framework/error_box.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -15,7 +16,7 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const QString& caption, const QStrin
     const QStringList lines = text.split(u'\n');
     if (lines.size() > kMaxShownLines) {
         pBox->setText(lines.first(kMaxShownLines).join(u'\n')
-                      + QStringLiteral("\n... and %1 more lines under Show Details.")
+                      + QCoreApplication::translate("ErrorBox", "\n... and %1 more lines under Show Details.")
                             .arg(QString::number(lines.size() - kMaxShownLines)));
         pBox->setDetailedText(text);
     }

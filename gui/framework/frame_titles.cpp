@@ -1,5 +1,7 @@
 #include "gui/framework/frame_titles.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kModifiedMark = QStringLiteral("[*]");
@@ -16,7 +18,8 @@ QString ChildFrameTitle(const QString& documentTitle, qsizetype nFrame, qsizetyp
 {
     // Pieces are joined, never passed through arg() one after the other: a
     // clip's name may itself hold "%1".
-    QString title = EscapeTitle(documentTitle.isEmpty() ? QStringLiteral("Untitled") : documentTitle);
+    QString title =
+        EscapeTitle(documentTitle.isEmpty() ? QCoreApplication::translate("FrameTitles", "Untitled") : documentTitle);
     if (nFrames > 1)
         title += u':' + QString::number(nFrame + 1);
     return title + kModifiedMark;

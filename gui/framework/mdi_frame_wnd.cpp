@@ -312,8 +312,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle()
     // While a clip window is maximised Qt keeps the same "name - [clip]"
     // form in step with the clip window's title, so both agree and neither
     // sets it again.
-    const QString title =
-        MainFrameTitle(m_strBaseTitle, pDocument ? pFrame->windowTitle() : QString(), pDocument && pFrame->isMaximized());
+    const QString title = MainFrameTitle(m_strBaseTitle, pDocument ? pFrame->windowTitle() : QString(),
+                                         pDocument && pFrame->isMaximized());
     // Every set reaches the window system, whose answer wakes the loop
     // again, so set only what changed.
     if (title != windowTitle())
@@ -331,12 +331,12 @@ const CMDIFrameWnd::BuiltMenu& CMDIFrameWnd::GetBuiltMenu(const CMenuResource& r
     const CRecentFileList* pRecentFiles = m_app.GetRecentFileList();
     const int nRecentItems = pRecentFiles ? qMax(pRecentFiles->GetSize(), 1) : 1;
     for (const CMenuPopup& popup : resource) {
-        auto* pMenu = new QMenu(popup.strTitle, this);
+        auto* pMenu = new QMenu(TranslatedMenuText(popup.strTitle), this);
         const std::function<void(QMenu*, const std::vector<CMenuItem>&)> addItems =
             [&](QMenu* pTo, const std::vector<CMenuItem>& items) {
                 for (const CMenuItem& item : items) {
                     if (!item.subItems.empty()) {
-                        addItems(pTo->addMenu(item.strText), item.subItems);
+                        addItems(pTo->addMenu(TranslatedMenuText(item.strText)), item.subItems);
                         continue;
                     }
                     if (item.nID == 0) {
@@ -347,7 +347,7 @@ const CMDIFrameWnd::BuiltMenu& CMDIFrameWnd::GetBuiltMenu(const CMenuResource& r
                     const int nItems = item.nID == ID_FILE_MRU_FIRST ? nRecentItems : 1;
                     for (int i = 0; i < nItems; ++i)
                         pTo->addAction(GetCommandAction(item.nID + i));
-                    pBuilt->texts.insert(item.nID, item.strText);
+                    pBuilt->texts.insert(item.nID, TranslatedMenuText(item.strText));
                 }
             };
         addItems(pMenu, popup.items);

@@ -63,7 +63,7 @@ void CWorkProgress::ShowText()
     m_pDialog->setMaximum(m_nTotal);
     m_pDialog->setValue(m_nIndex);
     m_pDialog->setLabelText(
-        QStringLiteral("%1 of %2\n%3")
+        QCoreApplication::translate("WorkProgress", "%1 of %2\n%3")
             .arg(QString::number(m_nIndex + 1), QString::number(m_nTotal), QFileInfo(m_strPath).fileName()));
 }
 

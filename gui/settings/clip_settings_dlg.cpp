@@ -1,6 +1,7 @@
 #include "gui/settings/clip_settings_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,7 +62,7 @@ CClipSettingsDlg::CClipSettingsDlg(QWidget* pParent)
     if (s_nDialogCount++ == 0)
         LoadEffectBitmaps();
 
-    setWindowTitle(QStringLiteral("Clip settings"));
+    setWindowTitle(QCoreApplication::translate("ClipSettingsDlg", "Clip settings"));
     // The template's font does not exist here: the layout follows the
     // desktop's font instead, which keeps the dialog readable at any size.
     m_baseUnits = GetDialogBaseUnits(font());
@@ -97,21 +98,27 @@ QLineEdit* CClipSettingsDlg::AddEdit(int id, const QRect& dialogUnits)
 void CClipSettingsDlg::CreateControls()
 {
     // Group boxes first, so that the controls inside them lie above them.
-    Place(new QGroupBox(QStringLiteral("Global settings"), this), QRect(7, 39, 255, 28));
-    Place(new QGroupBox(QStringLiteral("Active settings:"), this), QRect(7, 70, 255, 100));
+    Place(new QGroupBox(QCoreApplication::translate("ClipSettingsDlg", "Global settings"), this),
+          QRect(7, 39, 255, 28));
+    Place(new QGroupBox(QCoreApplication::translate("ClipSettingsDlg", "Active settings:"), this),
+          QRect(7, 70, 255, 100));
 
     const struct {
         const char* text;
         QRect rect;
     } labels[] = {
-        {"Image dimentions:", QRect(14, 79, 59, 8)}, {"Width:", QRect(104, 82, 20, 8)},
-        {"Height:", QRect(192, 82, 22, 8)},          {"Clip name:", QRect(14, 7, 51, 11)},
-        {"Delay:", QRect(104, 95, 27, 8)},           {"Http Link:", QRect(14, 49, 51, 11)},
-        {"Select Effect:", QRect(104, 108, 153, 8)}, {"Speed:", QRect(192, 97, 24, 8)},
-        {"Work directory:", QRect(14, 22, 51, 12)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Image dimentions:"), QRect(14, 79, 59, 8)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Width:"), QRect(104, 82, 20, 8)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Height:"), QRect(192, 82, 22, 8)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Clip name:"), QRect(14, 7, 51, 11)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Delay:"), QRect(104, 95, 27, 8)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Http Link:"), QRect(14, 49, 51, 11)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Select Effect:"), QRect(104, 108, 153, 8)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Speed:"), QRect(192, 97, 24, 8)},
+        {QT_TRANSLATE_NOOP("ClipSettingsDlg", "Work directory:"), QRect(14, 22, 51, 12)},
     };
     for (const auto& label : labels) {
-        auto* text = new QLabel(QString::fromLatin1(label.text), this);
+        auto* text = new QLabel(QCoreApplication::translate("ClipSettingsDlg", label.text), this);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The template's boxes were measured with another font; a text that
         // needs more room runs on to the right rather than losing its end.
@@ -140,11 +147,11 @@ void CClipSettingsDlg::CreateControls()
     m_cbEffects->setMaxVisibleItems(qMax(1, (list.height() - closedHeight) / fontMetrics().height()));
     m_controls[IDC_EFFECT_LIST] = m_cbEffects;
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("ClipSettingsDlg", "OK"), this);
     ok->setDefault(true);
     Place(ok, QRect(151, 175, 50, 14));
     m_controls[IDOK] = ok;
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("ClipSettingsDlg", "Cancel"), this);
     Place(cancel, QRect(212, 175, 50, 14));
     m_controls[IDCANCEL] = cancel;
 
@@ -221,11 +228,14 @@ bool CClipSettingsDlg::DoDataExchange(bool bSaveAndValidate)
     // The order decides which field a failed run stops at. The effect list
     // takes no part: OnSelChangeEffect keeps the effect number.
     const CDataExchange dx(this, bSaveAndValidate);
-    return dx.Unsigned(m_editImageWidth, m_nImageWidth, QStringLiteral("Width"), kMinShowSide)
-           && dx.Unsigned(m_editImageHeight, m_nImageHeight, QStringLiteral("Height"), kMinShowSide)
+    return dx.Unsigned(m_editImageWidth, m_nImageWidth, QCoreApplication::translate("ClipSettingsDlg", "Width"),
+                       kMinShowSide)
+           && dx.Unsigned(m_editImageHeight, m_nImageHeight, QCoreApplication::translate("ClipSettingsDlg", "Height"),
+                          kMinShowSide)
            && dx.Text(m_editClipName, m_strClipName)
-           && dx.Unsigned(m_editPauseTime, m_nPauseTime, QStringLiteral("Delay"))
-           && dx.Link(m_editLinkUrl, m_strLinkUrl) && dx.Unsigned(m_editSpeed, m_nSpeed, QStringLiteral("Speed"))
+           && dx.Unsigned(m_editPauseTime, m_nPauseTime, QCoreApplication::translate("ClipSettingsDlg", "Delay"))
+           && dx.Link(m_editLinkUrl, m_strLinkUrl)
+           && dx.Unsigned(m_editSpeed, m_nSpeed, QCoreApplication::translate("ClipSettingsDlg", "Speed"))
            && dx.Text(m_editWorkDir, m_strWorkDir);
 }
 
@@ -280,7 +290,8 @@ void CClipSettingsDlg::OnBrowseWorkDir()
     // rather than opening over the message and throwing the typing away.
     if (!DoDataExchange(true))
         return;
-    const QString folder = m_folderChooser(this, QStringLiteral("Select work directory"), m_strWorkDir);
+    const QString folder =
+        m_folderChooser(this, QCoreApplication::translate("ClipSettingsDlg", "Select work directory"), m_strWorkDir);
     if (!folder.isEmpty())
         m_strWorkDir = folder;
     DoDataExchange(false);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -27,7 +28,9 @@ bool CDataExchange::Link(QLineEdit* pEdit, QString& value) const
 {
     if (m_bSaveAndValidate) {
         if (const QString reason = LinkRefusalReason(pEdit->text()); !reason.isEmpty())
-            return Refuse(pEdit, QStringLiteral("This text cannot be saved in the clip file.\n") + reason);
+            return Refuse(
+                pEdit,
+                QCoreApplication::translate("DataExchange", "This text cannot be saved in the clip file.\n") + reason);
     }
     return Text(pEdit, value);
 }

@@ -1,5 +1,6 @@
 #include "gui/view/dropped_files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -35,17 +36,20 @@ QString DropPrompt(const DroppedFiles& files, bool bNewClip)
 {
     QStringList actions;
     const auto nPictures = files.pictureFiles.size();
-    const QString pictures = nPictures == 1
-                                 ? QStringLiteral("the picture %1").arg(FileNamePart(files.pictureFiles.first()))
-                                 : QStringLiteral("%1 pictures").arg(nPictures);
+    const QString pictures = nPictures == 1 ? QCoreApplication::translate("DroppedFiles", "the picture %1")
+                                                  .arg(FileNamePart(files.pictureFiles.first()))
+                                            : QCoreApplication::translate("DroppedFiles", "%1 pictures").arg(nPictures);
     if (nPictures > 0)
-        actions << (bNewClip ? QStringLiteral("make a new clip of %1").arg(pictures)
-                             : QStringLiteral("add %1 to the clip").arg(pictures));
+        actions << (bNewClip ? QCoreApplication::translate("DroppedFiles", "make a new clip of %1").arg(pictures)
+                             : QCoreApplication::translate("DroppedFiles", "add %1 to the clip").arg(pictures));
     if (files.clipFiles.size() == 1)
-        actions << QStringLiteral("open the clip %1").arg(FileNamePart(files.clipFiles.first()));
+        actions << QCoreApplication::translate("DroppedFiles", "open the clip %1")
+                       .arg(FileNamePart(files.clipFiles.first()));
     else if (files.clipFiles.size() > 1)
-        actions << QStringLiteral("open %1 clips").arg(files.clipFiles.size());
-    return actions.isEmpty() ? QString() : QStringLiteral("Drop to %1.").arg(actions.join(QStringLiteral(" and ")));
+        actions << QCoreApplication::translate("DroppedFiles", "open %1 clips").arg(files.clipFiles.size());
+    return actions.isEmpty() ? QString()
+                             : QCoreApplication::translate("DroppedFiles", "Drop to %1.")
+                                   .arg(actions.join(QCoreApplication::translate("DroppedFiles", " and ")));
 }
 
 Qt::DropAction DropActionFor(const DroppedFiles& files, Qt::DropActions possible)

@@ -5,4 +5,4 @@
 // The name filters of the picture import dialog, the first one chosen when it
 // opens. Each is "<display text> (<patterns>)"; the dialog shows the display
 // text alone. The first takes every file, also one without an extension.
-const QStringList& ImageNameFilters();
+QStringList ImageNameFilters();

@@ -166,8 +166,8 @@ bool CLightTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action
 
 bool CLightTableModel::MovePictures(const QList<int>& rows, int insertBefore)
 {
-    const QString text =
-        rows.size() == 1 ? QStringLiteral("Move Picture") : QStringLiteral("Move %1 Pictures").arg(rows.size());
+    const QString text = rows.size() == 1 ? QCoreApplication::translate("History", "Move Picture")
+                                          : QCoreApplication::translate("History", "Move %1 Pictures").arg(rows.size());
     return ::MovePictures(m_doc, std::vector<int>(rows.begin(), rows.end()), insertBefore, text);
 }
 

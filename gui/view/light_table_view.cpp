@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSlider>
@@ -29,8 +30,8 @@ namespace {
 
 QString PicturesText(const QString& verb, qsizetype nCount, const QString& tail = QString())
 {
-    const QString text =
-        nCount == 1 ? QStringLiteral("%1 Picture").arg(verb) : QStringLiteral("%1 %2 Pictures").arg(verb).arg(nCount);
+    const QString text = nCount == 1 ? QCoreApplication::translate("History", "%1 Picture").arg(verb)
+                                     : QCoreApplication::translate("History", "%1 %2 Pictures").arg(verb).arg(nCount);
     return tail.isEmpty() ? text : text + u' ' + tail;
 }
 
@@ -49,13 +50,14 @@ CLightTableView::CLightTableView(CTamselDoc& document, ITamselViewUi& ui, CThumb
     m_pZoomSlider->setPageStep(2 * CLightTableGrid::kZoomStep);
     m_pZoomSlider->setValue(m_pGrid->GetZoom());
     m_pZoomSlider->setFixedWidth(200);
-    m_pZoomSlider->setToolTip(QStringLiteral("Size of the pictures (Ctrl and the mouse wheel)"));
+    m_pZoomSlider->setToolTip(
+        QCoreApplication::translate("LightTableView", "Size of the pictures (Ctrl and the mouse wheel)"));
     m_pZoomSlider->setFocusPolicy(Qt::NoFocus);
 
     auto* pBar = new QHBoxLayout;
     pBar->setContentsMargins(6, 2, 6, 2);
     pBar->addStretch();
-    pBar->addWidget(new QLabel(QStringLiteral("Zoom"), this));
+    pBar->addWidget(new QLabel(QCoreApplication::translate("LightTableView", "Zoom"), this));
     pBar->addWidget(m_pZoomSlider);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +81,7 @@ CLightTableView::CLightTableView(CTamselDoc& document, ITamselViewUi& ui, CThumb
     connect(m_pGrid, &CLightTableGrid::picturesDropped, this,
             [this](const QStringList& paths, const CarriedTextsByPath& texts, int insertBefore) {
                 QTimer::singleShot(0, this, [this, paths, texts, insertBefore] {
-                    ImportFiles(paths, insertBefore, QStringLiteral("Drop"), texts);
+                    ImportFiles(paths, insertBefore, QCoreApplication::translate("HistoryVerb", "Drop"), texts);
                 });
             });
     connect(m_pGrid, &CLightTableGrid::clipsDropped, this,
@@ -122,9 +124,12 @@ void CLightTableView::MapCommands()
         ID_NEXT_IMAGE, [&doc] { doc.NextImage(); }, notLast);
     MapCommand(
         ID_LAST_IMAGE, [&doc] { doc.LastImage(); }, notLast);
-    MapCommand(ID_ADD_IMAGE, [this, &doc] { ChooseAndImport(doc.GetImageCount(), QStringLiteral("Add")); });
-    MapCommand(ID_INSERT_IMAGE,
-               [this, &doc] { ChooseAndImport(qMax(0, doc.GetCurrentImage()), QStringLiteral("Insert")); });
+    MapCommand(ID_ADD_IMAGE, [this, &doc] {
+        ChooseAndImport(doc.GetImageCount(), QCoreApplication::translate("HistoryVerb", "Add"));
+    });
+    MapCommand(ID_INSERT_IMAGE, [this, &doc] {
+        ChooseAndImport(qMax(0, doc.GetCurrentImage()), QCoreApplication::translate("HistoryVerb", "Insert"));
+    });
     MapCommand(
         ID_REMOVE_IMAGE, [this] { OnRemoveImages(); }, hasTargets);
     MapCommand(
@@ -132,14 +137,14 @@ void CLightTableView::MapCommands()
         [&doc](CCmdUI& cmdUI) {
             cmdUI.Enable(doc.GetHistory().canUndo());
             if (doc.GetHistory().canUndo())
-                cmdUI.SetText(QStringLiteral("&Undo %1\tCtrl+Z").arg(doc.GetHistory().undoText()));
+                cmdUI.SetText(QCoreApplication::translate("Menu", "&Undo %1\tCtrl+Z").arg(doc.GetHistory().undoText()));
         });
     MapCommand(
         ID_EDIT_REDO, [&doc] { doc.GetHistory().redo(); },
         [&doc](CCmdUI& cmdUI) {
             cmdUI.Enable(doc.GetHistory().canRedo());
             if (doc.GetHistory().canRedo())
-                cmdUI.SetText(QStringLiteral("&Redo %1\tCtrl+Y").arg(doc.GetHistory().redoText()));
+                cmdUI.SetText(QCoreApplication::translate("Menu", "&Redo %1\tCtrl+Y").arg(doc.GetHistory().redoText()));
         });
     MapCommand(
         ID_EDIT_COPY, [this] { OnEditCopy(); }, hasTargets);
@@ -249,7 +254,7 @@ void CLightTableView::OnRemoveImages()
     doc.BeginEditGroup();
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         doc.RemoveImage(*it);
-    doc.EndEditGroup(PicturesText(QStringLiteral("Remove"), rows.size()));
+    doc.EndEditGroup(PicturesText(QCoreApplication::translate("HistoryVerb", "Remove"), rows.size()));
 }
 
 void CLightTableView::OnEditCopy()
@@ -268,14 +273,14 @@ void CLightTableView::OnEditCut()
     doc.BeginEditGroup();
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         doc.RemoveImage(*it);
-    doc.EndEditGroup(PicturesText(QStringLiteral("Cut"), rows.size()));
+    doc.EndEditGroup(PicturesText(QCoreApplication::translate("HistoryVerb", "Cut"), rows.size()));
 }
 
 void CLightTableView::OnEditPaste()
 {
     // Before the current picture, as in the film; into an empty clip at the end.
     PasteClipboardPictures(*this, m_ui, [this](const QStringList& paths, const CarriedTextsByPath& texts) {
-        ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"), texts);
+        ImportFiles(paths, GetDocument().GetCurrentImage(), QCoreApplication::translate("HistoryVerb", "Paste"), texts);
     });
 }
 
@@ -293,7 +298,9 @@ void CLightTableView::OnMoveImages(int nOffset)
         for (auto it = rows.crbegin(); it != rows.crend(); ++it)
             doc.MoveImage(*it, *it + 1);
     }
-    doc.EndEditGroup(PicturesText(QStringLiteral("Move"), rows.size(), nOffset < 0 ? "Left" : "Right"));
+    doc.EndEditGroup(PicturesText(QCoreApplication::translate("HistoryVerb", "Move"), rows.size(),
+                                  nOffset < 0 ? QCoreApplication::translate("HistoryVerb", "Left")
+                                              : QCoreApplication::translate("HistoryVerb", "Right")));
 }
 
 void CLightTableView::ImportFiles(const QStringList& paths, int insertBefore, const QString& verb,

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
@@ -34,7 +35,7 @@ public:
 
     CViewImportObserver(QWidget& owner, std::optional<Message>& error)
         : m_error(error),
-          m_progress(&owner, QStringLiteral("Adding images"), true)
+          m_progress(&owner, QCoreApplication::translate("PictureImport", "Adding images"), true)
     {}
     void ShowError(const QString& caption, const QString& text) override { m_error = Message{caption, text}; }
     bool FileDone(int, int) override { return !m_progress.WasCancelled(); }
@@ -65,14 +66,15 @@ QStringList ClipboardPictureFiles(const QTemporaryDir& folder, QString& error)
     if (paths.isEmpty() && pData && pData->hasImage()) {
         const QString path = folder.filePath(kPastedFileName);
         if (!folder.isValid() || !qvariant_cast<QImage>(pData->imageData()).save(path, "PNG", 100)) {
-            error = QStringLiteral("The picture on the clipboard cannot be stored for the import in\n%1")
+            error = QCoreApplication::translate("PictureImport",
+                                                "The picture on the clipboard cannot be stored for the import in\n%1")
                         .arg(folder.path());
             return {};
         }
         paths << path;
     }
     if (paths.isEmpty())
-        error = QStringLiteral("The clipboard holds no picture.");
+        error = QCoreApplication::translate("PictureImport", "The clipboard holds no picture.");
     return paths;
 }
 
@@ -89,8 +91,9 @@ int ImportPictureFiles(CTamselDoc& doc, const QStringList& paths, int nIndex, co
         CViewImportObserver observer(owner, error);
         nAdded = ImportImages(doc, paths, nIndex, observer, 0, PhotoMetadataUse::Read, texts);
     }
-    doc.EndEditGroup(nAdded == 1 ? QStringLiteral("%1 Picture").arg(verb)
-                                 : QStringLiteral("%1 %2 Pictures").arg(verb, QString::number(nAdded)));
+    doc.EndEditGroup(nAdded == 1
+                         ? QCoreApplication::translate("History", "%1 Picture").arg(verb)
+                         : QCoreApplication::translate("History", "%1 %2 Pictures").arg(verb, QString::number(nAdded)));
     if (error)
         ui.ShowError(&owner, error->caption, error->text);
     return nAdded;
@@ -109,7 +112,7 @@ void PasteClipboardPictures(QWidget& owner, ITamselViewUi& ui, const PastedFiles
     QString error;
     const QStringList paths = ClipboardPictureFiles(pastedDir, error);
     if (paths.isEmpty()) {
-        ui.ShowError(&owner, QStringLiteral("Paste"), error);
+        ui.ShowError(&owner, QCoreApplication::translate("PictureImport", "Paste"), error);
         return;
     }
     const QMimeData* pData = QGuiApplication::clipboard()->mimeData();

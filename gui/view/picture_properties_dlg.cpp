@@ -1,5 +1,6 @@
 #include "gui/view/picture_properties_dlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -18,10 +19,10 @@ CPicturePropertiesDlg::CPicturePropertiesDlg(QWidget* pParent) : QDialog(pParent
     m_editCaption = new QPlainTextEdit(this);
     // Tab moves on to the link: a caption has line breaks, never tabs to type.
     m_editCaption->setTabChangesFocus(true);
-    m_editCaption->setAccessibleName(QStringLiteral("Caption"));
+    m_editCaption->setAccessibleName(QCoreApplication::translate("PicturePropertiesDlg", "Caption"));
     m_editLink = new QLineEdit(this);
-    m_editLink->setAccessibleName(QStringLiteral("Link"));
-    m_editLink->setPlaceholderText(QStringLiteral("The clip's link"));
+    m_editLink->setAccessibleName(QCoreApplication::translate("PicturePropertiesDlg", "Link"));
+    m_editLink->setPlaceholderText(QCoreApplication::translate("PicturePropertiesDlg", "The clip's link"));
     m_captionLength = new QLabel(this);
     m_refusal = new QLabel(this);
     m_refusal->setWordWrap(true);
@@ -33,16 +34,18 @@ CPicturePropertiesDlg::CPicturePropertiesDlg(QWidget* pParent) : QDialog(pParent
                   {IDC_PICTURE_REFUSAL, m_refusal}};
 
     auto* pForm = new QFormLayout;
-    auto* pCaptionLabel = new QLabel(QStringLiteral("&Caption:"), this);
+    auto* pCaptionLabel = new QLabel(QCoreApplication::translate("PicturePropertiesDlg", "&Caption:"), this);
     pCaptionLabel->setBuddy(m_editCaption);
     pForm->addRow(pCaptionLabel, m_editCaption);
     pForm->addRow(QString(), m_captionLength);
-    auto* pLinkLabel = new QLabel(QStringLiteral("&Link:"), this);
+    auto* pLinkLabel = new QLabel(QCoreApplication::translate("PicturePropertiesDlg", "&Link:"), this);
     pLinkLabel->setBuddy(m_editLink);
     pForm->addRow(pLinkLabel, m_editLink);
-    pForm->addRow(QString(), new QLabel(QStringLiteral("Where a click leads in the web page while this picture "
-                                                       "shows; empty: the clip's link."),
-                                        this));
+    pForm->addRow(QString(),
+                  new QLabel(QCoreApplication::translate("PicturePropertiesDlg",
+                                                         "Where a click leads in the web page while this picture "
+                                                         "shows; empty: the clip's link."),
+                             this));
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CPicturePropertiesDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CPicturePropertiesDlg::reject);
@@ -58,7 +61,9 @@ CPicturePropertiesDlg::CPicturePropertiesDlg(QWidget* pParent) : QDialog(pParent
 
 void CPicturePropertiesDlg::SetValues(const PictureProperties& values)
 {
-    setWindowTitle(QStringLiteral("Picture %1 Properties - %2").arg(values.nNumber).arg(values.fileName));
+    setWindowTitle(QCoreApplication::translate("PicturePropertiesDlg", "Picture %1 Properties - %2")
+                       .arg(values.nNumber)
+                       .arg(values.fileName));
     m_editCaption->setPlainText(values.caption);
     m_editLink->setText(values.linkUrl);
 }
@@ -78,7 +83,8 @@ QWidget* CPicturePropertiesDlg::GetDlgItem(int id) const
 void CPicturePropertiesDlg::UpdateCaptionLength()
 {
     const qsizetype length = CaptionLength(m_editCaption->toPlainText());
-    m_captionLength->setText(QStringLiteral("%1 of %2 characters").arg(length).arg(kMaxCaptionLength));
+    m_captionLength->setText(
+        QCoreApplication::translate("PicturePropertiesDlg", "%1 of %2 characters").arg(length).arg(kMaxCaptionLength));
 }
 
 void CPicturePropertiesDlg::accept()

@@ -1,5 +1,6 @@
 #include "gui/view/tamsel_view.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -180,7 +181,8 @@ void CTamselView::OnFilePrint()
         m_bPrinting = false;
     };
     if (!PrintPage(printer, printDraw))
-        m_ui.ShowError(this, LoadString(IDS_APP_TITLE), QStringLiteral("Could not start print job."));
+        m_ui.ShowError(this, LoadString(IDS_APP_TITLE),
+                       QCoreApplication::translate("TamselView", "Could not start print job."));
 }
 
 bool CTamselView::OnPreparePrinting(QPrinter& printer)
@@ -258,7 +260,9 @@ void CTamselView::ChooseAndImportImages(int nIndex)
     const QStringList paths = m_ui.GetOpenImageFiles(this);
     if (paths.isEmpty())
         return;
-    ImportFiles(paths, nIndex, nIndex == -1 ? QStringLiteral("Add") : QStringLiteral("Insert"));
+    ImportFiles(paths, nIndex,
+                nIndex == -1 ? QCoreApplication::translate("HistoryVerb", "Add")
+                             : QCoreApplication::translate("HistoryVerb", "Insert"));
 }
 
 void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QString& verb,
@@ -337,7 +341,7 @@ void CTamselView::OnContextMenu(QPoint point)
             menu.addSeparator();
             continue;
         }
-        QAction* pAction = menu.addAction(item.strText);
+        QAction* pAction = menu.addAction(TranslatedMenuText(item.strText));
         pAction->setData(item.nID);
         pAction->setStatusTip(CommandPrompt(item.nID));
         // Greyed by the same rules as the toolbar and the menus.

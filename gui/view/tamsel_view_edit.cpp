@@ -2,6 +2,7 @@
 // the pictures and clips dropped on it.
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -89,7 +90,7 @@ void CTamselView::OnUpdateUndo(CCmdUI& cmdUI) const
     const QUndoStack& history = GetDocument().GetHistory();
     cmdUI.Enable(history.canUndo());
     if (history.canUndo())
-        cmdUI.SetText(QStringLiteral("&Undo %1\tCtrl+Z").arg(history.undoText()));
+        cmdUI.SetText(QCoreApplication::translate("Menu", "&Undo %1\tCtrl+Z").arg(history.undoText()));
 }
 
 void CTamselView::OnUpdateRedo(CCmdUI& cmdUI) const
@@ -97,7 +98,7 @@ void CTamselView::OnUpdateRedo(CCmdUI& cmdUI) const
     const QUndoStack& history = GetDocument().GetHistory();
     cmdUI.Enable(history.canRedo());
     if (history.canRedo())
-        cmdUI.SetText(QStringLiteral("&Redo %1\tCtrl+Y").arg(history.redoText()));
+        cmdUI.SetText(QCoreApplication::translate("Menu", "&Redo %1\tCtrl+Y").arg(history.redoText()));
 }
 
 void CTamselView::OnEditCopy()
@@ -114,7 +115,7 @@ void CTamselView::OnEditCut()
     CTamselDoc& document = GetDocument();
     document.BeginEditGroup();
     document.RemoveImage(document.GetCurrentImage());
-    document.EndEditGroup(QStringLiteral("Cut Picture"));
+    document.EndEditGroup(QCoreApplication::translate("History", "Cut Picture"));
     Repaint();
 }
 
@@ -127,13 +128,13 @@ void CTamselView::OnEditPaste()
 {
     // Before the current picture, as Insert image; into an empty clip at the end.
     PasteClipboardPictures(*this, m_ui, [this](const QStringList& paths, const CarriedTextsByPath& texts) {
-        ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"), texts);
+        ImportFiles(paths, GetDocument().GetCurrentImage(), QCoreApplication::translate("HistoryVerb", "Paste"), texts);
     });
 }
 
 void CTamselView::AddPictureFiles(const QStringList& paths, const CarriedTextsByPath& texts)
 {
-    ImportFiles(paths, -1, QStringLiteral("Add"), texts);
+    ImportFiles(paths, -1, QCoreApplication::translate("HistoryVerb", "Add"), texts);
 }
 
 void CTamselView::OnMoveImage(int nOffset)

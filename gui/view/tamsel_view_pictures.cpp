@@ -1,6 +1,7 @@
 // The clip view's commands for a picture's caption and link (Picture
 // Properties) and for the order of the pictures (Sort Pictures).
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "core/clip/tamsel_doc.h"
@@ -41,7 +42,7 @@ void CTamselView::OnPictureProperties()
     // through is refused here.
     if (const std::optional<SettingsRefusal> refusal =
             document.SetImageCaptionAndLink(c, values.caption, values.linkUrl))
-        m_ui.ShowError(this, QStringLiteral("Picture Properties"), refusal->reason);
+        m_ui.ShowError(this, QCoreApplication::translate("TamselView", "Picture Properties"), refusal->reason);
     Repaint();
 }
 

@@ -6,6 +6,8 @@
 # option the programs do not have.
 # Usage: check_command_docs.sh VELLIX_CLI VELLIX SOURCE_DIR
 set -eu
+# The manual pages are English, as the usage texts without a catalogue.
+export LANGUAGE=en
 cli=$1
 gui=$2
 source=$(cd "$3" && pwd)

@@ -4,7 +4,7 @@
 # warning and no info tag kept without a reason; the files are exactly those the package must hold, all under /usr;
 # the control fields name the section and a package for every library the
 # programs link; no maintainer script runs, so a purge leaves nothing behind;
-# and the programs run from the unpacked files.
+# and the programs run from the unpacked files, in German and French too.
 # Usage: check_package.sh BUILD_DIR SOURCE_DIR
 set -eu
 build=$1
@@ -86,6 +86,9 @@ awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print "FAIL: folder mode " $1 " " $3 }
     echo ./usr/share/man/man1/vellix-cli.1.gz
     echo ./usr/share/man/man1/vellix.1.gz
     echo ./usr/share/metainfo/com.quorvane.vellix.metainfo.xml
+    for language in de fr; do
+        echo "./usr/share/vellix/translations/vellix_$language.qm"
+    done
 } | sort >"$work/expected"
 awk '$1 !~ /^d/ { print $3 }' "$work/contents" | sort >"$work/files"
 if ! diff -u "$work/expected" "$work/files" >"$work/files.diff"; then
@@ -162,6 +165,9 @@ pictures="$source/tests/data/published-package"
     fail "vellix-cli add"
 "$bin/vellix-cli" show "$clip" >"$work/show.txt" || fail "vellix-cli show"
 grep -qx 'images: 2' "$work/show.txt" || { cat "$work/show.txt"; fail "vellix-cli show does not list two pictures"; }
+# The programs find their catalogues among the unpacked files.
+LANGUAGE=fr "$bin/vellix-cli" --help | grep -qx 'Commandes :' || fail "vellix-cli does not speak French"
+LANGUAGE=de "$bin/vellix-cli" frobnicate 2>&1 | grep -q 'unbekannter Befehl' || fail "vellix-cli does not speak German"
 
 # --- lintian -----------------------------------------------------------------------
 # Info tags fail the test as well: each one kept is overridden in

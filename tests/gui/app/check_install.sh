@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the built tree into an empty folder and checks what a desktop needs
 # of it: the program and its manual, the menu entry, the icon theme's
-# pictures and the release information, all valid.
+# pictures, the release information and the catalogues, all valid.
 # Usage: check_install.sh BUILD_DIR
 set -eu
 prefix=$(mktemp -d)
@@ -13,7 +13,8 @@ for file in bin/vellix bin/vellix-cli share/doc/vellix/vellix.pdf \
             share/man/man1/vellix.1.gz share/man/man1/vellix-cli.1.gz \
             share/bash-completion/completions/vellix-cli \
             share/applications/com.quorvane.vellix.desktop \
-            share/metainfo/com.quorvane.vellix.metainfo.xml; do
+            share/metainfo/com.quorvane.vellix.metainfo.xml \
+            share/vellix/translations/vellix_de.qm share/vellix/translations/vellix_fr.qm; do
     if [ ! -s "$prefix/$file" ]; then
         echo "not installed: $file"
         status=1
@@ -46,4 +47,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/com.quorvane.vellix.metai
 grep -q '<release version="2.9.2.0"' "$prefix/share/metainfo/com.quorvane.vellix.metainfo.xml"
 head -c 5 "$prefix/share/doc/vellix/vellix.pdf" | grep -q '%PDF-'
 test "$(QT_QPA_PLATFORM=offscreen "$prefix/bin/vellix" --version)" = "VELLIX 2.9.2.0"
+# The installed programs find their catalogues.
+LANGUAGE=de "$prefix/bin/vellix-cli" --help | grep -qx 'Befehle:'
+LANGUAGE=fr QT_QPA_PLATFORM=offscreen "$prefix/bin/vellix" --help | grep -q 'Affiche cette aide'
 echo "installed layout is complete"
