@@ -12,6 +12,8 @@
 #include "core/publish/clip_package.h"
 #include "core/publish/copy_manifest.h"
 #include "core/publish/player_page.h"
+#include "core/publish/web_copies.h"
+#include "core/publish/web_page.h"
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
 #include "core/util/file_io.h"
@@ -22,6 +24,25 @@ namespace {
 
 const QString kLoadingError = QStringLiteral("Loading Error");
 const QString kLoadingErrorText = QStringLiteral("Error while loading XML data.");
+constexpr int kMaxListedPictures = 20;
+
+// Pictures whose web copies could not be made: the save went on, and the
+// page shows their JPEG copies instead.
+const QString kWebCopyFailuresText = QStringLiteral(
+    "The clip was saved, but the web copies of these pictures could not be made; its web page shows them at full "
+    "size:");
+const QString kUnremovedWebCopiesText =
+    QStringLiteral("The clip was saved, but these web copies that it no longer uses could not be removed:");
+
+QString ListMessage(const QString& lead, const QStringList& lines)
+{
+    QString text = lead;
+    for (const QString& line : lines.mid(0, kMaxListedPictures))
+        text += u'\n' + line;
+    if (lines.size() > kMaxListedPictures)
+        text += QStringLiteral("\n… and %1 more.").arg(lines.size() - kMaxListedPictures);
+    return text;
+}
 
 }  // namespace
 
@@ -42,6 +63,9 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
     QStringList paths{ClipLockPath(path)};
     for (const QString& name : ClipPackageNames(m_strClipName))
         paths << m_strWorkDir + name;
+    const QString webFolder = m_strWorkDir + WebCopiesFolderName(m_strClipName) + u'/';
+    for (const QString& name : WebCopyNames(m_parameters, GetImageFileNames()))
+        paths << webFolder + name;
     for (const QString& file : paths) {
         if (const QString reason = FileNameFitReason(file); !reason.isEmpty()) {
             UpdateStatusText();
@@ -91,13 +115,19 @@ CTamselDoc::SaveStep CTamselDoc::WriteUnderLock(const QString& path, DiskStamp& 
         }
     }
     QByteArray clipBytes;
-    const std::optional<SaveError> error = WritePackage(clipBytes);
+    QStringList webCopyFailures;
+    QStringList unremovedWebCopies;
+    const std::optional<SaveError> error = WritePackage(clipBytes, webCopyFailures, unremovedWebCopies);
     UpdateStatusText();
     if (error) {
         const SaveErrorMessage message = DescribeSaveError(*error);
         ReportError(message.caption, message.text);
         return SaveStep::Failed;
     }
+    if (!webCopyFailures.isEmpty())
+        ReportError(QStringLiteral("Saving"), ListMessage(kWebCopyFailuresText, webCopyFailures));
+    if (!unremovedWebCopies.isEmpty())
+        ReportError(QStringLiteral("Saving"), ListMessage(kUnremovedWebCopiesText, unremovedWebCopies));
     m_diskStamp = StatStamp(path);
     m_diskStamp.hash = ContentHash(clipBytes);
     m_strStampPath = QFileInfo(path).absoluteFilePath();
@@ -111,9 +141,12 @@ CTamselDoc::SaveStep CTamselDoc::WriteUnderLock(const QString& path, DiskStamp& 
     return SaveStep::Saved;
 }
 
-std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes) const
+std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes, QStringList& webCopyFailures,
+                                                  QStringList& unremovedWebCopies) const
 {
-    ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, GetSlidePictures());
+    const std::vector<SlidePicture> pictures = GetSlidePictures();
+    // Built first: a clip the package refuses makes no web copies either.
+    ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, pictures);
     if (package.error) {
         // The package names its files within the work directory.
         package.error->file.prepend(m_strWorkDir);
@@ -121,16 +154,37 @@ std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes) const
     }
     // What a save killed before its renames left behind.
     RemoveLeftoverTemporaries(m_strWorkDir);
+    const QStringList sources = GetImageFileNames();
+    WebCopiesOutcome webCopies;
+    try {
+        // The copies go in before the page that shows them; the page they
+        // replace showed the same pictures under the same names.
+        webCopies = MakeWebCopies(m_strWorkDir, m_strClipName, m_parameters, sources, [this] {
+            if (m_pClipUi)
+                m_pClipUi->KeepResponding();
+        });
+    } catch (const CFileException& e) {
+        return SaveError{SaveError::Kind::File, e.GetPath(), e.GetReason()};
+    }
     std::vector<FileContent> files;
     files.reserve(package.files.size());
-    for (PackageFile& file : package.files)
+    for (PackageFile& file : package.files) {
+        if (!webCopies.withoutCopies.empty() && file.name == m_strClipName + kWebPageSuffix)
+            file.bytes = BuildPublishedWebPage(m_parameters, pictures, m_strClipName, webCopies.withoutCopies).toUtf8();
         files.emplace_back(m_strWorkDir + file.name, std::move(file.bytes));
+    }
     try {
         WriteFilesAtomically(files);
     } catch (const CFileException& e) {
         return SaveError{SaveError::Kind::File, e.GetPath(), e.GetReason()};
     }
     clipBytes = files.back().second;
+    webCopyFailures = webCopies.failures;
+    // Only once no page names them: copies of removed pictures, of another
+    // size of the show, and of pictures now shown by their JPEG copies.
+    QStringList shown = sources;
+    shown.removeIf([&webCopies](const QString& source) { return webCopies.withoutCopies.contains(source); });
+    unremovedWebCopies = RemoveUnusedWebCopies(m_strWorkDir, m_strClipName, WebCopyNames(m_parameters, shown));
     return std::nullopt;
 }
 

@@ -1,0 +1,400 @@
+#include "core/publish/web_copies.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QUrl>
+
+#include "core/imaging/picture.h"
+#include "core/imaging/webp_encoder.h"
+#include "core/util/file_io.h"
+#include "core/util/memory_budget.h"
+#include "core/util/ordered_work.h"
+#include "core/util/path_parts.h"
+
+namespace {
+
+// Measured on photographs against JPEG: as sharp (SSIM) at a fifth less weight.
+constexpr int kWebCopyQuality = 85;
+// WebP's own limit per side; the area keeps a worker's memory sensible.
+constexpr int kMaxWebCopySide = 16383;
+constexpr qint64 kMaxWebCopyPixels = 40'000'000;
+constexpr int kMaxNameBytes = 255;
+
+QString ErrnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What tells a file apart from its next version without reading it.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 mtimeNs = 0;
+    qint64 inode = 0;  // 0: none (a copy recorded before it was written)
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const QString& path, int* pError = nullptr)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (pError)
+            *pError = errno;
+        return std::nullopt;
+    }
+    return FileStamp{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                     qint64(info.st_ino)};
+}
+
+// One web copy as the record knows it: made from which picture copy as it
+// was then, and how the web copy was when written.
+struct RecordEntry {
+    QString source;
+    FileStamp sourceStamp;
+    FileStamp copyStamp;
+};
+using Record = std::map<QString, RecordEntry>;
+
+bool IsSizeSuffix(QStringView text)
+{
+    const qsizetype x = text.indexOf(u'x');
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+    };
+    return x > 0 && digits(text.left(x)) && digits(text.mid(x + 1));
+}
+
+// Only names of WebCopyName's form are ever taken from a record: an edited
+// record cannot make a save replace or remove anything else.
+bool IsWebCopyName(const QString& name)
+{
+    static const QString kExtension = QStringLiteral(".webp");
+    if (!IsBareFileName(name) || !name.endsWith(kExtension))
+        return false;
+    const QStringView stem = QStringView(name).chopped(kExtension.size());
+    const qsizetype dot = stem.lastIndexOf(u'.');
+    return dot > 0 && IsSizeSuffix(stem.mid(dot + 1));
+}
+
+QByteArray StampFields(const FileStamp& stamp)
+{
+    return QByteArray::number(stamp.size) + '\t' + QByteArray::number(stamp.mtimeNs) + '\t'
+           + QByteArray::number(stamp.inode);
+}
+
+QByteArray RecordBytes(const Record& record)
+{
+    QByteArray bytes;
+    for (const auto& [name, entry] : record)
+        bytes += QUrl::toPercentEncoding(name) + '\t' + QUrl::toPercentEncoding(entry.source) + '\t'
+                 + StampFields(entry.sourceStamp) + '\t' + StampFields(entry.copyStamp) + '\n';
+    return bytes;
+}
+
+// A line that does not parse names nothing: its copy is then not known as
+// ours and stays.
+Record ParseRecord(const QByteArray& bytes)
+{
+    Record record;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 8)
+            continue;
+        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[0]));
+        const QString source = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[1]));
+        if (!IsWebCopyName(name) || !IsBareFileName(source))
+            continue;
+        qint64 numbers[6] = {};
+        bool bRead = true;
+        for (int i = 0; i < 6 && bRead; ++i)
+            numbers[i] = fields[2 + i].toLongLong(&bRead);
+        if (!bRead)
+            continue;
+        record[name] = RecordEntry{source, {numbers[0], numbers[1], numbers[2]}, {numbers[3], numbers[4], numbers[5]}};
+    }
+    return record;
+}
+
+QString FolderOf(const QString& workDir, const QString& clipName)
+{
+    return WithTrailingSeparator(workDir) + WebCopiesFolderName(clipName) + u'/';
+}
+
+Record ReadRecord(const QString& folder)
+{
+    QFile file(folder + kWebCopiesRecordName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ParseRecord(file.read(16 << 20));
+}
+
+void WriteRecord(const QString& folder, const Record& record)
+{
+    WriteFileAtomically(folder + kWebCopiesRecordName, RecordBytes(record));
+}
+
+void MakeFolder(const QString& folder)
+{
+    const QString path = folder.chopped(1);
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::mkdir(encoded.constData(), 0777) != 0 && errno != EEXIST)
+        throw CFileException(CFileException::Operation::Write, path, ErrnoText(errno));
+    struct stat info {};
+    if (::stat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        throw CFileException(CFileException::Operation::Write, path,
+                             QStringLiteral("It is no folder; move it away so that the web copies can go there."));
+}
+
+// The pictures of one picture copy, at each size wanted, as WebP.
+struct EncodedCopies {
+    QString error;
+    std::vector<QByteArray> files;
+};
+
+EncodedCopies Encode(const QString& path, const std::vector<QSize>& sizes)
+{
+    QSize largest;
+    for (const QSize& size : sizes)
+        largest = largest.expandedTo(size);
+    QByteArray file;
+    try {
+        // Opened by its bytes, as the save stats it: any name it can stat.
+        file = ReadWholeFile(path, CPicture::GetSizeLimits().nMaxBytes);
+    } catch (const CFileException& e) {
+        return {e.GetReason(), {}};
+    }
+    CMemoryBudget::HoldInput(file.size());
+    CPicture picture;
+    // The smallest DCT scale that still covers the largest copy: a photo of
+    // many megapixels decodes at an eighth or a quarter of its work.
+    picture.SetJpegDecodeSize(largest);
+    const bool bDecoded = picture.Decode(file, PictureFormat::Unknown);
+    file.clear();
+    if (!bDecoded)
+        return {picture.GetLastError(), {}};
+    const QImage bitmap = picture.MakeBitmap().convertToFormat(QImage::Format_RGB32);
+    picture.Release();
+    if (bitmap.isNull())
+        return {QStringLiteral("Not enough memory for the picture."), {}};
+    EncodedCopies copies;
+    for (const QSize& size : sizes) {
+        QByteArray bytes;
+        const QImage scaled = bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (const QString error = EncodeWebp(scaled, kWebCopyQuality, bytes); !error.isEmpty())
+            return {error, {}};
+        copies.files.push_back(std::move(bytes));
+    }
+    return copies;
+}
+
+struct Job {
+    QString source;
+    FileStamp stamp;
+    std::vector<QSize> sizes;
+    QStringList names;
+};
+
+}  // namespace
+
+QString WebCopiesFolderName(const QString& clipName)
+{
+    return clipName + kWebCopiesFolderSuffix;
+}
+
+WebCopySizes GetWebCopySizes(const ClipParameters& parameters)
+{
+    const auto fits = [](qint64 width, qint64 height) {
+        return width >= 1 && height >= 1 && width <= kMaxWebCopySide && height <= kMaxWebCopySide
+               && width * height <= kMaxWebCopyPixels;
+    };
+    const qint64 width = parameters.width;
+    const qint64 height = parameters.height;
+    WebCopySizes sizes;
+    if (fits(width, height))
+        sizes.one = QSize(int(width), int(height));
+    if (fits(2 * width, 2 * height))
+        sizes.two = QSize(int(2 * width), int(2 * height));
+    return sizes;
+}
+
+QString WebCopyName(const QString& source, QSize size)
+{
+    const QString suffix = QStringLiteral(".%1x%2.webp").arg(size.width()).arg(size.height());
+    const QString whole = source + suffix;
+    if (whole.toUtf8().size() <= kMaxNameBytes)
+        return whole;
+    // Two long names that share their start still get two names.
+    const QString digest =
+        u'~'
+        + QString::fromLatin1(QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex().left(10));
+    const qsizetype room = kMaxNameBytes - (digest + suffix).toUtf8().size();
+    QString stem;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < source.size();) {
+        const qsizetype length = source.at(i).isHighSurrogate() && i + 1 < source.size() ? 2 : 1;
+        const qsizetype more = source.mid(i, length).toUtf8().size();
+        if (bytes + more > room)
+            break;
+        stem += source.mid(i, length);
+        bytes += more;
+        i += length;
+    }
+    return stem + digest + suffix;
+}
+
+QStringList WebCopyNames(const ClipParameters& parameters, const QStringList& sources)
+{
+    const WebCopySizes sizes = GetWebCopySizes(parameters);
+    QStringList names;
+    for (const QString& source : sources) {
+        for (const QSize& size : {sizes.one, sizes.two}) {
+            if (!size.isEmpty())
+                names << WebCopyName(source, size);
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+WebCopiesOutcome MakeWebCopies(const QString& workDir, const QString& clipName, const ClipParameters& parameters,
+                               const QStringList& sources, const std::function<void()>& waiting)
+{
+    WebCopiesOutcome outcome;
+    const WebCopySizes sizes = GetWebCopySizes(parameters);
+    if (sizes.one.isEmpty())
+        return outcome;
+    const QString folder = FolderOf(workDir, clipName);
+    Record record = ReadRecord(folder);
+
+    // Only stats: an unchanged clip of hundreds of pictures re-saves at once.
+    std::vector<Job> jobs;
+    std::set<QString> seen;
+    for (const QString& source : sources) {
+        if (!seen.insert(source).second)
+            continue;
+        int error = 0;
+        const std::optional<FileStamp> stamp =
+            IsBareFileName(source) ? StampOf(WithTrailingSeparator(workDir) + source, &error) : std::nullopt;
+        if (!stamp) {
+            outcome.withoutCopies.insert(source);
+            outcome.failures << QStringLiteral("%1: %2").arg(source, error == ENOENT
+                                                                         ? QStringLiteral("The file does not exist.")
+                                                                         : ErrnoText(error ? error : EINVAL));
+            continue;
+        }
+        Job job{source, *stamp, {}, {}};
+        for (const QSize& size : {sizes.one, sizes.two}) {
+            if (size.isEmpty())
+                continue;
+            const QString name = WebCopyName(source, size);
+            const auto entry = record.find(name);
+            const bool bFresh = entry != record.end() && entry->second.source == source
+                                && entry->second.sourceStamp == *stamp
+                                && StampOf(folder + name) == std::optional(entry->second.copyStamp);
+            if (!bFresh) {
+                job.sizes.push_back(size);
+                job.names << name;
+            }
+        }
+        if (!job.sizes.empty())
+            jobs.push_back(std::move(job));
+    }
+    if (jobs.empty())
+        return outcome;
+
+    MakeFolder(folder);
+    RemoveLeftoverTemporaries(folder);
+    // Recorded before they are written, with no stamp of their own yet: a
+    // save killed meanwhile leaves no copy that is not known as ours, and
+    // none that passes for up to date.
+    for (const Job& job : jobs) {
+        for (const QString& name : job.names)
+            record[name] = RecordEntry{job.source, job.stamp, FileStamp{}};
+    }
+    WriteRecord(folder, record);
+
+    CMemoryBudget budget(CPicture::GetSizeLimits().nMaxBytes);
+    const std::function<EncodedCopies(int)> work = [&](int i) {
+        const CMemoryBudget::Scope scope(budget);
+        const Job& job = jobs[size_t(i)];
+        return Encode(WithTrailingSeparator(workDir) + job.source, job.sizes);
+    };
+    const std::function<bool(int, EncodedCopies&&)> take = [&](int i, EncodedCopies&& encoded) {
+        const Job& job = jobs[size_t(i)];
+        if (!encoded.error.isEmpty()) {
+            outcome.withoutCopies.insert(job.source);
+            outcome.failures << QStringLiteral("%1: %2").arg(job.source, encoded.error);
+            return true;
+        }
+        for (size_t k = 0; k < encoded.files.size(); ++k) {
+            const QString path = folder + job.names[qsizetype(k)];
+            WriteFileAtomically(path, encoded.files[k]);
+            if (const std::optional<FileStamp> written = StampOf(path))
+                record[job.names[qsizetype(k)]].copyStamp = *written;
+            ++outcome.made;
+        }
+        return true;
+    };
+    try {
+        RunInOrder<EncodedCopies>(int(jobs.size()), 0, work, take, [&waiting] {
+            if (waiting)
+                waiting();
+        });
+    } catch (const CFileException&) {
+        // What was made stays known as made.
+        try {
+            WriteRecord(folder, record);
+        } catch (const CFileException&) {
+        }
+        throw;
+    }
+    WriteRecord(folder, record);
+    return outcome;
+}
+
+QStringList RemoveUnusedWebCopies(const QString& workDir, const QString& clipName, const QStringList& needed)
+{
+    const QString folder = FolderOf(workDir, clipName);
+    Record record = ReadRecord(folder);
+    const QSet<QString> keep(needed.begin(), needed.end());
+    QStringList failed;
+    bool bChanged = false;
+    for (auto it = record.begin(); it != record.end();) {
+        if (keep.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        const QString path = folder + it->first;
+        struct stat info {};
+        const QByteArray encoded = QFile::encodeName(path);
+        if (::lstat(encoded.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(encoded.constData()) != 0) {
+            failed << QStringLiteral("%1: %2").arg(path, ErrnoText(errno));
+            ++it;
+            continue;
+        }
+        it = record.erase(it);
+        bChanged = true;
+    }
+    if (record.empty()) {
+        ::unlink(QFile::encodeName(folder + kWebCopiesRecordName).constData());
+        // Only when empty: files of the user's in it stay, and so does it.
+        ::rmdir(QFile::encodeName(folder.chopped(1)).constData());
+    } else if (bChanged) {
+        try {
+            WriteRecord(folder, record);
+        } catch (const CFileException& e) {
+            failed << e.GetErrorMessage();
+        }
+    }
+    return failed;
+}
