@@ -24,8 +24,9 @@
 
 namespace {
 
-// Measured on photographs against JPEG: as sharp (SSIM) at a fifth less weight.
-constexpr int kWebCopyQuality = 85;
+// Measured on photographs: at least as close to the picture (SSIM) as a
+// progressive JPEG of quality 85 at both sizes, and lighter.
+constexpr int kWebCopyQuality = 88;
 // WebP's own limit per side; the area keeps a worker's memory sensible.
 constexpr int kMaxWebCopySide = 16383;
 constexpr qint64 kMaxWebCopyPixels = 40'000'000;
