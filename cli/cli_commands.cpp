@@ -523,7 +523,8 @@ QString CliUsage()
                "Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]\n"
                "Edits and publishes VELLIX clips; every command that changes a clip saves it,\n"
                "which writes the clip file, its player page CLIP.xml.html, its web page\n"
-               "CLIP.xml.web.html (plays in every browser) and xml.swf.\n"
+               "CLIP.xml.web.html (plays in every browser) with the pictures sized for it in\n"
+               "CLIP.xml.web/, and xml.swf.\n"
                "One clip is changed by one command at a time: while other processes edit\n"
                "it, a command waits its turn (up to a minute), then fails. A clip whose\n"
                "pictures could not all be loaded (a missing or unreadable copy) is never saved.\n"
@@ -571,10 +572,10 @@ QString CliUsage()
 int RunCliCommand(const QStringList& arguments)
 {
     static const std::map<QString, std::function<int(const QStringList&)>> commands{
-        {QStringLiteral("new"), CommandNew},       {QStringLiteral("set"), CommandSet},
-        {QStringLiteral("add"), CommandAdd},       {QStringLiteral("insert"), CommandInsert},
-        {QStringLiteral("remove"), CommandRemove}, {QStringLiteral("show"), CommandShow},
-        {QStringLiteral("html"), CommandHtml},     {QStringLiteral("clean"), CommandClean},
+        {QStringLiteral("new"), CommandNew},         {QStringLiteral("set"), CommandSet},
+        {QStringLiteral("add"), CommandAdd},         {QStringLiteral("insert"), CommandInsert},
+        {QStringLiteral("remove"), CommandRemove},   {QStringLiteral("show"), CommandShow},
+        {QStringLiteral("html"), CommandHtml},       {QStringLiteral("clean"), CommandClean},
         {QStringLiteral("caption"), CommandCaption}, {QStringLiteral("link"), CommandLink},
         {QStringLiteral("sort"), CommandSort},
     };
