@@ -13,6 +13,7 @@ const TYPES = {
   '.swf': 'application/x-shockwave-flash',
   '.jpg': 'image/jpeg',
   '.jpeg': 'image/jpeg',
+  '.webp': 'image/webp',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.map': 'application/json',
