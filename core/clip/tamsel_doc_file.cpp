@@ -63,9 +63,11 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
     QStringList paths{ClipLockPath(path)};
     for (const QString& name : ClipPackageNames(m_strClipName))
         paths << m_strWorkDir + name;
-    const QString webFolder = m_strWorkDir + WebCopiesFolderName(m_strClipName) + u'/';
-    for (const QString& name : WebCopyNames(m_parameters, GetImageFileNames()))
-        paths << webFolder + name;
+    // The web copies' names are of one form: when the longest fits, all do.
+    const QString webFolder = m_strWorkDir + WebCopiesFolderName(m_strClipName);
+    paths << webFolder;
+    if (const QString longest = LongestWebCopyName(m_parameters, GetImageFileNames()); !longest.isEmpty())
+        paths << webFolder + u'/' + longest;
     for (const QString& file : paths) {
         if (const QString reason = FileNameFitReason(file); !reason.isEmpty()) {
             UpdateStatusText();
@@ -154,12 +156,12 @@ std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes, QString
     }
     // What a save killed before its renames left behind.
     RemoveLeftoverTemporaries(m_strWorkDir);
-    const QStringList sources = GetImageFileNames();
+    CWebCopies copies(m_strWorkDir, m_strClipName, m_parameters);
     WebCopiesOutcome webCopies;
     try {
         // The copies go in before the page that shows them; the page they
         // replace showed the same pictures under the same names.
-        webCopies = MakeWebCopies(m_strWorkDir, m_strClipName, m_parameters, sources, [this] {
+        webCopies = copies.Make(GetImageFileNames(), [this] {
             if (m_pClipUi)
                 m_pClipUi->KeepResponding();
         });
@@ -182,9 +184,7 @@ std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes, QString
     webCopyFailures = webCopies.failures;
     // Only once no page names them: copies of removed pictures, of another
     // size of the show, and of pictures now shown by their JPEG copies.
-    QStringList shown = sources;
-    shown.removeIf([&webCopies](const QString& source) { return webCopies.withoutCopies.contains(source); });
-    unremovedWebCopies = RemoveUnusedWebCopies(m_strWorkDir, m_strClipName, WebCopyNames(m_parameters, shown));
+    unremovedWebCopies = copies.RemoveUnused();
     return std::nullopt;
 }
 

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include <QCryptographicHash>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QUrl>
 
 #include "core/imaging/picture.h"
-#include "core/imaging/webp_encoder.h"
+#include "core/imaging/jpeg_encoder.h"
 #include "core/util/file_io.h"
 #include "core/util/memory_budget.h"
 #include "core/util/ordered_work.h"
@@ -24,10 +26,10 @@
 
 namespace {
 
-// Measured on photographs: at least as close to the picture (SSIM) as a
-// progressive JPEG of quality 85 at both sizes, and lighter.
-constexpr int kWebCopyQuality = 88;
-// WebP's own limit per side; the area keeps a worker's memory sensible.
+// Measured on photographs at both sizes: as close to the picture (SSIM) as
+// WebP of quality 88, at a sixth of its encoding time and a tenth more bytes.
+constexpr int kWebCopyQuality = 85;
+// A JPEG's side is at most 65535; the area keeps a worker's memory sensible.
 constexpr int kMaxWebCopySide = 16383;
 constexpr qint64 kMaxWebCopyPixels = 40'000'000;
 constexpr int kMaxNameBytes = 255;
@@ -79,7 +81,7 @@ bool IsSizeSuffix(QStringView text)
 // record cannot make a save replace or remove anything else.
 bool IsWebCopyName(const QString& name)
 {
-    static const QString kExtension = QStringLiteral(".webp");
+    static const QString kExtension = QStringLiteral(".jpg");
     if (!IsBareFileName(name) || !name.endsWith(kExtension))
         return false;
     const QStringView stem = QStringView(name).chopped(kExtension.size());
@@ -156,7 +158,7 @@ void MakeFolder(const QString& folder)
                              QStringLiteral("It is no folder; move it away so that the web copies can go there."));
 }
 
-// The pictures of one picture copy, at each size wanted, as WebP.
+// The pictures of one picture copy, at each size wanted, as JPEG files.
 struct EncodedCopies {
     QString error;
     std::vector<QByteArray> files;
@@ -183,17 +185,23 @@ EncodedCopies Encode(const QString& path, const std::vector<QSize>& sizes)
     file.clear();
     if (!bDecoded)
         return {picture.GetLastError(), {}};
-    const QImage bitmap = picture.MakeBitmap().convertToFormat(QImage::Format_RGB32);
+    // Grey stays grey: a one-component file is smaller and looks the same.
+    const bool bGrey = picture.IsGrayScale();
+    const QImage bitmap =
+        picture.MakeBitmap().convertToFormat(bGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     picture.Release();
     if (bitmap.isNull())
         return {QStringLiteral("Not enough memory for the picture."), {}};
     EncodedCopies copies;
     for (const QSize& size : sizes) {
-        QByteArray bytes;
-        const QImage scaled = bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (const QString error = EncodeWebp(scaled, kWebCopyQuality, bytes); !error.isEmpty())
+        const QImage scaled = bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(bGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (const QString error = EncodeJpeg(scaled, kWebCopyQuality, &buffer, JpegLayout::ProgressiveOptimised);
+            !error.isEmpty())
             return {error, {}};
-        copies.files.push_back(std::move(bytes));
+        copies.files.push_back(buffer.data());
     }
     return copies;
 }
@@ -230,7 +238,7 @@ WebCopySizes GetWebCopySizes(const ClipParameters& parameters)
 
 QString WebCopyName(const QString& source, QSize size)
 {
-    const QString suffix = QStringLiteral(".%1x%2.webp").arg(size.width()).arg(size.height());
+    const QString suffix = QStringLiteral(".%1x%2.jpg").arg(size.width()).arg(size.height());
     const QString whole = source + suffix;
     if (whole.toUtf8().size() <= kMaxNameBytes)
         return whole;
@@ -253,29 +261,52 @@ QString WebCopyName(const QString& source, QSize size)
     return stem + digest + suffix;
 }
 
-QStringList WebCopyNames(const ClipParameters& parameters, const QStringList& sources)
+QString LongestWebCopyName(const ClipParameters& parameters, const QStringList& sources)
 {
     const WebCopySizes sizes = GetWebCopySizes(parameters);
-    QStringList names;
+    QString longest;
+    qsizetype longestBytes = -1;
     for (const QString& source : sources) {
         for (const QSize& size : {sizes.one, sizes.two}) {
-            if (!size.isEmpty())
-                names << WebCopyName(source, size);
+            if (size.isEmpty())
+                continue;
+            const QString name = WebCopyName(source, size);
+            if (const qsizetype bytes = name.toUtf8().size(); bytes > longestBytes) {
+                longest = name;
+                longestBytes = bytes;
+            }
         }
     }
-    names.removeDuplicates();
-    return names;
+    return longest;
 }
 
-WebCopiesOutcome MakeWebCopies(const QString& workDir, const QString& clipName, const ClipParameters& parameters,
-                               const QStringList& sources, const std::function<void()>& waiting)
+struct CWebCopies::Data {
+    QString workDir;
+    QString folder;
+    WebCopySizes sizes;
+    Record record;
+    QSet<QString> shown;  // the copies the page names
+};
+
+CWebCopies::CWebCopies(const QString& workDir, const QString& clipName, const ClipParameters& parameters)
+    : m_pData(std::make_unique<Data>())
+{
+    m_pData->workDir = WithTrailingSeparator(workDir);
+    m_pData->folder = FolderOf(workDir, clipName);
+    m_pData->sizes = GetWebCopySizes(parameters);
+    m_pData->record = ReadRecord(m_pData->folder);
+}
+
+CWebCopies::~CWebCopies() = default;
+
+WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::function<void()>& waiting)
 {
     WebCopiesOutcome outcome;
-    const WebCopySizes sizes = GetWebCopySizes(parameters);
+    const WebCopySizes& sizes = m_pData->sizes;
     if (sizes.one.isEmpty())
         return outcome;
-    const QString folder = FolderOf(workDir, clipName);
-    Record record = ReadRecord(folder);
+    const QString& folder = m_pData->folder;
+    Record& record = m_pData->record;
 
     // Only stats: an unchanged clip of hundreds of pictures re-saves at once.
     std::vector<Job> jobs;
@@ -285,7 +316,7 @@ WebCopiesOutcome MakeWebCopies(const QString& workDir, const QString& clipName, 
             continue;
         int error = 0;
         const std::optional<FileStamp> stamp =
-            IsBareFileName(source) ? StampOf(WithTrailingSeparator(workDir) + source, &error) : std::nullopt;
+            IsBareFileName(source) ? StampOf(m_pData->workDir + source, &error) : std::nullopt;
         if (!stamp) {
             outcome.withoutCopies.insert(source);
             outcome.failures << QStringLiteral("%1: %2").arg(source, error == ENOENT
@@ -298,6 +329,7 @@ WebCopiesOutcome MakeWebCopies(const QString& workDir, const QString& clipName, 
             if (size.isEmpty())
                 continue;
             const QString name = WebCopyName(source, size);
+            m_pData->shown.insert(name);
             const auto entry = record.find(name);
             const bool bFresh = entry != record.end() && entry->second.source == source
                                 && entry->second.sourceStamp == *stamp
@@ -328,13 +360,15 @@ WebCopiesOutcome MakeWebCopies(const QString& workDir, const QString& clipName, 
     const std::function<EncodedCopies(int)> work = [&](int i) {
         const CMemoryBudget::Scope scope(budget);
         const Job& job = jobs[size_t(i)];
-        return Encode(WithTrailingSeparator(workDir) + job.source, job.sizes);
+        return Encode(m_pData->workDir + job.source, job.sizes);
     };
     const std::function<bool(int, EncodedCopies&&)> take = [&](int i, EncodedCopies&& encoded) {
         const Job& job = jobs[size_t(i)];
         if (!encoded.error.isEmpty()) {
             outcome.withoutCopies.insert(job.source);
             outcome.failures << QStringLiteral("%1: %2").arg(job.source, encoded.error);
+            for (const QString& name : job.names)
+                m_pData->shown.remove(name);
             return true;
         }
         for (size_t k = 0; k < encoded.files.size(); ++k) {
@@ -363,15 +397,14 @@ WebCopiesOutcome MakeWebCopies(const QString& workDir, const QString& clipName, 
     return outcome;
 }
 
-QStringList RemoveUnusedWebCopies(const QString& workDir, const QString& clipName, const QStringList& needed)
+QStringList CWebCopies::RemoveUnused()
 {
-    const QString folder = FolderOf(workDir, clipName);
-    Record record = ReadRecord(folder);
-    const QSet<QString> keep(needed.begin(), needed.end());
+    const QString& folder = m_pData->folder;
+    Record& record = m_pData->record;
     QStringList failed;
     bool bChanged = false;
     for (auto it = record.begin(); it != record.end();) {
-        if (keep.contains(it->first)) {
+        if (m_pData->shown.contains(it->first)) {
             ++it;
             continue;
         }
@@ -387,9 +420,12 @@ QStringList RemoveUnusedWebCopies(const QString& workDir, const QString& clipNam
         bChanged = true;
     }
     if (record.empty()) {
-        ::unlink(QFile::encodeName(folder + kWebCopiesRecordName).constData());
-        // Only when empty: files of the user's in it stay, and so does it.
-        ::rmdir(QFile::encodeName(folder.chopped(1)).constData());
+        // Nothing of ours left: the record goes, and the folder when it is
+        // empty (files of the user's in it stay, and so does it).
+        if (bChanged || QFileInfo::exists(folder + kWebCopiesRecordName)) {
+            ::unlink(QFile::encodeName(folder + kWebCopiesRecordName).constData());
+            ::rmdir(QFile::encodeName(folder.chopped(1)).constData());
+        }
     } else if (bChanged) {
         try {
             WriteRecord(folder, record);

@@ -93,10 +93,10 @@ private slots:
         QCOMPARE(web.nExitCode, 0);
         QCOMPARE(web.strOut.toUtf8(), ReadBytes(clipFile + QStringLiteral(".web.html")));
         QVERIFY2(web.strOut.contains(QStringLiteral(
-                     "\"pictures\":[{\"src\":\"summer.xml.web/red.jpg.320x240.webp\",\"src2x\":\"summer.xml.web/"
-                     "red.jpg.640x480.webp\"},{\"src\":\"summer.xml.web/blue.jpg.320x240.webp\",")),
+                     "\"pictures\":[{\"src\":\"summer.xml.web/red.jpg.320x240.jpg\",\"src2x\":\"summer.xml.web/"
+                     "red.jpg.640x480.jpg\"},{\"src\":\"summer.xml.web/blue.jpg.320x240.jpg\",")),
                  qPrintable(web.strOut));
-        QVERIFY(QFile::exists(clipFile + QStringLiteral(".web/blue.jpg.640x480.webp")));
+        QVERIFY(QFile::exists(clipFile + QStringLiteral(".web/blue.jpg.640x480.jpg")));
         const CliResult embed = RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--embed")});
         QCOMPARE(embed.nExitCode, 0);
         QCOMPARE(embed.strOut, QStringLiteral("<iframe src=\"summer.xml.web.html\" width=\"320\" height=\"240\" "

@@ -107,13 +107,13 @@ private slots:
         const CliResult web = RunCli({QStringLiteral("html"), clip, QStringLiteral("--web")});
         QVERIFY2(web.strOut.contains(
                      QStringLiteral("{\"caption\":\"Two lines\\n& \\u003cmore>\",\"src\":\"clip.xml.web/"
-                                    "IMG_9.jpg.130x100.webp\",\"src2x\":\"clip.xml.web/IMG_9.jpg.260x200.webp\"}")),
+                                    "IMG_9.jpg.130x100.jpg\",\"src2x\":\"clip.xml.web/IMG_9.jpg.260x200.jpg\"}")),
                  qPrintable(web.strOut));
         QVERIFY(web.strOut.contains(QStringLiteral(
-            "{\"linkUrl\":\"http://example.org/?a=1&b=2\",\"src\":\"clip.xml.web/IMG_2.jpg.130x100.webp\",")));
+            "{\"linkUrl\":\"http://example.org/?a=1&b=2\",\"src\":\"clip.xml.web/IMG_2.jpg.130x100.jpg\",")));
         QCOMPARE(ReadBytes(clip + QStringLiteral(".web.html")), web.strOut.toUtf8());
         for (const QString& name : {QStringLiteral("IMG_10"), QStringLiteral("IMG_9"), QStringLiteral("IMG_2")}) {
-            for (const QString& size : {QStringLiteral(".130x100.webp"), QStringLiteral(".260x200.webp")})
+            for (const QString& size : {QStringLiteral(".130x100.jpg"), QStringLiteral(".260x200.jpg")})
                 QVERIFY(QFile::exists(clip + QStringLiteral(".web/") + name + QStringLiteral(".jpg") + size));
         }
 

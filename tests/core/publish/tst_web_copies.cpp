@@ -102,11 +102,6 @@ class TestWebCopies : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QImageReader::supportedImageFormats().contains("webp"), "Qt's WebP reader is installed");
-    }
-
     // For clip sizes and picture shapes: a copy of the show's size and one
     // of twice that, each the whole picture stretched, named by the page.
     void sizes_data()
@@ -131,7 +126,10 @@ private slots:
         for (const QSize& size : {show, show * 2}) {
             const QString path = clip.CopyPath(QStringLiteral("p.jpg"), size);
             QImageReader reader(path);
-            QCOMPARE(reader.format(), QByteArray("webp"));
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            // Progressive: a start-of-frame marker of that kind, and no baseline one.
+            const QByteArray bytes = ReadBytes(path);
+            QVERIFY(bytes.contains("\xFF\xC2") && !bytes.contains("\xFF\xC0"));
             const QImage copy = reader.read();
             QCOMPARE(copy.size(), size);
             if (size.width() >= 8) {
@@ -164,7 +162,7 @@ private slots:
         QTest::newRow("no width") << 0 << 240 << QSize() << QSize();
         QTest::newRow("negative (over 2^31 entered)") << -1 << 240 << QSize() << QSize();
         QTest::newRow("4K: twice is still made") << 3840 << 2160 << QSize(3840, 2160) << QSize(7680, 4320);
-        QTest::newRow("twice too wide for WebP") << 9000 << 100 << QSize(9000, 100) << QSize();
+        QTest::newRow("twice too wide") << 9000 << 100 << QSize(9000, 100) << QSize();
         QTest::newRow("too large even once") << 16384 << 100 << QSize() << QSize();
     }
     void sizesOfAShow()
@@ -188,8 +186,8 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("shortened");
         QTest::newRow("short") << QStringLiteral("Beach.jpg") << false;
-        QTest::newRow("fits exactly") << QString(255 - 15, u'a') << false;  // ".3200x2400.webp"
-        QTest::newRow("one byte over") << QString(255 - 14, u'a') << true;
+        QTest::newRow("fits exactly") << QString(255 - 14, u'a') << false;  // ".3200x2400.jpg"
+        QTest::newRow("one byte over") << QString(255 - 13, u'a') << true;
         QTest::newRow("two-byte characters") << QString(126, QChar(0xE9)) + QStringLiteral(".jpg") << true;
         QTest::newRow("four-byte characters") << QString::fromUcs4(U"\U0001F600").repeated(62) << true;
     }
@@ -201,8 +199,8 @@ private slots:
         const QString name = WebCopyName(source, size);
         QVERIFY(name.toUtf8().size() <= 255);
         QCOMPARE(QString::fromUtf8(name.toUtf8()), name);  // no half character
-        QVERIFY(name.endsWith(QStringLiteral(".3200x2400.webp")));
-        QCOMPARE(name == source + QStringLiteral(".3200x2400.webp"), !shortened);
+        QVERIFY(name.endsWith(QStringLiteral(".3200x2400.jpg")));
+        QCOMPARE(name == source + QStringLiteral(".3200x2400.jpg"), !shortened);
         QVERIFY(WebCopyName(source + u'1', size) != WebCopyName(source + u'2', size));
         QVERIFY(WebCopyName(source, size) != WebCopyName(source, QSize(1600, 1200)));
     }
@@ -272,24 +270,24 @@ private slots:
         QVERIFY(clip.Save());
         QVERIFY(QFile::exists(clip.CopyPath(QStringLiteral("a.jpg"), QSize(100, 80))));
         // A file of the user's, even one named as a copy would be.
-        const QString own = clip.WebDir() + QStringLiteral("mine.jpg.100x80.webp");
+        const QString own = clip.WebDir() + QStringLiteral("mine.jpg.100x80.jpg");
         QVERIFY(WriteBytes(own, "the user's"));
 
         QVERIFY(clip.Doc().RemoveImage(0));
         QVERIFY(clip.Save());
         QCOMPARE(Listing(clip.WebDir()),
-                 (QStringList{QStringLiteral(".vellix-web-copies"), QStringLiteral("b.jpg.100x80.webp"),
-                              QStringLiteral("b.jpg.200x160.webp"), QStringLiteral("mine.jpg.100x80.webp")}));
+                 (QStringList{QStringLiteral(".vellix-web-copies"), QStringLiteral("b.jpg.100x80.jpg"),
+                              QStringLiteral("b.jpg.200x160.jpg"), QStringLiteral("mine.jpg.100x80.jpg")}));
 
         clip.Resize(QSize(50, 50));
         QVERIFY(clip.Save());
         QCOMPARE(Listing(clip.WebDir()),
-                 (QStringList{QStringLiteral(".vellix-web-copies"), QStringLiteral("b.jpg.100x100.webp"),
-                              QStringLiteral("b.jpg.50x50.webp"), QStringLiteral("mine.jpg.100x80.webp")}));
+                 (QStringList{QStringLiteral(".vellix-web-copies"), QStringLiteral("b.jpg.100x100.jpg"),
+                              QStringLiteral("b.jpg.50x50.jpg"), QStringLiteral("mine.jpg.100x80.jpg")}));
 
         QVERIFY(clip.Doc().RemoveImage(0));
         QVERIFY(clip.Save());
-        QCOMPARE(Listing(clip.WebDir()), QStringList{QStringLiteral("mine.jpg.100x80.webp")});
+        QCOMPARE(Listing(clip.WebDir()), QStringList{QStringLiteral("mine.jpg.100x80.jpg")});
         QVERIFY(QFile::remove(own));
         QVERIFY(clip.Add(QStringLiteral("c.jpg"), QSize(20, 20)));
         QVERIFY(clip.Save());
@@ -307,10 +305,10 @@ private slots:
         QVERIFY(clip.Add(QStringLiteral("a.jpg"), QSize(80, 60)));
         QVERIFY(clip.Save());
         QVERIFY(WriteBytes(clip.WebDir() + QStringLiteral("notes.txt"), "mine"));
-        QVERIFY(WriteBytes(clip.Dir() + QStringLiteral("outside.jpg.1x1.webp"), "mine too"));
+        QVERIFY(WriteBytes(clip.Dir() + QStringLiteral("outside.jpg.1x1.jpg"), "mine too"));
         const QByteArray forged =
             "notes.txt\ta.jpg\t1\t1\t1\t1\t1\t1\n"
-            "..%2Foutside.jpg.1x1.webp\ta.jpg\t1\t1\t1\t1\t1\t1\n";
+            "..%2Foutside.jpg.1x1.jpg\ta.jpg\t1\t1\t1\t1\t1\t1\n";
         QFile record(clip.WebDir() + kWebCopiesRecordName);
         QVERIFY(record.open(QIODevice::Append));
         QVERIFY(record.write(forged) == forged.size());
@@ -318,7 +316,7 @@ private slots:
         QVERIFY(clip.Doc().RemoveImage(0));
         QVERIFY(clip.Save());
         QCOMPARE(ReadBytes(clip.WebDir() + QStringLiteral("notes.txt")), QByteArray("mine"));
-        QCOMPARE(ReadBytes(clip.Dir() + QStringLiteral("outside.jpg.1x1.webp")), QByteArray("mine too"));
+        QCOMPARE(ReadBytes(clip.Dir() + QStringLiteral("outside.jpg.1x1.jpg")), QByteArray("mine too"));
         QCOMPARE(Listing(clip.WebDir()), QStringList{QStringLiteral("notes.txt")});
     }
 
@@ -339,7 +337,7 @@ private slots:
         const QJsonArray pictures = WebPagePictures(clip.Path() + kWebPageSuffix);
         QCOMPARE(pictures.size(), 2);
         QCOMPARE(pictures.at(0).toObject().value(QStringLiteral("src")).toString(),
-                 QStringLiteral("show.xml.web/good.jpg.64x48.webp"));
+                 QStringLiteral("show.xml.web/good.jpg.64x48.jpg"));
         QCOMPARE(pictures.at(1).toString(), QStringLiteral("bad.jpg"));
         QVERIFY(!QFileInfo::exists(clip.CopyPath(QStringLiteral("bad.jpg"), QSize(64, 48))));
     }
@@ -353,11 +351,11 @@ private slots:
         QVERIFY(clip.Save());
         const QString other = clip.Dir() + QStringLiteral("other.xml");
         QVERIFY(clip.Doc().DoSave(other));
-        QVERIFY(QFile::exists(other + QStringLiteral(".web/a.jpg.40x30.webp")));
-        QVERIFY(QFile::exists(other + QStringLiteral(".web/a.jpg.80x60.webp")));
+        QVERIFY(QFile::exists(other + QStringLiteral(".web/a.jpg.40x30.jpg")));
+        QVERIFY(QFile::exists(other + QStringLiteral(".web/a.jpg.80x60.jpg")));
         QVERIFY(QFile::exists(clip.CopyPath(QStringLiteral("a.jpg"), QSize(40, 30))));
         QCOMPARE(WebPagePictures(other + kWebPageSuffix).at(0).toObject().value(QStringLiteral("src")).toString(),
-                 QStringLiteral("other.xml.web/a.jpg.40x30.webp"));
+                 QStringLiteral("other.xml.web/a.jpg.40x30.jpg"));
     }
 
     // Something else under the folder's name fails the save with its

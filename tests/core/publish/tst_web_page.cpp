@@ -198,8 +198,8 @@ private slots:
         const QString page = QString::fromUtf8(ReadBytes(path + QStringLiteral(".web.html")));
         QCOMPARE(page, doc.BuildWebPage());
         QCOMPARE(Pictures(ClipData(page)),
-                 (QStringList{QStringLiteral("my%20show.xml.web/photo%20%231.jpg.130x100.webp"),
-                              QStringLiteral("my%20show.xml.web/Gr%C3%BC%C3%9Fe.jpg.130x100.webp")}));
+                 (QStringList{QStringLiteral("my%20show.xml.web/photo%20%231.jpg.130x100.jpg"),
+                              QStringLiteral("my%20show.xml.web/Gr%C3%BC%C3%9Fe.jpg.130x100.jpg")}));
         QVERIFY(page.contains(QStringLiteral("<title>my show.xml</title>")));
     }
 

@@ -13,7 +13,6 @@ const TYPES = {
   '.swf': 'application/x-shockwave-flash',
   '.jpg': 'image/jpeg',
   '.jpeg': 'image/jpeg',
-  '.webp': 'image/webp',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.map': 'application/json',
