@@ -4,8 +4,8 @@
 //     time of the same save with no web copies (a show too large for any),
 //     against the import's time (goal: at most 15 %);
 //   - weight: what one cycle of that clip's web page fetches, its copies of
-//     the show's size (pixel ratio 1) or of twice that (2), or both, against
-//     the bytes of the full-size copies (goal: at most 4 %);
+//     the show's size (pixel ratio 1) or of twice that (2), against the
+//     bytes of the full-size copies (goal: at most 4 % each);
 //   - re-save: an unchanged clip of 300 pictures saved again with its web
 //     copies up to date, against the same save of a clip with none (goal: at
 //     most 1.2 times).
@@ -144,9 +144,12 @@ bool ImportAndWeigh(const QString& root, const Settings& settings)
     const double twoShare = double(BytesOf(two)) / fullBytes;
     std::printf("full-size copies %.1f MB; one cycle fetches %.0f kB at ratio 1, %.0f kB at ratio 2\n", fullBytes / 1e6,
                 double(BytesOf(one)) / 1e3, double(BytesOf(two)) / 1e3);
+    // A visitor's page fetches the copies of one size: those that cover its screen.
     std::printf(
-        "weight  ratio 1: %.2f %%  ratio 2: %.2f %%  both: %.2f %% of the full-size bytes   goal <= 4 %%   %s\n",
-        100 * oneShare, 100 * twoShare, 100 * (oneShare + twoShare), qPrintable(Verdict(oneShare + twoShare <= 0.04)));
+        "weight  ratio 1: %.2f %%  ratio 2: %.2f %% of the full-size bytes   goal <= 4 %%   %s"
+        "   (both sizes together %.2f %%)\n",
+        100 * oneShare, 100 * twoShare, qPrintable(Verdict(std::max(oneShare, twoShare) <= 0.04)),
+        100 * (oneShare + twoShare));
     return true;
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <map>
+#include <charconv>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QSet>
 #include <QUrl>
@@ -47,17 +49,41 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-std::optional<FileStamp> StampOf(const QString& path, int* pError = nullptr)
+// A file's stamp; with a folder's descriptor, path is a name in it.
+std::optional<FileStamp> StampOf(const QString& path, int* pError = nullptr, int folderFd = AT_FDCWD)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int result = ::fstatat(folderFd, QFile::encodeName(path).constData(), &info, 0);
+    if (result != 0 || !S_ISREG(info.st_mode)) {
         if (pError)
-            *pError = errno;
+            *pError = result != 0 ? errno : EISDIR;
         return std::nullopt;
     }
     return FileStamp{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
                      qint64(info.st_ino)};
 }
+
+// A folder open for looking names up in it: a save stats every picture
+// and its web copies, and a name is found faster than a whole path.
+class FolderFd
+{
+public:
+    explicit FolderFd(const QString& folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {}
+    ~FolderFd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderFd(const FolderFd&) = delete;
+    FolderFd& operator=(const FolderFd&) = delete;
+    // -1 when the folder is not there: every name then is missing.
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
 
 // One web copy as the record knows it: made from which picture copy as it
 // was then, and how the web copy was when written.
@@ -66,7 +92,7 @@ struct RecordEntry {
     FileStamp sourceStamp;
     FileStamp copyStamp;
 };
-using Record = std::map<QString, RecordEntry>;
+using Record = QHash<QString, RecordEntry>;
 
 bool IsSizeSuffix(QStringView text)
 {
@@ -98,32 +124,55 @@ QByteArray StampFields(const FileStamp& stamp)
 QByteArray RecordBytes(const Record& record)
 {
     QByteArray bytes;
-    for (const auto& [name, entry] : record)
-        bytes += QUrl::toPercentEncoding(name) + '\t' + QUrl::toPercentEncoding(entry.source) + '\t'
-                 + StampFields(entry.sourceStamp) + '\t' + StampFields(entry.copyStamp) + '\n';
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        bytes += QUrl::toPercentEncoding(it.key()) + '\t' + QUrl::toPercentEncoding(it->source) + '\t'
+                 + StampFields(it->sourceStamp) + '\t' + StampFields(it->copyStamp) + '\n';
     return bytes;
 }
 
+QString DecodedName(QByteArrayView field)
+{
+    if (!field.contains('%'))
+        return QString::fromUtf8(field);
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(field.toByteArray()));
+}
+
 // A line that does not parse names nothing: its copy is then not known as
-// ours and stays.
-Record ParseRecord(const QByteArray& bytes)
+// ours and stays. Read on every save: no field is copied that need not be.
+Record ParseRecord(QByteArrayView bytes)
 {
     Record record;
-    for (const QByteArray& line : bytes.split('\n')) {
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 8)
-            continue;
-        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[0]));
-        const QString source = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[1]));
-        if (!IsWebCopyName(name) || !IsBareFileName(source))
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            break;  // cut short by a kill
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        QByteArrayView fields[8];
+        int count = 0;
+        for (qsizetype from = 0; count < 8;) {
+            const qsizetype tab = line.indexOf('\t', from);
+            fields[count++] = line.sliced(from, (tab < 0 ? line.size() : tab) - from);
+            if (tab < 0)
+                break;
+            from = tab + 1;
+        }
+        if (count != 8 || line.count('\t') != 7)
             continue;
         qint64 numbers[6] = {};
         bool bRead = true;
-        for (int i = 0; i < 6 && bRead; ++i)
-            numbers[i] = fields[2 + i].toLongLong(&bRead);
-        if (!bRead)
+        for (int i = 0; i < 6 && bRead; ++i) {
+            const char* first = fields[2 + i].data();
+            const char* last = first + fields[2 + i].size();
+            const std::from_chars_result result = std::from_chars(first, last, numbers[i]);
+            bRead = result.ec == std::errc() && result.ptr == last && first != last;
+        }
+        const QString name = DecodedName(fields[0]);
+        const QString source = DecodedName(fields[1]);
+        if (!bRead || !IsWebCopyName(name) || !IsBareFileName(source))
             continue;
-        record[name] = RecordEntry{source, {numbers[0], numbers[1], numbers[2]}, {numbers[3], numbers[4], numbers[5]}};
+        record.insert(name,
+                      RecordEntry{source, {numbers[0], numbers[1], numbers[2]}, {numbers[3], numbers[4], numbers[5]}});
     }
     return record;
 }
@@ -236,12 +285,18 @@ WebCopySizes GetWebCopySizes(const ClipParameters& parameters)
     return sizes;
 }
 
-QString WebCopyName(const QString& source, QSize size)
+namespace {
+
+QString SizeSuffix(QSize size)
 {
-    const QString suffix = QStringLiteral(".%1x%2.jpg").arg(size.width()).arg(size.height());
-    const QString whole = source + suffix;
-    if (whole.toUtf8().size() <= kMaxNameBytes)
-        return whole;
+    return u'.' + QString::number(size.width()) + u'x' + QString::number(size.height()) + QStringLiteral(".jpg");
+}
+
+QString WebCopyNameWithSuffix(const QString& source, const QString& suffix)
+{
+    // A UTF-16 unit is at most three bytes of UTF-8: most names fit unmeasured.
+    if ((source.size() + suffix.size()) * 3 <= kMaxNameBytes || (source + suffix).toUtf8().size() <= kMaxNameBytes)
+        return source + suffix;
     // Two long names that share their start still get two names.
     const QString digest =
         u'~'
@@ -261,29 +316,35 @@ QString WebCopyName(const QString& source, QSize size)
     return stem + digest + suffix;
 }
 
+}  // namespace
+
+QString WebCopyName(const QString& source, QSize size)
+{
+    return WebCopyNameWithSuffix(source, SizeSuffix(size));
+}
+
 QString LongestWebCopyName(const ClipParameters& parameters, const QStringList& sources)
 {
+    // The larger size has the longer suffix, and every name is the source
+    // and its suffix, or shortened to the longest a name may be.
     const WebCopySizes sizes = GetWebCopySizes(parameters);
-    QString longest;
+    const QSize size = sizes.two.isEmpty() ? sizes.one : sizes.two;
+    const QString* longest = nullptr;
     qsizetype longestBytes = -1;
     for (const QString& source : sources) {
-        for (const QSize& size : {sizes.one, sizes.two}) {
-            if (size.isEmpty())
-                continue;
-            const QString name = WebCopyName(source, size);
-            if (const qsizetype bytes = name.toUtf8().size(); bytes > longestBytes) {
-                longest = name;
-                longestBytes = bytes;
-            }
+        if (const qsizetype bytes = source.toUtf8().size(); bytes > longestBytes) {
+            longest = &source;
+            longestBytes = bytes;
         }
     }
-    return longest;
+    return size.isEmpty() || !longest ? QString() : WebCopyName(*longest, size);
 }
 
 struct CWebCopies::Data {
     QString workDir;
     QString folder;
     WebCopySizes sizes;
+    std::vector<std::pair<QSize, QString>> suffixes;  // of the sizes there are
     Record record;
     QSet<QString> shown;  // the copies the page names
 };
@@ -294,6 +355,10 @@ CWebCopies::CWebCopies(const QString& workDir, const QString& clipName, const Cl
     m_pData->workDir = WithTrailingSeparator(workDir);
     m_pData->folder = FolderOf(workDir, clipName);
     m_pData->sizes = GetWebCopySizes(parameters);
+    for (const QSize& size : {m_pData->sizes.one, m_pData->sizes.two}) {
+        if (!size.isEmpty())
+            m_pData->suffixes.emplace_back(size, SizeSuffix(size));
+    }
     m_pData->record = ReadRecord(m_pData->folder);
 }
 
@@ -309,14 +374,20 @@ WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::functio
     Record& record = m_pData->record;
 
     // Only stats: an unchanged clip of hundreds of pictures re-saves at once.
+    const FolderFd workFd(m_pData->workDir);
+    const FolderFd copiesFd(folder);
+    const auto stampIn = [](const FolderFd& fd, const QString& path, const QString& name, int* pError = nullptr) {
+        return fd.Get() >= 0 ? StampOf(name, pError, fd.Get()) : StampOf(path + name, pError);
+    };
     std::vector<Job> jobs;
-    std::set<QString> seen;
+    QSet<QString> seen;
     for (const QString& source : sources) {
-        if (!seen.insert(source).second)
+        if (seen.contains(source))
             continue;
+        seen.insert(source);
         int error = 0;
         const std::optional<FileStamp> stamp =
-            IsBareFileName(source) ? StampOf(m_pData->workDir + source, &error) : std::nullopt;
+            IsBareFileName(source) ? stampIn(workFd, m_pData->workDir, source, &error) : std::nullopt;
         if (!stamp) {
             outcome.withoutCopies.insert(source);
             outcome.failures << QStringLiteral("%1: %2").arg(source, error == ENOENT
@@ -325,15 +396,13 @@ WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::functio
             continue;
         }
         Job job{source, *stamp, {}, {}};
-        for (const QSize& size : {sizes.one, sizes.two}) {
-            if (size.isEmpty())
-                continue;
-            const QString name = WebCopyName(source, size);
+        for (const auto& [size, suffix] : m_pData->suffixes) {
+            const QString name = WebCopyNameWithSuffix(source, suffix);
             m_pData->shown.insert(name);
-            const auto entry = record.find(name);
-            const bool bFresh = entry != record.end() && entry->second.source == source
-                                && entry->second.sourceStamp == *stamp
-                                && StampOf(folder + name) == std::optional(entry->second.copyStamp);
+            const auto entry = record.constFind(name);
+            const bool bFresh = entry != record.cend() && entry->source == source && entry->sourceStamp == *stamp
+                                && copiesFd.Get() >= 0
+                                && stampIn(copiesFd, folder, name) == std::optional(entry->copyStamp);
             if (!bFresh) {
                 job.sizes.push_back(size);
                 job.names << name;
@@ -404,11 +473,11 @@ QStringList CWebCopies::RemoveUnused()
     QStringList failed;
     bool bChanged = false;
     for (auto it = record.begin(); it != record.end();) {
-        if (m_pData->shown.contains(it->first)) {
+        if (m_pData->shown.contains(it.key())) {
             ++it;
             continue;
         }
-        const QString path = folder + it->first;
+        const QString path = folder + it.key();
         struct stat info {};
         const QByteArray encoded = QFile::encodeName(path);
         if (::lstat(encoded.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(encoded.constData()) != 0) {
