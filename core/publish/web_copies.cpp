@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <charconv>
+#include <numeric>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -242,15 +243,24 @@ EncodedCopies Encode(const QString& path, const std::vector<QSize>& sizes)
     if (bitmap.isNull())
         return {QStringLiteral("Not enough memory for the picture."), {}};
     EncodedCopies copies;
-    for (const QSize& size : sizes) {
-        const QImage scaled = bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(bGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    copies.files.resize(sizes.size());
+    // Largest first: a copy of half its size is the average of its pixels
+    // by twos, far less work than scaling the decoded picture again.
+    std::vector<size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&sizes](size_t a, size_t b) { return sizes[a].width() > sizes[b].width(); });
+    QImage larger;
+    for (const size_t i : order) {
+        const QImage& from = !larger.isNull() && larger.size() == sizes[i] * 2 ? larger : bitmap;
+        QImage scaled = from.scaled(sizes[i], Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        if (const QString error = EncodeJpeg(scaled, kWebCopyQuality, &buffer, JpegLayout::ProgressiveOptimised);
+        const QImage encoded = scaled.convertToFormat(bGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+        if (const QString error = EncodeJpeg(encoded, kWebCopyQuality, &buffer, JpegLayout::ProgressiveOptimised);
             !error.isEmpty())
             return {error, {}};
-        copies.files.push_back(buffer.data());
+        copies.files[i] = buffer.data();
+        larger = std::move(scaled);
     }
     return copies;
 }
@@ -258,8 +268,9 @@ EncodedCopies Encode(const QString& path, const std::vector<QSize>& sizes)
 struct Job {
     QString source;
     FileStamp stamp;
-    std::vector<QSize> sizes;
-    QStringList names;
+    std::vector<QSize> sizes;  // to make
+    QStringList names;         // of those
+    QStringList allNames;      // of every web copy of the source
 };
 
 }  // namespace
@@ -395,10 +406,11 @@ WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::functio
                                                                          : ErrnoText(error ? error : EINVAL));
             continue;
         }
-        Job job{source, *stamp, {}, {}};
+        Job job{source, *stamp, {}, {}, {}};
         for (const auto& [size, suffix] : m_pData->suffixes) {
             const QString name = WebCopyNameWithSuffix(source, suffix);
             m_pData->shown.insert(name);
+            job.allNames << name;
             const auto entry = record.constFind(name);
             const bool bFresh = entry != record.cend() && entry->source == source && entry->sourceStamp == *stamp
                                 && copiesFd.Get() >= 0
@@ -436,7 +448,8 @@ WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::functio
         if (!encoded.error.isEmpty()) {
             outcome.withoutCopies.insert(job.source);
             outcome.failures << QStringLiteral("%1: %2").arg(job.source, encoded.error);
-            for (const QString& name : job.names)
+            // The page shows the picture's JPEG copy: none of its web copies.
+            for (const QString& name : job.allNames)
                 m_pData->shown.remove(name);
             return true;
         }
@@ -496,6 +509,9 @@ QStringList CWebCopies::RemoveUnused()
             ::rmdir(QFile::encodeName(folder.chopped(1)).constData());
         }
     } else if (bChanged) {
+        // A save killed while it wrote the record last time left its
+        // temporary: the record it meant to replace names what it removed.
+        RemoveLeftoverTemporaries(folder);
         try {
             WriteRecord(folder, record);
         } catch (const CFileException& e) {

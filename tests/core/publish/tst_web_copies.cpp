@@ -340,6 +340,14 @@ private slots:
                  QStringLiteral("show.xml.web/good.jpg.64x48.jpg"));
         QCOMPARE(pictures.at(1).toString(), QStringLiteral("bad.jpg"));
         QVERIFY(!QFileInfo::exists(clip.CopyPath(QStringLiteral("bad.jpg"), QSize(64, 48))));
+
+        // A picture spoilt after its copies were made: they go with the next
+        // save, since the page then shows its JPEG copy.
+        QVERIFY(WriteBytes(clip.Dir() + QStringLiteral("good.jpg"), "spoilt"));
+        QVERIFY(clip.Save());
+        QCOMPARE(clip.ui.errors.size(), size_t(2));
+        QCOMPARE(WebPagePictures(clip.Path() + kWebPageSuffix).at(0).toString(), QStringLiteral("good.jpg"));
+        QVERIFY(!QFileInfo::exists(clip.WebDir()));
     }
 
     // Saved under another name, a clip gets its own folder; the first
