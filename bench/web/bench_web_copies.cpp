@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <sys/resource.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -37,7 +40,7 @@ struct Settings {
     int photos = 10;
     QSize photoSize{4000, 3000};
     int resavePictures = 300;
-    int resaveRounds = 9;
+    int resaveRounds = 15;
 };
 
 class QuietObserver : public IImportObserver
@@ -52,10 +55,33 @@ QString Verdict(bool met)
     return met ? QStringLiteral("met") : QStringLiteral("MISSED");
 }
 
-double Seconds(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
+// Wall time and the processor time of every thread of this process: on a
+// machine shared with other work, wall times swing with its load, and the
+// verdicts go by processor time.
+struct Clock {
+    QElapsedTimer wall;
+    double cpuStart = 0;
+
+    static double CpuNow()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+               + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    void Start()
+    {
+        wall.start();
+        cpuStart = CpuNow();
+    }
+    double WallS() const { return double(wall.nsecsElapsed()) / 1e9; }
+    double CpuS() const { return CpuNow() - cpuStart; }
+};
+
+struct Timed {
+    double wallS = 0;
+    double cpuS = 0;
+};
 
 double Median(std::vector<double> values)
 {
@@ -109,27 +135,32 @@ bool ImportAndWeigh(const QString& root, const Settings& settings)
     doc.SetWorkDir(work);
     SetSize(doc, 320, 240);
     QuietObserver observer;
-    QElapsedTimer timer;
-    timer.start();
-    if (ImportImages(doc, photos, -1, observer, 0) != photos.size())
+    Clock clock;
+    const auto timed = [&clock](const std::function<bool()>& step, Timed& result) {
+        clock.Start();
+        const bool bDone = step();
+        result = {clock.WallS(), clock.CpuS()};
+        return bDone;
+    };
+    Timed import;
+    Timed with;
+    Timed without;
+    if (!timed([&] { return ImportImages(doc, photos, -1, observer, 0) == photos.size(); }, import)
+        || !timed([&] { return doc.DoSave(work + QStringLiteral("show.xml")); }, with))
         return false;
-    const double importS = Seconds(timer);
-
-    timer.restart();
-    if (!doc.DoSave(work + QStringLiteral("show.xml")))
-        return false;
-    const double withS = Seconds(timer);
     // The same save, once more, of a clip with no web copies at all.
     SetSize(doc, kWidthWithoutCopies, 240);
-    timer.restart();
-    if (!doc.DoSave(work + QStringLiteral("without.xml")))
+    if (!timed([&] { return doc.DoSave(work + QStringLiteral("without.xml")); }, without))
         return false;
-    const double withoutS = Seconds(timer);
-    const double share = (withS - withoutS) / importS;
-    std::printf("import of %d photos of %dx%d: %.2f s; first save %.2f s, without web copies %.2f s\n",
-                int(photos.size()), settings.photoSize.width(), settings.photoSize.height(), importS, withS, withoutS);
-    std::printf("import  web copies' share %.1f %% of the import   goal <= 15 %%   %s\n", 100 * share,
-                qPrintable(Verdict(share <= 0.15)));
+    const double share = (with.cpuS - without.cpuS) / import.cpuS;
+    std::printf(
+        "import of %d photos of %dx%d: %.2f s (processor %.2f s); first save %.2f s (%.2f s), "
+        "without web copies %.2f s (%.2f s)\n",
+        int(photos.size()), settings.photoSize.width(), settings.photoSize.height(), import.wallS, import.cpuS,
+        with.wallS, with.cpuS, without.wallS, without.cpuS);
+    std::printf(
+        "import  web copies' share %.1f %% of the import's processor time (wall: %.1f %%)   goal <= 15 %%   %s\n",
+        100 * share, 100 * (with.wallS - without.wallS) / import.wallS, qPrintable(Verdict(share <= 0.15)));
 
     QStringList full;
     QStringList one;
@@ -184,20 +215,27 @@ bool Resave(const QString& root, const Settings& settings)
     // Taken in turns, so that a busy moment of the machine falls on both.
     std::vector<double> withS;
     std::vector<double> withoutS;
+    std::vector<double> withCpuS;
+    std::vector<double> withoutCpuS;
     for (int round = 0; round < settings.resaveRounds; ++round) {
-        for (auto [doc, times] : {std::pair{&with, &withS}, std::pair{&without, &withoutS}}) {
-            QElapsedTimer timer;
-            timer.start();
+        for (auto [doc, times, cpuTimes] :
+             {std::tuple{&with, &withS, &withCpuS}, std::tuple{&without, &withoutS, &withoutCpuS}}) {
+            Clock clock;
+            clock.Start();
             if (!doc->DoFileSave())
                 return false;
-            times->push_back(Seconds(timer));
+            times->push_back(clock.WallS());
+            cpuTimes->push_back(clock.CpuS());
         }
     }
-    const double ratio = Median(withS) / Median(withoutS);
-    std::printf("re-save of %d unchanged pictures: %.1f ms with web copies, %.1f ms without (medians of %d)\n",
-                settings.resavePictures, 1e3 * Median(withS), 1e3 * Median(withoutS), settings.resaveRounds);
-    std::printf("re-save %.2f x a save without web copies   goal <= 1.2 x   %s\n", ratio,
-                qPrintable(Verdict(ratio <= 1.2)));
+    const double ratio = Median(withCpuS) / Median(withoutCpuS);
+    std::printf(
+        "re-save of %d unchanged pictures: %.1f ms with web copies, %.1f ms without (medians of %d; "
+        "processor %.1f ms and %.1f ms)\n",
+        settings.resavePictures, 1e3 * Median(withS), 1e3 * Median(withoutS), settings.resaveRounds,
+        1e3 * Median(withCpuS), 1e3 * Median(withoutCpuS));
+    std::printf("re-save %.2f x a save without web copies in processor time (wall: %.2f x)   goal <= 1.2 x   %s\n",
+                ratio, Median(withS) / Median(withoutS), qPrintable(Verdict(ratio <= 1.2)));
     return true;
 }
 
@@ -208,7 +246,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     Settings settings;
     if (argc > 1 && std::strcmp(argv[1], "--quick") == 0)
-        settings = Settings{3, QSize(2560, 1600), 40, 5};
+        settings = Settings{3, QSize(2560, 1600), 40, 7};
     QTemporaryDir root;
     if (!root.isValid() || !ImportAndWeigh(root.filePath(QStringLiteral("import")), settings)) {
         std::fprintf(stderr, "bench_web_copies: the import or its save failed\n");

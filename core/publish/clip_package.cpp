@@ -33,17 +33,24 @@ QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vecto
 {
     const WebCopySizes sizes = GetWebCopySizes(parameters);
     const QString folder = RelativeFileUrl(WebCopiesFolderName(clipName)) + u'/';
-    const auto url = [&folder](const QString& source, QSize size) {
-        return size.isEmpty() ? QString() : folder + RelativeFileUrl(WebCopyName(source, size));
+    const auto url = [&folder](const QString& source, const QString& encodedSource, QSize size) {
+        if (size.isEmpty())
+            return QString();
+        const QString name = WebCopyName(source, size);
+        // Percent-encoding goes byte by byte: the source's part is the same.
+        return name.startsWith(source) ? folder + encodedSource + RelativeFileUrl(name.mid(source.size()))
+                                       : folder + RelativeFileUrl(name);
     };
     std::vector<WebPicture> linked;
     linked.reserve(pictures.size());
     for (const SlidePicture& picture : pictures) {
-        if (sizes.one.isEmpty() || withoutWebCopies.contains(picture.src))
+        if (sizes.one.isEmpty() || withoutWebCopies.contains(picture.src)) {
             linked.push_back({{RelativeFileUrl(picture.src), picture.caption, picture.linkUrl}});
-        else
-            linked.push_back(
-                {{url(picture.src, sizes.one), picture.caption, picture.linkUrl}, url(picture.src, sizes.two)});
+        } else {
+            const QString encoded = RelativeFileUrl(picture.src);
+            linked.push_back({{url(picture.src, encoded, sizes.one), picture.caption, picture.linkUrl},
+                              url(picture.src, encoded, sizes.two)});
+        }
     }
     return BuildWebPage(parameters, linked, clipName);
 }

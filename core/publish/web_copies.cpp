@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <charconv>
+#include <dirent.h>
 #include <numeric>
 #include <fcntl.h>
 #include <optional>
@@ -62,6 +63,22 @@ std::optional<FileStamp> StampOf(const QString& path, int* pError = nullptr, int
     }
     return FileStamp{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
                      qint64(info.st_ino)};
+}
+
+// The regular files of a folder and their inode numbers, read in one pass:
+// cheaper than a stat of each of hundreds of copies.
+QHash<QString, qint64> FilesIn(const QString& folder)
+{
+    QHash<QString, qint64> files;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return files;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN)
+            files.insert(QFile::decodeName(entry->d_name), qint64(entry->d_ino));
+    }
+    ::closedir(dir);
+    return files;
 }
 
 // A folder open for looking names up in it: a save stats every picture
@@ -386,7 +403,7 @@ WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::functio
 
     // Only stats: an unchanged clip of hundreds of pictures re-saves at once.
     const FolderFd workFd(m_pData->workDir);
-    const FolderFd copiesFd(folder);
+    const QHash<QString, qint64> copiesThere = FilesIn(folder);
     const auto stampIn = [](const FolderFd& fd, const QString& path, const QString& name, int* pError = nullptr) {
         return fd.Get() >= 0 ? StampOf(name, pError, fd.Get()) : StampOf(path + name, pError);
     };
@@ -412,9 +429,10 @@ WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::functio
             m_pData->shown.insert(name);
             job.allNames << name;
             const auto entry = record.constFind(name);
+            // The copy itself by its file alone: one that is gone, or another
+            // file put in its place, has another.
             const bool bFresh = entry != record.cend() && entry->source == source && entry->sourceStamp == *stamp
-                                && copiesFd.Get() >= 0
-                                && stampIn(copiesFd, folder, name) == std::optional(entry->copyStamp);
+                                && entry->copyStamp.inode != 0 && copiesThere.value(name, 0) == entry->copyStamp.inode;
             if (!bFresh) {
                 job.sizes.push_back(size);
                 job.names << name;

@@ -257,6 +257,19 @@ private slots:
         }
         const QImage green = QImage(clip.CopyPath(QStringLiteral("c.jpg"), QSize(160, 120)));
         QVERIFY(green.pixelColor(10, 10).green() > 200 && green.pixelColor(10, 10).red() < 60);
+
+        // A web copy deleted, or another file put in its place: made again.
+        QVERIFY(QFile::remove(clip.CopyPath(QStringLiteral("a.jpg"), QSize(160, 120))));
+        const QString other = clip.CopyPath(QStringLiteral("b.jpg"), QSize(320, 240));
+        QVERIFY(WriteBytes(other + QStringLiteral(".new"), "not a picture"));
+        QVERIFY(QFile::remove(other) && QFile::rename(other + QStringLiteral(".new"), other));
+        QVERIFY(clip.Save());
+        const std::map<QString, Stamp> fourth = stamps();
+        for (const auto& [key, stamp] : fourth) {
+            const bool changed = key == QStringLiteral("a.jpg@160") || key == QStringLiteral("b.jpg@320");
+            QVERIFY2((stamp == third.at(key)) != changed, qPrintable(key));
+        }
+        QCOMPARE(QImage(other).size(), QSize(320, 240));
         QVERIFY2(clip.ui.errors.empty(), qPrintable(ErrorsOf(clip.ui)));
     }
 
