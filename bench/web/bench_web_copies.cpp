@@ -55,9 +55,10 @@ QString Verdict(bool met)
     return met ? QStringLiteral("met") : QStringLiteral("MISSED");
 }
 
-// Wall time and the processor time of every thread of this process: on a
-// machine shared with other work, wall times swing with its load, and the
-// verdicts go by processor time.
+// Wall time and the processor time of every thread of this process. An
+// import is work on every core, which processor time measures without the
+// swings a shared machine's load gives wall time; a re-save mostly waits for
+// the file system, which only wall time sees.
 struct Clock {
     QElapsedTimer wall;
     double cpuStart = 0;
@@ -228,14 +229,14 @@ bool Resave(const QString& root, const Settings& settings)
             cpuTimes->push_back(clock.CpuS());
         }
     }
-    const double ratio = Median(withCpuS) / Median(withoutCpuS);
+    const double ratio = Median(withS) / Median(withoutS);
     std::printf(
         "re-save of %d unchanged pictures: %.1f ms with web copies, %.1f ms without (medians of %d; "
         "processor %.1f ms and %.1f ms)\n",
         settings.resavePictures, 1e3 * Median(withS), 1e3 * Median(withoutS), settings.resaveRounds,
         1e3 * Median(withCpuS), 1e3 * Median(withoutCpuS));
-    std::printf("re-save %.2f x a save without web copies in processor time (wall: %.2f x)   goal <= 1.2 x   %s\n",
-                ratio, Median(withS) / Median(withoutS), qPrintable(Verdict(ratio <= 1.2)));
+    std::printf("re-save %.2f x a save without web copies (processor time: %.2f x)   goal <= 1.2 x   %s\n", ratio,
+                Median(withCpuS) / Median(withoutCpuS), qPrintable(Verdict(ratio <= 1.2)));
     return true;
 }
 
