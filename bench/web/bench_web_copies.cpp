@@ -2,14 +2,14 @@
 //   - import: photos of 12 megapixels imported into a 320 x 240 clip, then
 //     its first save; the web copies' share is that save's time less the
 //     time of the same save with no web copies (a show too large for any),
-//     against the import's time (goal: at most 15 %);
+//     against the import's time, both in processor time (goal: at most 15 %);
 //   - weight: what one cycle of that clip's web page fetches, its copies of
 //     the show's size (pixel ratio 1) or of twice that (2), against the
 //     bytes of the full-size copies (goal: at most 4 % each);
 //   - re-save: an unchanged clip of 300 pictures saved again with its web
-//     copies up to date, against the same save of a clip with none (goal: at
-//     most 1.2 times).
-// Run: build/bench/bench_web_copies [--quick] (fewer and smaller photos).
+//     copies up to date, against the same save of a clip with none, medians
+//     of saves taken in turns, in wall time (goal: at most 1.2 times).
+// Run: build/bench/web/bench_web_copies [--quick] (fewer and smaller photos).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
