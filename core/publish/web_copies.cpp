@@ -2,27 +2,26 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <charconv>
+#include <cstring>
 #include <dirent.h>
-#include <numeric>
 #include <fcntl.h>
+#include <numeric>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-#include <QCryptographicHash>
 #include <QBuffer>
-#include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
 
-#include "core/imaging/picture.h"
 #include "core/imaging/jpeg_encoder.h"
+#include "core/imaging/picture.h"
 #include "core/util/file_io.h"
 #include "core/util/memory_budget.h"
 #include "core/util/ordered_work.h"
@@ -30,8 +29,9 @@
 
 namespace {
 
-// Measured on photographs at both sizes: as close to the picture (SSIM) as
-// WebP of quality 88, at a sixth of its encoding time and a tenth more bytes.
+// Measured on photographs: at twice a show's size as close to the picture
+// (SSIM) as WebP of quality 88, in a sixth of its encoding time, for a sixth
+// more bytes.
 constexpr int kWebCopyQuality = 85;
 // A JPEG's side is at most 65535; the area keeps a worker's memory sensible.
 constexpr int kMaxWebCopySide = 16383;
