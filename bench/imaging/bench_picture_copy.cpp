@@ -2,7 +2,8 @@
 // its quality-90 JPEG copy, in process, as CPU time (user + system) against
 // libjpeg-turbo's own tools (djpeg | cjpeg, pngtopam | cjpeg) and
 // GraphicsMagick's gm convert on the same file, measured in the same run.
-// Goals: at most 1.3 times the libjpeg-turbo pipeline, less than gm.
+// Goals: at most 1.3 times the libjpeg-turbo pipeline, less than gm. Beside
+// them, what the copy's EXIF thumbnail adds to the copy's own cost.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 
 #include "bench/common/photo_ppm.h"
+#include "core/imaging/photo_metadata.h"
 #include "core/imaging/picture.h"
+#include "core/thumbnails/exif_thumbnail.h"
 
 namespace {
 
@@ -50,6 +53,18 @@ double ToolSeconds(const QString& script)
     return best;
 }
 
+// Loads the picture by its content, at 24 bits unless grey, to be written at
+// quality 90, as the import does.
+bool LoadForCopy(CPicture& picture, const QString& input)
+{
+    if (!picture.Load(input, PictureFormat::Unknown))
+        return false;
+    if (!picture.IsGrayScale())
+        picture.IncreaseBpp(24);
+    picture.SetJpegQuality(90);
+    return true;
+}
+
 // The least CPU time of a few rounds of the import path: load by content,
 // 24 bits unless grey, quality 90, save as JPEG.
 double OwnSeconds(const QString& input, const QString& output)
@@ -58,12 +73,27 @@ double OwnSeconds(const QString& input, const QString& output)
     for (int i = 0; i < kRounds; ++i) {
         const double before = CpuSeconds(RUSAGE_SELF);
         CPicture picture;
-        if (!picture.Load(input, PictureFormat::Unknown))
+        if (!LoadForCopy(picture, input) || !picture.Save(output, PictureFormat::Jpeg))
             return -1;
-        if (!picture.IsGrayScale())
-            picture.IncreaseBpp(24);
-        picture.SetJpegQuality(90);
-        if (!picture.Save(output, PictureFormat::Jpeg))
+        best = std::min(best, CpuSeconds(RUSAGE_SELF) - before);
+    }
+    return best;
+}
+
+// The least CPU time of a few rounds of what a copy's EXIF thumbnail adds
+// to the import: the picture, already decoded, scaled to a thumbnail, that
+// encoded, and put into the copy's bytes.
+double ThumbnailSeconds(const QString& input)
+{
+    CPicture picture;
+    QByteArray copy;
+    if (!LoadForCopy(picture, input) || !picture.EncodeJpeg(copy))
+        return -1;
+    double best = 1e9;
+    for (int i = 0; i < kRounds; ++i) {
+        QByteArray withThumbnail = copy;
+        const double before = CpuSeconds(RUSAGE_SELF);
+        if (!EmbedExifThumbnail(withThumbnail, MakeExifThumbnailJpeg(picture.MakeBitmap())))
             return -1;
         best = std::min(best, CpuSeconds(RUSAGE_SELF) - before);
     }
@@ -116,11 +146,22 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the kit could not copy %s\n", c.input);
             return 1;
         }
-        Report(c.name, ours, c.toolName, ToolSeconds(c.toolScript.arg(at(c.input), at("tool.jpg"))), kToolGoal);
+        const double tool = ToolSeconds(c.toolScript.arg(at(c.input), at("tool.jpg")));
+        Report(c.name, ours, c.toolName, tool, kToolGoal);
         const double gm =
             haveGm ? ToolSeconds(QStringLiteral("gm convert '%1' -quality 90 '%2'").arg(at(c.input), at("gm.jpg")))
                    : -1;
         Report(c.name, ours, "gm convert", gm, 1.0);
+        // The thumbnail pays for itself each time a light table or a file
+        // manager shows the copy without decoding it.
+        const double thumbnail = ThumbnailSeconds(at(c.input));
+        if (thumbnail < 0) {
+            std::fprintf(stderr, "the EXIF thumbnail of %s could not be made\n", c.input);
+            return 1;
+        }
+        std::printf("  %s its EXIF thumbnail adds %.3f s to the copy's %.2f s (%.1f %%)\n", c.name, thumbnail, ours,
+                    100 * thumbnail / ours);
+        Report((QByteArray(c.name) + " and its thumbnail").constData(), ours + thumbnail, c.toolName, tool, kToolGoal);
     }
     return 0;
 }

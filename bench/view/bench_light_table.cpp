@@ -1,6 +1,7 @@
 // The light table on clips of many photos. Generated 12-megapixel photos (a
-// dozen distinct ones, each copy a link to one of them under a name of its
-// own, so every copy has a thumbnail of its own) stand for a clip's copies.
+// dozen distinct ones) are imported as a user imports them; each copy of a
+// clip is a link to one of the imported copies under a name of its own, so
+// every copy has a thumbnail of its own.
 // Measured in this run, each figure beside its reference and goal:
 //   - opening the grid at 1920 x 1080 on 300 photos until every visible
 //     thumbnail is shown: without a cache against djpeg decoding the same
@@ -41,9 +42,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "bench/common/blit_widget.h"
 #include "core/clip/picture_block_move.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/imaging/jpeg_encoder.h"
+#include "core/import/image_import.h"
 #include "core/res/resource_ids.h"
 #include "gui/view/light_table_grid.h"
 #include "gui/view/light_table_model.h"
@@ -75,6 +78,14 @@ double ThreadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 const char* Verdict(bool bMet)
 {
     return bMet ? "met" : "MISSED";
@@ -104,9 +115,8 @@ double ValueNoise(int x, int y, int spacing, int seed)
 
 // A photograph-like picture, a different one for every seed: broad areas of
 // colour with detail at every scale, finer detail weaker (as in photos of
-// landscapes and people), and a little sensor noise; as a quality-90 copy of
-// the import. Such a copy takes about as many bytes as a camera's JPEG of the
-// same size.
+// landscapes and people), and a little sensor noise; as a quality-90 JPEG,
+// about as many bytes as a camera's JPEG of the same size, and so is its copy.
 bool WritePhoto(const QString& path, int seed)
 {
     QImage photo(kPhotoSize, QImage::Format_RGB888);
@@ -128,16 +138,45 @@ bool WritePhoto(const QString& path, int seed)
     return file.open(QIODevice::WriteOnly) && EncodeJpeg(photo, 90, &file).isEmpty();
 }
 
-// The copies p0000.jpg ... of a clip in folder, links to the distinct photos.
-QStringList MakeCopies(const QString& folder, const QStringList& photos, int count)
+class PrintingObserver : public IImportObserver
+{
+public:
+    void ShowError(const QString& caption, const QString& text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+    }
+    bool FileDone(int, int) override { return true; }
+};
+
+// The photos imported into folder as the program imports them; the copies'
+// paths, or none when any failed.
+QStringList ImportPhotos(const QString& folder, const QStringList& photos)
+{
+    QDir().mkpath(folder);
+    CTamselDoc doc;
+    doc.SetWorkDir(folder + u'/');
+    PrintingObserver observer;
+    QElapsedTimer timer;
+    timer.start();
+    if (ImportImages(doc, photos, -1, observer) != photos.size())
+        return {};
+    std::printf("importing them took %.1f s\n", double(timer.nsecsElapsed()) / 1e9);
+    QStringList copies;
+    for (int i = 0; i < doc.GetImageCount(); ++i)
+        copies << doc.GetImageCopyPath(i);
+    return copies;
+}
+
+// The copies p0000.jpg ... of a clip in folder, links to the distinct copies.
+QStringList MakeCopies(const QString& folder, const QStringList& copies, int count)
 {
     QDir().mkpath(folder);
     QStringList names;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
         const QString path = folder + u'/' + name;
-        const QString& photo = photos[i % photos.size()];
-        if (link(qPrintable(photo), qPrintable(path)) != 0 && !QFile::copy(photo, path))
+        const QString& copy = copies[i % copies.size()];
+        if (link(qPrintable(copy), qPrintable(path)) != 0 && !QFile::copy(copy, path))
             return {};
         names << name;
     }
@@ -177,6 +216,7 @@ void WaitForVisibleThumbnails(CLightTableView& view)
 
 struct Opening {
     double seconds = 0;
+    double cpuSeconds = 0;  // of all the process's threads, which a busy machine does not inflate
     int nVisible = 0;
     QStringList visibleCopies;
 };
@@ -186,12 +226,14 @@ Opening OpenGrid(CTamselDoc& doc, const QString& cacheRoot)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = ProcessCpuSeconds();
     CLightTableView view(doc, QtViewUi(), CThumbnailCache(cacheRoot));
     view.resize(kViewSize);
     view.show();
     WaitForVisibleThumbnails(view);
     Opening opening;
     opening.seconds = double(timer.nsecsElapsed()) / 1e9;
+    opening.cpuSeconds = ProcessCpuSeconds() - cpuStart;
     const auto [first, last] = view.GetGrid().VisibleRows();
     opening.nVisible = last - first + 1;
     for (int row = first; row <= last; ++row)
@@ -225,29 +267,37 @@ double DjpegSeconds(const QStringList& files)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// One thread's cost of a thumbnail made from the copy, against djpeg's
-// full decode of the same copies.
-void BenchOneThumbnail(const QStringList& photos)
+// One thread's cost of thumbnails made from the files, in ms each.
+double MakeThumbnailsMs(const QStringList& files)
 {
     const double cpuStart = ThreadCpuMs();
-    for (const QString& photo : photos)
-        CThumbnailCache::Make(photo);
-    const double madeMs = (ThreadCpuMs() - cpuStart) / double(photos.size());
+    for (const QString& file : files)
+        CThumbnailCache::Make(file);
+    return (ThreadCpuMs() - cpuStart) / double(files.size());
+}
+
+// One thread's cost of a thumbnail made from an imported copy, which carries
+// its own, and from a file without one (a copy of an older clip), against
+// djpeg's full decode of the same copies.
+void BenchOneThumbnail(const QStringList& photos, const QStringList& copies)
+{
+    const double madeMs = MakeThumbnailsMs(copies);
+    const double decodedMs = MakeThumbnailsMs(photos);
     rusage before{};
     getrusage(RUSAGE_CHILDREN, &before);
-    DjpegSeconds(photos);
+    DjpegSeconds(copies);
     rusage after{};
     getrusage(RUSAGE_CHILDREN, &after);
     const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     const double djpegMs =
         (ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime)) / double(photos.size());
     qint64 nBytes = 0;
-    for (const QString& photo : photos)
-        nBytes += QFileInfo(photo).size();
-    std::printf(
-        "photos of %.1f MB on average; a thumbnail made in one thread: %6.1f ms CPU, djpeg's full decode "
-        "%6.1f ms CPU, ratio %5.3f\n",
-        double(nBytes) / double(photos.size()) / 1e6, madeMs, djpegMs, madeMs / djpegMs);
+    for (const QString& copy : copies)
+        nBytes += QFileInfo(copy).size();
+    std::printf("copies of %.1f MB on average; djpeg's full decode %6.1f ms CPU; a thumbnail made in one thread:\n",
+                double(nBytes) / double(copies.size()) / 1e6, djpegMs);
+    std::printf("  from the copy's EXIF thumbnail %6.2f ms CPU, ratio %5.3f\n", madeMs, madeMs / djpegMs);
+    std::printf("  from a file without one        %6.2f ms CPU, ratio %5.3f\n", decodedMs, decodedMs / djpegMs);
 }
 
 void BenchOpening(const QString& folder, const QStringList& names)
@@ -264,27 +314,9 @@ void BenchOpening(const QString& folder, const QStringList& names)
                 cold.seconds, djpeg, cold.seconds / djpeg, Verdict(cold.seconds <= 0.15 * djpeg));
     std::printf("  with the cache   %7.3f s   ratio to djpeg %5.3f                 (goal 0.2 s: %s)\n", warm.seconds,
                 warm.seconds / djpeg, Verdict(warm.seconds <= 0.2));
+    std::printf("  CPU time of all threads: without a cache %.3f s, with it %.3f s\n", cold.cpuSeconds,
+                warm.cpuSeconds);
 }
-
-class BlitWidget : public QWidget
-{
-public:
-    BlitWidget() : m_image(kViewSize, QImage::Format_RGB32)
-    {
-        m_image.fill(Qt::darkCyan);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 void BenchScrolling(const QString& folder, const QStringList& names)
 {
@@ -310,8 +342,7 @@ void BenchScrolling(const QString& folder, const QStringList& names)
         cpu.push_back(ThreadCpuMs() - start);
         wall.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    BlitWidget blit;
-    blit.resize(kViewSize);
+    BlitWidget blit(kViewSize);
     blit.show();
     QCoreApplication::processEvents();
     std::vector<double> blitCpu;
@@ -508,10 +539,13 @@ int main(int argc, char* argv[])
         if (!WritePhoto(photos.last(), i))
             return 1;
     }
+    const QStringList imported = ImportPhotos(work.filePath(QStringLiteral("imported")), photos);
+    if (imported.isEmpty())
+        return 1;
     const QString openFolder = work.filePath(QStringLiteral("open"));
     const QString largeFolder = work.filePath(QStringLiteral("large"));
-    const QStringList openNames = MakeCopies(openFolder, photos, options.nOpen);
-    const QStringList largeNames = MakeCopies(largeFolder, photos, options.nLarge);
+    const QStringList openNames = MakeCopies(openFolder, imported, options.nOpen);
+    const QStringList largeNames = MakeCopies(largeFolder, imported, options.nLarge);
     if (openNames.isEmpty() || largeNames.isEmpty())
         return 1;
 
@@ -520,7 +554,7 @@ int main(int argc, char* argv[])
     const QString only = nOnly > 0 ? app.arguments().value(nOnly + 1) : QString();
     const auto wanted = [&only](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
     if (wanted("open")) {
-        BenchOneThumbnail(photos);
+        BenchOneThumbnail(photos, imported);
         BenchOpening(openFolder, openNames);
     }
     if (wanted("scroll"))

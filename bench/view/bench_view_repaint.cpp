@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "bench/common/blit_widget.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/res/resource_ids.h"
 #include "gui/view/qt_view_ui.h"
@@ -43,26 +44,6 @@ QImage MakePicture(int seed)
     }
     return picture;
 }
-
-class BlitWidget : public QWidget
-{
-public:
-    BlitWidget() : m_image(kViewSize, QImage::Format_RGB32)
-    {
-        m_image.fill(Qt::darkCyan);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 double Median(std::vector<double> values)
 {
@@ -127,8 +108,7 @@ int main(int argc, char* argv[])
     CTamselView view(doc, QtViewUi());
     view.resize(kViewSize);
     view.show();
-    BlitWidget blit;
-    blit.resize(kViewSize);
+    BlitWidget blit(kViewSize);
     blit.show();
     QCoreApplication::processEvents();
 

@@ -1,6 +1,7 @@
 #include "core/imaging/photo_metadata.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <QFile>
@@ -135,31 +136,88 @@ QDateTime ReadDateTaken(const QString& path)
     }
 }
 
-bool StampDateTaken(QByteArray& jpeg, const QDateTime& taken)
+namespace {
+
+// Opens JPEG bytes with Exiv2, lets edit change their EXIF and writes it back
+// in place; false, with the bytes unchanged, when any of it fails. Exiv2
+// rewrites only the metadata segments: the picture's own data stays as it was.
+bool EditExif(QByteArray& jpeg, const std::function<void(Exiv2::ExifData&)>& edit)
 {
-    if (!taken.isValid())
-        return false;
     PrepareExiv2();
     try {
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.constData()),
                                                                 static_cast<long>(jpeg.size()));
-        if (!image.get())
+        if (!image.get() || image->imageType() != Exiv2::ImageType::jpeg)
             return false;
         image->readMetadata();
         Exiv2::ExifData exif = image->exifData();
-        exif[kDateTakenKey] = taken.toUTC().toString(kExifDateFormat).toStdString();
+        edit(exif);
         image->setExifData(exif);
         image->writeMetadata();
         Exiv2::BasicIo& io = image->io();
         if (io.open() != 0)
             return false;
-        const Exiv2::DataBuf stamped = io.read(static_cast<long>(io.size()));
+        const Exiv2::DataBuf edited = io.read(static_cast<long>(io.size()));
         io.close();
-        if (stamped.size_ <= 0)
+        if (edited.size_ <= 0)
             return false;
-        jpeg = QByteArray(reinterpret_cast<const char*>(stamped.pData_), stamped.size_);
+        jpeg = QByteArray(reinterpret_cast<const char*>(edited.pData_), edited.size_);
         return true;
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+}  // namespace
+
+bool StampDateTaken(QByteArray& jpeg, const QDateTime& taken)
+{
+    if (!taken.isValid())
+        return false;
+    return EditExif(jpeg, [&taken](Exiv2::ExifData& exif) {
+        exif[kDateTakenKey] = taken.toUTC().toString(kExifDateFormat).toStdString();
+    });
+}
+
+bool EmbedExifThumbnail(QByteArray& jpeg, const QByteArray& thumbnailJpeg)
+{
+    if (thumbnailJpeg.isEmpty())
+        return false;
+    return EditExif(jpeg, [&thumbnailJpeg](Exiv2::ExifData& exif) {
+        Exiv2::ExifThumb thumbnail(exif);
+        thumbnail.erase();
+        thumbnail.setJpegThumbnail(reinterpret_cast<const Exiv2::byte*>(thumbnailJpeg.constData()),
+                                   static_cast<long>(thumbnailJpeg.size()));
+    });
+}
+
+ExifThumbnail ReadExifThumbnail(QByteArrayView jpeg)
+{
+    if (jpeg.isEmpty())
+        return {};
+    PrepareExiv2();
+    try {
+        // Read in place: only the segments before the picture's data are parsed.
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.data()),
+                                                                static_cast<long>(jpeg.size()));
+        if (!image.get() || image->imageType() != Exiv2::ImageType::jpeg)
+            return {};
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        const Exiv2::ExifThumbC thumbnail(exif);
+        if (std::string(thumbnail.mimeType()) != "image/jpeg")
+            return {};
+        const Exiv2::DataBuf bytes = thumbnail.copy();
+        if (bytes.size_ <= 0)
+            return {};
+        ExifThumbnail found;
+        found.jpeg = QByteArray(reinterpret_cast<const char*>(bytes.pData_), bytes.size_);
+        found.pictureSize = QSize(image->pixelWidth(), image->pixelHeight());
+        const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (orientation != exif.end() && orientation->count() > 0)
+            found.orientation = static_cast<int>(orientation->toLong());
+        return found;
+    } catch (const std::exception&) {
+        return {};
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 
 // What photographers' tools wrote into a picture file that a clip takes over,
@@ -24,3 +26,19 @@ QDateTime ReadDateTaken(const QString& path);
 // Writes the date taken into the EXIF of JPEG bytes, so that a copy keeps
 // it; false, with the bytes unchanged, when they cannot take it.
 bool StampDateTaken(QByteArray& jpeg, const QDateTime& taken);
+
+// Puts a small JPEG of the picture into the EXIF of JPEG bytes as its
+// thumbnail (IFD1), where file managers and the light table find a preview
+// without decoding the picture; any thumbnail there before is replaced. False,
+// with the bytes unchanged, when they cannot take it.
+bool EmbedExifThumbnail(QByteArray& jpeg, const QByteArray& thumbnailJpeg);
+
+// The JPEG thumbnail in the EXIF of JPEG bytes, with what is needed to judge
+// it: the picture's own size (its frame header) and its EXIF orientation,
+// which applies to the thumbnail too.
+struct ExifThumbnail {
+    QByteArray jpeg;  // empty when there is none
+    QSize pictureSize;
+    int orientation = 1;
+};
+ExifThumbnail ReadExifThumbnail(QByteArrayView jpeg);

@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/clip/clip_settings_rules.h"
 #include "core/clip/picture_load_failure.h"
 #include "core/clip/picture_text_rules.h"
 #include "core/clip/tamsel_doc.h"
 #include "core/imaging/photo_metadata.h"
 #include "core/imaging/picture.h"
 #include "core/publish/copy_manifest.h"
+#include "core/thumbnails/exif_thumbnail.h"
 #include "core/util/file_io.h"
 #include "core/util/memory_budget.h"
 #include "core/util/new_file.h"
@@ -82,6 +84,10 @@ PreparedPicture Prepare(const QString& path, PhotoMetadataUse metadataUse)
     prepared.bEncoded = picture.EncodeJpeg(prepared.jpeg);
     prepared.strError = picture.GetLastError();
     prepared.fileDate = QFileInfo(path).lastModified();
+    // The picture is at hand now: its thumbnail costs little here and spares
+    // decoding the copy whenever a light table or a file manager shows it.
+    if (prepared.bEncoded)
+        EmbedExifThumbnail(prepared.jpeg, MakeExifThumbnailJpeg(picture.MakeBitmap()));
     if (prepared.bEncoded && metadataUse == PhotoMetadataUse::Read) {
         const PhotoMetadata metadata = ReadPhotoMetadata(path);
         prepared.caption = StorableCaption(metadata.caption);
@@ -123,7 +129,7 @@ QString ImportFailuresMessage(const std::vector<ImportFailure>& failures, int to
 // selection, so that names and messages come as one worker would make them.
 // Nothing when it was added, else why not.
 std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, const PreparedPicture& prepared,
-                                         int targetIndex)
+                                         int targetIndex, const CarriedTexts* pCarried)
 {
     if (!prepared.bDecoded) {
         // Refused by the picture object: the first line as ever, then the reason.
@@ -141,6 +147,11 @@ std::optional<ImportFailure> AddPrepared(CTamselDoc& doc, const QString& path, c
     ClipImage entry;
     entry.size = prepared.size;
     entry.strCaption = prepared.caption;
+    if (pCarried) {
+        entry.strCaption = CaptionRefusalReason(pCarried->caption).isEmpty() ? NormalizedCaption(pCarried->caption)
+                                                                             : StorableCaption(pCarried->caption);
+        entry.strLinkUrl = LinkRefusalReason(pCarried->linkUrl).isEmpty() ? pCarried->linkUrl : QString();
+    }
     QString copyPath = workDir + CandidateName(baseName, extension, 0);
     QString writeError = prepared.strError;
     if (prepared.bEncoded) {
@@ -190,7 +201,7 @@ QString MakeImageFileName(const CTamselDoc& doc, const QString& baseName, const 
 }
 
 int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer, int nWorkers,
-                 PhotoMetadataUse metadata)
+                 PhotoMetadataUse metadata, const CarriedTextsByPath& carried)
 {
     QStringList absolute;
     for (const QString& path : paths)
@@ -206,7 +217,9 @@ int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IIm
         return Prepare(absolute.at(i), metadata);
     };
     const std::function<bool(int, PreparedPicture&&)> take = [&](int i, PreparedPicture&& prepared) {
-        if (std::optional<ImportFailure> failure = AddPrepared(doc, absolute.at(i), prepared, targetIndex))
+        const auto found = carried.constFind(absolute.at(i));
+        const CarriedTexts* pCarried = found == carried.constEnd() ? nullptr : &found.value();
+        if (std::optional<ImportFailure> failure = AddPrepared(doc, absolute.at(i), prepared, targetIndex, pCarried))
             failures.push_back(std::move(*failure));
         else
             ++added;

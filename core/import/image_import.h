@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,18 @@ public:
     virtual void Waiting() {}
 };
 
+// A picture's caption and link as its clip kept them, carried with its copy
+// into another clip by a paste or a drop. They take the place of the file's
+// own description; a caption the clip cannot keep as it is is made keepable,
+// a link it cannot keep is left out.
+struct CarriedTexts {
+    QString caption;
+    QString linkUrl;
+    bool operator==(const CarriedTexts&) const = default;
+};
+// By the absolute path of the file that carries them.
+using CarriedTextsByPath = QHash<QString, CarriedTexts>;
+
 // Whether an import takes the caption and the date taken from the files' own
 // metadata (photo_metadata.h).
 enum class PhotoMetadataUse { Read, Skip };
@@ -32,11 +45,14 @@ enum class PhotoMetadataUse { Read, Skip };
 // and no file there has, and appended (targetIndex -1) or inserted before the
 // picture at targetIndex. The copy keeps the original's file date and, read
 // from its metadata, its date taken; the picture's caption is its description.
+// Each copy carries its thumbnail in its EXIF (exif_thumbnail.h).
 // The pictures are read and encoded on nWorkers threads (0: one per core) and
 // added in the order of paths, with the same names and messages as one worker
-// gives. Returns how many pictures were added.
+// gives. A file that carries texts gets them (CarriedTexts). Returns how many
+// pictures were added.
 int ImportImages(CTamselDoc& doc, const QStringList& paths, int targetIndex, IImportObserver& observer,
-                 int nWorkers = 0, PhotoMetadataUse metadata = PhotoMetadataUse::Read);
+                 int nWorkers = 0, PhotoMetadataUse metadata = PhotoMetadataUse::Read,
+                 const CarriedTextsByPath& carried = {});
 
 // Chooses the copy's file name for the base name and extension: "base.ext",
 // else "base_0001.ext", "base_0002.ext", ... Stores it in fileName and returns

@@ -1,6 +1,7 @@
 #include "core/publish/web_page.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -57,6 +59,36 @@ QString ClipDataJson(const ClipParameters& parameters, const std::vector<WebPict
     return json.replace(u'<', QStringLiteral("\\u003c"));
 }
 
+// Where a list of candidates (srcset) could misread a URL.
+bool FitsACandidateList(const QString& url)
+{
+    return !url.contains(u',') && !url.contains(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The first picture the page shows (the last one), asked for at the highest
+// priority while the page itself still arrives. Offered in both sizes for the
+// show's width, the browser takes the copy the player takes, so it is fetched
+// once. None where the two could be told apart wrongly.
+QString FirstPicturePreload(const ClipParameters& parameters, const std::vector<WebPicture>& pictures)
+{
+    const int width = std::abs(parameters.width);
+    if (pictures.empty() || width == 0 || parameters.height == 0)
+        return {};
+    const WebPicture& first = pictures.back();
+    if (first.src.isEmpty())
+        return {};
+    QString link = QStringLiteral("<link rel=\"preload\" as=\"image\" fetchpriority=\"high\" href=\"%1\"")
+                       .arg(first.src.toHtmlEscaped());
+    if (!first.src2x.isEmpty()) {
+        if (!FitsACandidateList(first.src) || !FitsACandidateList(first.src2x))
+            return {};
+        link += QStringLiteral(" imagesrcset=\"%1 %2w, %3 %4w\" imagesizes=\"(max-width: %2px) 100vw, %2px\"")
+                    .arg(first.src.toHtmlEscaped(), QString::number(width), first.src2x.toHtmlEscaped(),
+                         QString::number(2 * width));
+    }
+    return link + u'>';
+}
+
 // The template with each token replaced by its content. The tokens are found
 // in the template alone, so text that goes in is never taken for a token.
 // Empty when a token is missing.
@@ -93,6 +125,7 @@ QString BuildWebPage(const ClipParameters& parameters, const std::vector<WebPict
         return {};
     return FillTemplate(page, {
                                   {QStringLiteral("@@TITLE@@"), title.toHtmlEscaped()},
+                                  {QStringLiteral("@@PRELOAD@@"), FirstPicturePreload(parameters, pictures)},
                                   {QStringLiteral("@@STYLE@@"), style},
                                   {QStringLiteral("@@SCENE_SCRIPT@@"), sceneScript},
                                   {QStringLiteral("@@PLAYER_SCRIPT@@"), playerScript},
@@ -107,10 +140,14 @@ QString RelativeFileUrl(const QString& fileName)
 
 QString BuildWebEmbedCode(const ClipParameters& parameters, const QString& clipFileName)
 {
-    // One pass of arg: the encoded name's %2C must not be read as a marker.
+    // The attributes' size is the frame's where style sheets are off; the
+    // style makes it fluid. One pass of arg: the encoded name's %2C must not
+    // be read as a marker.
+    const QString width = QString::number(parameters.width);
+    const QString height = QString::number(parameters.height);
     return QStringLiteral(
-               "<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\" "
-               "style=\"border:0\"></iframe>")
-        .arg(RelativeFileUrl(clipFileName + kWebPageSuffix), QString::number(parameters.width),
-             QString::number(parameters.height), clipFileName.toHtmlEscaped());
+               "<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\" loading=\"lazy\" "
+               "allow=\"fullscreen\" allowfullscreen "
+               "style=\"display:block;width:100%;max-width:%2px;height:auto;aspect-ratio:%2/%3;border:0\"></iframe>")
+        .arg(RelativeFileUrl(clipFileName + kWebPageSuffix), width, height, clipFileName.toHtmlEscaped());
 }

@@ -31,6 +31,7 @@ QString BuildWebPage(const ClipParameters& parameters, const std::vector<WebPict
 // blanks reach the server as part of the name.
 QString RelativeFileUrl(const QString& fileName);
 
-// The code that puts a published web page into another page: an iframe of
-// the clip's size, without a border.
+// The code that puts a published web page into another page: a borderless
+// iframe as wide as the page allows up to the clip's width, of the clip's
+// aspect, loaded when it comes near the view, and allowed to go fullscreen.
 QString BuildWebEmbedCode(const ClipParameters& parameters, const QString& clipFileName);

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "core/imaging/jpeg_decoder.h"
+#include "core/thumbnails/exif_thumbnail.h"
 
 namespace {
 
@@ -158,9 +159,12 @@ ThumbnailPair CThumbnailCache::Make(const QString& path)
             QImage(), QImage(),
             QStringLiteral("The picture's copy %1 cannot be read: %2")
                 .arg(QDir::toNativeSeparators(path), nSize == 0 ? QStringLiteral("it is empty") : file.errorString())};
-    const QSize largeBox(ThumbnailPixels(ThumbnailSize::Large), ThumbnailPixels(ThumbnailSize::Large));
-    const DecodeResult decoded =
-        DecodeJpeg(QByteArrayView(reinterpret_cast<const char*>(pBytes), nSize), PictureSizeLimits(), largeBox);
+    const QByteArrayView bytes(reinterpret_cast<const char*>(pBytes), nSize);
+    const int nLarge = ThumbnailPixels(ThumbnailSize::Large);
+    // The thumbnail the import put in the copy, else the copy itself.
+    DecodeResult decoded{ReadUsableExifThumbnail(bytes, nLarge), QString()};
+    if (decoded.image.isNull())
+        decoded = DecodeJpeg(bytes, PictureSizeLimits(), QSize(nLarge, nLarge));
     file.unmap(const_cast<uchar*>(pBytes));
     if (decoded.image.isNull())
         return {QImage(), QImage(),

@@ -59,8 +59,10 @@ public:
     bool Write(const QString& path, ThumbnailSize size, const QImage& thumbnail) const;
     // The kept thumbnail, else one made now (Make) and kept in both sizes.
     Thumbnail Get(const QString& path, ThumbnailSize size) const;
-    // Makes both sizes from the JPEG file, decoded at the smallest DCT scale
-    // that covers the large size, never at full size; keeps nothing.
+    // Makes both sizes from the JPEG file: from the thumbnail in its EXIF when
+    // that covers the large size (exif_thumbnail.h), else from the file
+    // decoded at the smallest DCT scale that covers it, never at full size;
+    // keeps nothing.
     static ThumbnailPair Make(const QString& path);
     // Keeps both sizes of a pair that was made.
     void Keep(const QString& path, const ThumbnailPair& pair) const;

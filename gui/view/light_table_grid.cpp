@@ -13,6 +13,7 @@
 #include "core/res/resource_ids.h"
 #include "gui/view/dropped_files.h"
 #include "gui/view/light_table_model.h"
+#include "gui/view/picture_transfer.h"
 #include "gui/view/thumbnail_delegate.h"
 
 namespace {
@@ -190,7 +191,10 @@ void CLightTableGrid::wheelEvent(QWheelEvent* event)
         QListView::wheelEvent(event);
         return;
     }
-    const int nSteps = event->angleDelta().y() / 120;
+    // Touchpads and fine wheels send parts of a step: they add up.
+    m_nZoomWheelDelta += event->angleDelta().y();
+    const int nSteps = m_nZoomWheelDelta / QWheelEvent::DefaultDeltasPerStep;
+    m_nZoomWheelDelta -= nSteps * QWheelEvent::DefaultDeltasPerStep;
     if (nSteps != 0)
         emit zoomRequested(GetZoom() + nSteps * kZoomStep);
     event->accept();
@@ -295,7 +299,7 @@ void CLightTableGrid::dropEvent(QDropEvent* event)
     }
     const DroppedFiles files = SortDroppedFiles(*pData);
     if (!files.pictureFiles.isEmpty())
-        emit picturesDropped(files.pictureFiles, nIndex);
+        emit picturesDropped(files.pictureFiles, CarriedTextsOf(*pData), nIndex);
     if (!files.clipFiles.isEmpty())
         emit clipsDropped(files.clipFiles);
 }

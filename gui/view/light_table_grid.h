@@ -4,6 +4,8 @@
 #include <QListView>
 #include <QStringList>
 
+#include "core/import/image_import.h"
+
 class CLightTableModel;
 class CThumbnailDelegate;
 
@@ -49,8 +51,9 @@ public:
 
 signals:
     void zoomRequested(int nZoom);
-    // Picture files dropped before the picture at insertBefore.
-    void picturesDropped(const QStringList& paths, int insertBefore);
+    // Picture files dropped before the picture at insertBefore, with the
+    // captions and links they carry from another clip.
+    void picturesDropped(const QStringList& paths, const CarriedTextsByPath& texts, int insertBefore);
     // Clip files dropped on the grid, to be opened.
     void clipsDropped(const QStringList& paths);
     // A key of a picture command: Delete, Insert, Enter.
@@ -78,4 +81,5 @@ private:
     CLightTableModel& m_model;
     CThumbnailDelegate* m_pDelegate;
     int m_nDropIndex = -1;
+    int m_nZoomWheelDelta = 0;  // of the wheel with Ctrl, not yet a whole step
 };

@@ -1,12 +1,11 @@
 #include "gui/view/light_table_model.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMimeData>
-#include <QUrl>
 
 #include "core/clip/picture_block_move.h"
 #include "core/clip/tamsel_doc.h"
+#include "gui/view/picture_transfer.h"
 
 const QString CLightTableModel::kPictureRowsMimeType = QStringLiteral("application/x-vellix-picture-rows");
 
@@ -118,16 +117,13 @@ QMimeData* CLightTableModel::mimeData(const QModelIndexList& indexes) const
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.isEmpty())
         return nullptr;
-    auto* pData = new QMimeData;
+    // The copies themselves with their captions, for a file manager or
+    // another clip.
+    QMimeData* pData = NewPicturesMimeData(m_doc, rows, false);
     QByteArray encoded = DocumentId();
-    QList<QUrl> urls;
-    for (int row : rows) {
+    for (int row : rows)
         encoded += ' ' + QByteArray::number(row);
-        // The copies themselves, for a file manager or another clip.
-        urls << QUrl::fromLocalFile(QFileInfo(m_doc.GetImageCopyPath(row)).absoluteFilePath());
-    }
     pData->setData(kPictureRowsMimeType, encoded);
-    pData->setUrls(urls);
     return pData;
 }
 

@@ -4,14 +4,10 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMimeData>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include "core/clip/picture_block_move.h"
 #include "core/clip/tamsel_doc.h"
@@ -24,6 +20,7 @@
 #include "gui/view/light_table_model.h"
 #include "gui/view/light_table_window.h"
 #include "gui/view/picture_import.h"
+#include "gui/view/picture_transfer.h"
 #include "gui/view/qt_view_ui.h"
 #include "gui/view/thumbnail_delegate.h"
 #include "gui/view/view_ui.h"
@@ -79,9 +76,12 @@ CLightTableView::CLightTableView(CTamselDoc& document, ITamselViewUi& ui, CThumb
     connect(m_pGrid, &QAbstractItemView::doubleClicked, this, [this] { ShowFilmView(*this); });
     // After the drop has ended: the source waits for its end, and the import
     // may ask and report.
-    connect(m_pGrid, &CLightTableGrid::picturesDropped, this, [this](const QStringList& paths, int insertBefore) {
-        QTimer::singleShot(0, this, [this, paths, insertBefore] { ImportFiles(paths, insertBefore, "Drop"); });
-    });
+    connect(m_pGrid, &CLightTableGrid::picturesDropped, this,
+            [this](const QStringList& paths, const CarriedTextsByPath& texts, int insertBefore) {
+                QTimer::singleShot(0, this, [this, paths, texts, insertBefore] {
+                    ImportFiles(paths, insertBefore, QStringLiteral("Drop"), texts);
+                });
+            });
     connect(m_pGrid, &CLightTableGrid::clipsDropped, this,
             [this](const QStringList& paths) { QTimer::singleShot(0, this, [this, paths] { OpenClipFiles(paths); }); });
 
@@ -254,28 +254,10 @@ void CLightTableView::OnRemoveImages()
 
 void CLightTableView::OnEditCopy()
 {
-    const CTamselDoc& doc = GetDocument();
-    const QList<int> rows = GetTargetRows();
-    auto* pData = new QMimeData;
-    QList<QUrl> urls;
-    QByteArray copied("copy");
-    for (int row : rows) {
-        const QFileInfo copy(doc.GetImageCopyPath(row));
-        if (!copy.isFile())
-            continue;
-        urls << QUrl::fromLocalFile(copy.absoluteFilePath());
-        copied += '\n' + urls.last().toEncoded();
-    }
     // The copies themselves, for file managers and for pasting at full
-    // quality; one picture also as the picture itself, for other programs.
-    pData->setUrls(urls);
-    pData->setData(QStringLiteral("x-special/gnome-copied-files"), copied);
-    if (rows.size() == 1) {
-        const QImage bitmap = doc.GetFullSizeBitmap(rows.first());
-        if (!bitmap.isNull())
-            pData->setImageData(bitmap);
-    }
-    QGuiApplication::clipboard()->setMimeData(pData);
+    // quality with their captions; one picture also as the picture itself,
+    // for other programs.
+    QGuiApplication::clipboard()->setMimeData(NewPicturesMimeData(GetDocument(), GetTargetRows(), true));
 }
 
 void CLightTableView::OnEditCut()
@@ -291,15 +273,10 @@ void CLightTableView::OnEditCut()
 
 void CLightTableView::OnEditPaste()
 {
-    QTemporaryDir pastedDir;
-    QString error;
-    const QStringList paths = ClipboardPictureFiles(pastedDir, error);
-    if (paths.isEmpty()) {
-        m_ui.ShowError(this, QStringLiteral("Paste"), error);
-        return;
-    }
     // Before the current picture, as in the film; into an empty clip at the end.
-    ImportFiles(paths, qMax(0, GetDocument().GetCurrentImage()), QStringLiteral("Paste"));
+    PasteClipboardPictures(*this, m_ui, [this](const QStringList& paths, const CarriedTextsByPath& texts) {
+        ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"), texts);
+    });
 }
 
 void CLightTableView::OnMoveImages(int nOffset)
@@ -319,7 +296,8 @@ void CLightTableView::OnMoveImages(int nOffset)
     doc.EndEditGroup(PicturesText(QStringLiteral("Move"), rows.size(), nOffset < 0 ? "Left" : "Right"));
 }
 
-void CLightTableView::ImportFiles(const QStringList& paths, int insertBefore, const QString& verb)
+void CLightTableView::ImportFiles(const QStringList& paths, int insertBefore, const QString& verb,
+                                  const CarriedTextsByPath& texts)
 {
     CTamselDoc& doc = GetDocument();
     const int nBefore = doc.GetImageCount();
@@ -327,7 +305,7 @@ void CLightTableView::ImportFiles(const QStringList& paths, int insertBefore, co
     // Added at the end and moved into place in the same step, so that they
     // keep the order they came in.
     doc.BeginEditGroup();
-    const int nAdded = ImportPictureFiles(doc, paths, -1, verb, *this, m_ui);
+    const int nAdded = ImportPictureFiles(doc, paths, -1, verb, *this, m_ui, texts);
     std::vector<int> added(size_t(qMax(0, nAdded)));
     std::iota(added.begin(), added.end(), nBefore);
     if (insertBefore < nBefore)

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "core/import/image_import.h"
 #include "core/thumbnails/thumbnail_cache.h"
 #include "gui/framework/view.h"
 
@@ -40,8 +41,10 @@ public:
     void SetZoom(int nZoom);
     int GetZoom() const;
     // Imports the files before the picture at insertBefore (the picture count:
-    // at the end) as one step named with the verb.
-    void ImportFiles(const QStringList& paths, int insertBefore, const QString& verb);
+    // at the end) as one step named with the verb, with the captions and
+    // links they carry from another clip.
+    void ImportFiles(const QStringList& paths, int insertBefore, const QString& verb,
+                     const CarriedTextsByPath& texts = {});
     // The pictures the selection commands act on: the selected rows, or the
     // current picture when nothing is selected.
     QList<int> GetTargetRows() const;

@@ -13,6 +13,7 @@
 #include "core/import/image_import.h"
 #include "gui/framework/work_progress.h"
 #include "gui/view/dropped_files.h"
+#include "gui/view/picture_transfer.h"
 #include "gui/view/view_ui.h"
 
 namespace {
@@ -54,32 +55,9 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
-}  // namespace
-
-int ImportPictureFiles(CTamselDoc& doc, const QStringList& paths, int nIndex, const QString& verb, QWidget& owner,
-                       ITamselViewUi& ui)
-{
-    int nAdded = 0;
-    std::optional<CViewImportObserver::Message> error;
-    doc.BeginEditGroup();
-    {
-        CWaitCursor wait;
-        CViewImportObserver observer(owner, error);
-        nAdded = ImportImages(doc, paths, nIndex, observer);
-    }
-    doc.EndEditGroup(nAdded == 1 ? QStringLiteral("%1 Picture").arg(verb)
-                                 : QStringLiteral("%1 %2 Pictures").arg(verb, QString::number(nAdded)));
-    if (error)
-        ui.ShowError(&owner, error->caption, error->text);
-    return nAdded;
-}
-
-bool ClipboardHasPicture()
-{
-    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
-    return pData && (!SortDroppedFiles(*pData).pictureFiles.isEmpty() || pData->hasImage());
-}
-
+// The picture files a paste imports: those copied in a file manager, else the
+// picture data stored as a file in folder. Empty, with why in error, when
+// there is none or it cannot be stored.
 QStringList ClipboardPictureFiles(const QTemporaryDir& folder, QString& error)
 {
     const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
@@ -96,4 +74,44 @@ QStringList ClipboardPictureFiles(const QTemporaryDir& folder, QString& error)
     if (paths.isEmpty())
         error = QStringLiteral("The clipboard holds no picture.");
     return paths;
+}
+
+}  // namespace
+
+int ImportPictureFiles(CTamselDoc& doc, const QStringList& paths, int nIndex, const QString& verb, QWidget& owner,
+                       ITamselViewUi& ui, const CarriedTextsByPath& texts)
+{
+    int nAdded = 0;
+    std::optional<CViewImportObserver::Message> error;
+    doc.BeginEditGroup();
+    {
+        CWaitCursor wait;
+        CViewImportObserver observer(owner, error);
+        nAdded = ImportImages(doc, paths, nIndex, observer, 0, PhotoMetadataUse::Read, texts);
+    }
+    doc.EndEditGroup(nAdded == 1 ? QStringLiteral("%1 Picture").arg(verb)
+                                 : QStringLiteral("%1 %2 Pictures").arg(verb, QString::number(nAdded)));
+    if (error)
+        ui.ShowError(&owner, error->caption, error->text);
+    return nAdded;
+}
+
+bool ClipboardHasPicture()
+{
+    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
+    return pData && (!SortDroppedFiles(*pData).pictureFiles.isEmpty() || pData->hasImage());
+}
+
+void PasteClipboardPictures(QWidget& owner, ITamselViewUi& ui, const PastedFilesImport& import)
+{
+    // Picture data stored for the import lives as long as the import.
+    QTemporaryDir pastedDir;
+    QString error;
+    const QStringList paths = ClipboardPictureFiles(pastedDir, error);
+    if (paths.isEmpty()) {
+        ui.ShowError(&owner, QStringLiteral("Paste"), error);
+        return;
+    }
+    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
+    import(paths, pData ? CarriedTextsOf(*pData) : CarriedTextsByPath());
 }

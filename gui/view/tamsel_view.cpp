@@ -261,9 +261,10 @@ void CTamselView::ChooseAndImportImages(int nIndex)
     ImportFiles(paths, nIndex, nIndex == -1 ? QStringLiteral("Add") : QStringLiteral("Insert"));
 }
 
-void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QString& verb)
+void CTamselView::ImportFiles(const QStringList& paths, int nIndex, const QString& verb,
+                              const CarriedTextsByPath& texts)
 {
-    ImportPictureFiles(GetDocument(), paths, nIndex, verb, *this, m_ui);
+    ImportPictureFiles(GetDocument(), paths, nIndex, verb, *this, m_ui, texts);
     Repaint();
 }
 

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include "core/import/image_import.h"
 #include "gui/framework/view.h"
 #include "gui/view/scaled_picture_cache.h"
 
@@ -37,8 +38,9 @@ public:
     void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     // Imports the picture files as Add image does, e.g. those dropped on the
-    // view or on the main window.
-    void AddPictureFiles(const QStringList& paths);
+    // view or on the main window, with the captions and links they carry
+    // from another clip.
+    void AddPictureFiles(const QStringList& paths, const CarriedTextsByPath& texts = {});
 
     // Where the last drag step of any view happened; (0, 0) before the first.
     static QPoint GetDragReference() { return s_ptDragRef; }
@@ -99,7 +101,7 @@ private:
     void ChooseAndImportImages(int nIndex);
     // Imports the files as Add image (-1) and Insert image (an index) do, as
     // one step of the clip's history named with the verb ("Add", "Paste").
-    void ImportFiles(const QStringList& paths, int nIndex, const QString& verb);
+    void ImportFiles(const QStringList& paths, int nIndex, const QString& verb, const CarriedTextsByPath& texts = {});
     // The main window holding the view; null outside one.
     CMDIFrameWnd* GetMainFrame() const;
     // Takes a drag that brings something to do, with the cursor and the

@@ -4,14 +4,10 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include "core/clip/tamsel_doc.h"
 #include "core/res/resource_ids.h"
@@ -20,6 +16,7 @@
 #include "gui/framework/win_app.h"
 #include "gui/view/dropped_files.h"
 #include "gui/view/picture_import.h"
+#include "gui/view/picture_transfer.h"
 #include "gui/view/tamsel_view.h"
 #include "gui/view/view_ui.h"
 
@@ -105,21 +102,10 @@ void CTamselView::OnUpdateRedo(CCmdUI& cmdUI) const
 
 void CTamselView::OnEditCopy()
 {
+    // The picture itself, not the reduced one the view shows; its copy too,
+    // for file managers and for pasting at full quality with its caption.
     const CTamselDoc& document = GetDocument();
-    const int c = document.GetCurrentImage();
-    auto* pData = new QMimeData;
-    // The picture itself, not the reduced one the view shows.
-    const QImage bitmap = document.GetFullSizeBitmap(c);
-    if (!bitmap.isNull())
-        pData->setImageData(bitmap);
-    // The copy itself too, for file managers and for pasting at full quality.
-    const QString copyPath = document.GetWorkDir() + document.GetImageFileName(c);
-    if (QFileInfo(copyPath).isFile()) {
-        const QUrl url = QUrl::fromLocalFile(QFileInfo(copyPath).absoluteFilePath());
-        pData->setUrls({url});
-        pData->setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url.toEncoded());
-    }
-    QGuiApplication::clipboard()->setMimeData(pData);
+    QGuiApplication::clipboard()->setMimeData(NewPicturesMimeData(document, {document.GetCurrentImage()}, true));
 }
 
 void CTamselView::OnEditCut()
@@ -139,20 +125,15 @@ void CTamselView::OnUpdatePaste(CCmdUI& cmdUI) const
 
 void CTamselView::OnEditPaste()
 {
-    QTemporaryDir pastedDir;
-    QString error;
-    const QStringList paths = ClipboardPictureFiles(pastedDir, error);
-    if (paths.isEmpty()) {
-        m_ui.ShowError(this, QStringLiteral("Paste"), error);
-        return;
-    }
     // Before the current picture, as Insert image; into an empty clip at the end.
-    ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"));
+    PasteClipboardPictures(*this, m_ui, [this](const QStringList& paths, const CarriedTextsByPath& texts) {
+        ImportFiles(paths, GetDocument().GetCurrentImage(), QStringLiteral("Paste"), texts);
+    });
 }
 
-void CTamselView::AddPictureFiles(const QStringList& paths)
+void CTamselView::AddPictureFiles(const QStringList& paths, const CarriedTextsByPath& texts)
 {
-    ImportFiles(paths, -1, QStringLiteral("Add"));
+    ImportFiles(paths, -1, QStringLiteral("Add"), texts);
 }
 
 void CTamselView::OnMoveImage(int nOffset)
@@ -215,12 +196,13 @@ void CTamselView::dropEvent(QDropEvent* event)
     if (!event->isAccepted())
         return;
     const DroppedFiles files = SortDroppedFiles(*event->mimeData());
+    const CarriedTextsByPath texts = CarriedTextsOf(*event->mimeData());
     GetDocument().UpdateStatusText();
     // After the drop has ended: the source waits for its end, and the
     // import's messages and the opening may take a while.
-    QTimer::singleShot(0, this, [this, files] {
+    QTimer::singleShot(0, this, [this, files, texts] {
         if (!files.pictureFiles.isEmpty())
-            AddPictureFiles(files.pictureFiles);
+            AddPictureFiles(files.pictureFiles, texts);
         if (CMDIFrameWnd* pFrame = GetMainFrame()) {
             for (const QString& path : files.clipFiles)
                 pFrame->GetApp().OpenDocumentFile(path);

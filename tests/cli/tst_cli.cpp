@@ -99,8 +99,11 @@ private slots:
         QVERIFY(QFile::exists(clipFile + QStringLiteral(".web/blue.jpg.640x480.jpg")));
         const CliResult embed = RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--embed")});
         QCOMPARE(embed.nExitCode, 0);
-        QCOMPARE(embed.strOut, QStringLiteral("<iframe src=\"summer.xml.web.html\" width=\"320\" height=\"240\" "
-                                              "title=\"summer.xml\" style=\"border:0\"></iframe>\n"));
+        QCOMPARE(
+            embed.strOut,
+            QStringLiteral("<iframe src=\"summer.xml.web.html\" width=\"320\" height=\"240\" title=\"summer.xml\" "
+                           "loading=\"lazy\" allow=\"fullscreen\" allowfullscreen style=\"display:block;width:100%;"
+                           "max-width:320px;height:auto;aspect-ratio:320/240;border:0\"></iframe>\n"));
         QCOMPARE(RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--pdf")}).nExitCode, 2);
     }
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <exiv2/exiv2.hpp>
@@ -88,4 +90,55 @@ inline bool WritePhotoWithSegments(const QString& path, const QByteArray& segmen
         return false;
     const QByteArray jpeg = ReadBytes(path);
     return WriteBytes(path, jpeg.left(2) + segments + jpeg.mid(2));
+}
+
+// The picture as JPEG bytes, as Qt's own writer makes them.
+inline QByteArray JpegBytes(const QImage& image, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", quality);
+    return bytes;
+}
+
+// The JPEG bytes without their APP1 segments (EXIF, XMP): what must stay as it
+// was when only the metadata changes. Empty when the bytes are no JPEG.
+inline QByteArray WithoutApp1Segments(const QByteArray& jpeg)
+{
+    if (!jpeg.startsWith("\xFF\xD8"))
+        return {};
+    QByteArray kept = jpeg.left(2);
+    qsizetype i = 2;
+    // Segments up to the start of scan, after which the picture's data runs to the end.
+    while (i + 4 <= jpeg.size() && uchar(jpeg.at(i)) == 0xFF && uchar(jpeg.at(i + 1)) != 0xDA) {
+        const qsizetype length = (qsizetype(uchar(jpeg.at(i + 2))) << 8) | uchar(jpeg.at(i + 3));
+        if (uchar(jpeg.at(i + 1)) != 0xE1)
+            kept += jpeg.mid(i, 2 + length);
+        i += 2 + length;
+    }
+    return kept + jpeg.mid(i);
+}
+
+// Gives JPEG bytes an EXIF orientation (1 to 8), beside the EXIF they have.
+inline bool SetExifOrientation(QByteArray& jpeg, int orientation)
+{
+    try {
+        Exiv2::Image::AutoPtr image =
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.constData()), long(jpeg.size()));
+        image->readMetadata();
+        Exiv2::ExifData exif = image->exifData();
+        exif["Exif.Image.Orientation"] = uint16_t(orientation);
+        image->setExifData(exif);
+        image->writeMetadata();
+        Exiv2::BasicIo& io = image->io();
+        if (io.open() != 0)
+            return false;
+        const Exiv2::DataBuf edited = io.read(long(io.size()));
+        io.close();
+        jpeg = QByteArray(reinterpret_cast<const char*>(edited.pData_), edited.size_);
+        return edited.size_ > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }

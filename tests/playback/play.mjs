@@ -1,9 +1,10 @@
 #!/usr/bin/env node
-// Plays published VELLIX packages in headless Chromium and prints a JSON
-// report per player: for the movie (with Ruffle) its trace lines (status and
-// transition frames), the screenshots taken on chosen frames, and where a
-// click led; for the web pages their status lines, photographs at chosen
-// moments, accessibility notes and where a click led.
+// Plays published VELLIX packages in headless browsers and prints a JSON
+// report per player: for the movie (with Ruffle, in Chromium) its trace lines
+// (status and transition frames), the screenshots taken on chosen frames,
+// and where a click led; for the web pages (in Chromium or Firefox) their
+// status lines, photographs at chosen moments, accessibility and layout
+// notes and where a click led.
 //
 //   node play.mjs --plan PLAN.json [--out DIR] [--jobs N]
 //   node play.mjs --root DIR --page PAGE [--out DIR] [--capture REGEX]... [--timeout SECONDS]
@@ -20,7 +21,8 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { openBrowser, playPage } from './harness/ruffle_page.mjs';
 import { startStaticServer } from './harness/static_server.mjs';
-import { openWebBrowser, playWebPage } from './harness/web_page.mjs';
+import { browserPool } from './harness/browsers.mjs';
+import { playWebPage } from './harness/web_page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const ruffleDir = path.join(here, 'node_modules', '@ruffle-rs', 'ruffle');
@@ -75,12 +77,12 @@ async function runAll(plan, outDir, jobs) {
     }
     let webPages = [];
     if (plan.webPages?.length) {
-      const browser = await openWebBrowser();
+      const browsers = browserPool();
       try {
         webPages = await runEach(plan.webPages, jobs, (page) =>
-          playWebPage(browser, page.via === 'http' ? server.origin : null, plan.root, page, outDir));
+          playWebPage(browsers, page.via === 'http' ? server.origin : null, plan.root, page, outDir));
       } finally {
-        await browser.close();
+        await browsers.close();
       }
     }
     return { players, webPages };

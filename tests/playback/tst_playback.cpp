@@ -36,6 +36,9 @@ namespace {
 
 // Every clip shows a 160 × 120 area: not the stage's own size, so the page's
 // noscale and top-left alignment matter, and not the pictures' proportions.
+// The web page plays in both; the movie in Chromium alone.
+const QStringList kBrowsers{QStringLiteral("chromium"), QStringLiteral("firefox")};
+
 constexpr int kAreaWidth = 160;
 constexpr int kAreaHeight = 120;
 const QColor kBackground(0xEE, 0xEE, 0xEE);  // what every save writes as bgcolor
@@ -286,7 +289,8 @@ private:
     void PlanSpecialCases(const PlaybackPackage& package);
     void PlanEffects(const PlaybackPackage& package);
     void PlanWebPages(const PlaybackPackage& package);
-    void AddWebPage(const WebPlan& plan, bool overHttpToo = true);
+    // In both browsers, from disk and over HTTP, or only from disk; or in Chromium alone.
+    void AddWebPage(const WebPlan& plan, bool overHttpToo = true, bool inFirefoxToo = true);
     const WebReport& WebReportOf(const QString& name);
     // The web page's photograph against the model: `stepsRun` steps of the
     // effect, from picture `from` to picture `to` (numbers into TestPictures()
@@ -383,12 +387,15 @@ void TestPlayback::PlanPackage(const PlaybackPackage& package)
     PlanWebPages(package);
 }
 
-// A web page is played from disk and over HTTP, or only from disk.
-void TestPlayback::AddWebPage(const WebPlan& plan, bool overHttpToo)
+void TestPlayback::AddWebPage(const WebPlan& plan, bool overHttpToo, bool inFirefoxToo)
 {
-    m_webPlan.append(plan.ToJson(QStringLiteral("file")));
-    if (overHttpToo)
-        m_webPlan.append(plan.ToJson(QStringLiteral("http")));
+    for (const QString& browser : kBrowsers) {
+        if (browser == QStringLiteral("firefox") && !inFirefoxToo)
+            continue;
+        m_webPlan.append(plan.ToJson(QStringLiteral("file"), browser));
+        if (overHttpToo)
+            m_webPlan.append(plan.ToJson(QStringLiteral("http"), browser));
+    }
 }
 
 // The effect clips of the movie's cases are played by their web pages too.
@@ -486,8 +493,8 @@ void TestPlayback::PlanWebPages(const PlaybackPackage& package)
         for (const int stepsRun : shots)
             plan.At(timing.MsAt(0, stepsRun)).Shot(QString::number(stepsRun));
         // The way of opening plays no part in the steps; the other cases
-        // cover both.
-        AddWebPage(plan, reduced);
+        // cover both. Reduced motion is asked for through Chromium alone.
+        AddWebPage(plan, reduced, !reduced);
     };
     for (int fxType = 0; fxType < 28; ++fxType)
         effectCase(fxType, 1, false);
@@ -649,6 +656,9 @@ void TestPlayback::initTestCase()
     QVERIFY2(QFile::exists(playback + QStringLiteral("/node_modules/playwright-core/package.json")),
              "the browser test's npm packages are missing: run sh tools/setup.sh");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty(), "node is not installed");
+    QVERIFY2(qEnvironmentVariableIsSet("VELLIX_FIREFOX")
+                 || !QStandardPaths::findExecutable(QStringLiteral("firefox-esr")).isEmpty(),
+             "Firefox ESR is not installed: run sh tools/setup.sh");
     try {
         PlanPackage(PlaybackPackage(m_root.filePath(QStringLiteral("show"))));
     } catch (const std::exception& error) {
@@ -944,17 +954,32 @@ void TestPlayback::CompareWebScene(const QString& caseName, const QString& shot,
 
 namespace {
 
-// Rows for both ways of opening a web page.
+// Rows for both ways of opening a web page in both browsers: the row's
+// name ends with the way and the browser.
 template <typename AddRow>
-void ForBothWays(const AddRow& addRow)
+void ForEveryWay(const AddRow& addRow)
 {
-    for (const char* via : {"file", "http"})
-        addRow(QString::fromLatin1(via));
+    for (const QString& browser : kBrowsers)
+        for (const char* via : {"file", "http"})
+            addRow(QString::fromLatin1(via), browser);
 }
 
-QString WebCase(const QString& name, const QString& via)
+// Rows for the pages opened from disk alone, in both browsers.
+template <typename AddRow>
+void ForEveryBrowser(const AddRow& addRow)
 {
-    return name + QLatin1Char('@') + via;
+    for (const QString& browser : kBrowsers)
+        addRow(QStringLiteral("file"), browser);
+}
+
+QString WebCase(const QString& name, const QString& via, const QString& browser = QStringLiteral("chromium"))
+{
+    return WebCaseName(name, via, browser);
+}
+
+QByteArray Way(const QString& via, const QString& browser)
+{
+    return (via + QStringLiteral(", ") + browser).toUtf8();
 }
 
 }  // namespace
@@ -965,17 +990,17 @@ void TestPlayback::webStatusLines_data()
     QTest::addColumn<QStringList>("statuses");
     const QString loading = QStringLiteral("Loading slideshow...");
     const QString started = QStringLiteral("(hidden)");
-    ForBothWays([&](const QString& via) {
-        QTest::addRow("one picture stays with Ok, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-single"), via) << QStringList{loading, QStringLiteral("Ok")};
-        QTest::addRow("no pictures: Ok, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-none"), via) << QStringList{loading, QStringLiteral("Ok")};
-        QTest::addRow("no picture could be loaded: Ok, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-all-missing"), via) << QStringList{loading, QStringLiteral("Ok")};
-        QTest::addRow("the show hides the status line, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-order"), via) << QStringList{loading, started};
-        QTest::addRow("a missing picture does not hold the show, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-missing-picture"), via) << QStringList{loading, started};
+    ForEveryWay([&](const QString& via, const QString& browser) {
+        QTest::addRow("one picture stays with Ok, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-single"), via, browser) << QStringList{loading, QStringLiteral("Ok")};
+        QTest::addRow("no pictures: Ok, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-none"), via, browser) << QStringList{loading, QStringLiteral("Ok")};
+        QTest::addRow("no picture could be loaded: Ok, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-all-missing"), via, browser) << QStringList{loading, QStringLiteral("Ok")};
+        QTest::addRow("the show hides the status line, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-order"), via, browser) << QStringList{loading, started};
+        QTest::addRow("a missing picture does not hold the show, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-missing-picture"), via, browser) << QStringList{loading, started};
     });
 }
 
@@ -992,12 +1017,13 @@ void TestPlayback::webStillPictures_data()
 {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<int>("picture");  // into TestPictures() from 1; 0 for none
-    ForBothWays([](const QString& via) {
-        QTest::addRow("one picture, stretched, %s", qPrintable(via)) << WebCase(QStringLiteral("web-single"), via) << 1;
-        QTest::addRow("no picture: the background, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-none"), via) << 0;
-        QTest::addRow("none loaded: the background, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-all-missing"), via) << 0;
+    ForEveryWay([](const QString& via, const QString& browser) {
+        QTest::addRow("one picture, stretched, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-single"), via, browser) << 1;
+        QTest::addRow("no picture: the background, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-none"), via, browser) << 0;
+        QTest::addRow("none loaded: the background, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-all-missing"), via, browser) << 0;
     });
 }
 
@@ -1024,16 +1050,18 @@ void TestPlayback::webPicturesPlayLastFirstAndLoop_data()
 {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QList<int>>("shown");  // pictures on screen before and after each of three transitions
-    ForBothWays([](const QString& via) {
-        QTest::addRow("1, 2, 3 play as 3, 2, 1, 3, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-order"), via) << QList<int>{3, 2, 1, 3};
-        QTest::addRow("a missing picture is left out, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-missing-picture"), via) << QList<int>{2, 1, 2, 1};
-        QTest::addRow("names with blanks, #, &, %%, + and accents, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web names #1 & 50% +été"), via) << QList<int>{3, 2, 1, 3};
+    ForEveryWay([](const QString& via, const QString& browser) {
+        QTest::addRow("1, 2, 3 play as 3, 2, 1, 3, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-order"), via, browser) << QList<int>{3, 2, 1, 3};
+        QTest::addRow("a missing picture is left out, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-missing-picture"), via, browser) << QList<int>{2, 1, 2, 1};
+        QTest::addRow("names with blanks, #, &, %%, + and accents, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web names #1 & 50% +été"), via, browser) << QList<int>{3, 2, 1, 3};
     });
-    QTest::newRow("Play clip's preview of a clip never saved")
-        << WebCase(QStringLiteral("web-preview"), QStringLiteral("file")) << QList<int>{3, 2, 1, 3};
+    ForEveryBrowser([](const QString& via, const QString& browser) {
+        QTest::addRow("Play clip's preview of a clip never saved, %s", qPrintable(browser))
+            << WebCase(QStringLiteral("web-preview"), via, browser) << QList<int>{3, 2, 1, 3};
+    });
 }
 
 void TestPlayback::webPicturesPlayLastFirstAndLoop()
@@ -1061,11 +1089,11 @@ void TestPlayback::webTimingFromPauseAndSpeed_data()
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<int>("pauseTime");
     QTest::addColumn<int>("speed");
-    ForBothWays([](const QString& via) {
-        QTest::addRow("pause 0 is 0.2 s, speed 0 is 1 s, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-zero-times"), via) << 0 << 0;
-        QTest::addRow("negative values count as positive, %s", qPrintable(via))
-            << WebCase(QStringLiteral("web-negative-times"), via) << -1 << -2;
+    ForEveryWay([](const QString& via, const QString& browser) {
+        QTest::addRow("pause 0 is 0.2 s, speed 0 is 1 s, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-zero-times"), via, browser) << 0 << 0;
+        QTest::addRow("negative values count as positive, %s", Way(via, browser).constData())
+            << WebCase(QStringLiteral("web-negative-times"), via, browser) << -1 << -2;
     });
 }
 
@@ -1094,13 +1122,15 @@ void TestPlayback::webEffectSteps_data()
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<int>("effect");
     QTest::addColumn<int>("speed");
-    const QString via = QStringLiteral("file");
-    for (int fxType = 0; fxType < 28; ++fxType)
-        QTest::addRow("effect %d", fxType)
-            << WebCase(QStringLiteral("web-") + EffectCaseName(fxType, 1), via) << fxType << 1;
-    QTest::newRow("fx_type 40 plays fade") << WebCase(QStringLiteral("web-") + EffectCaseName(40, 1), via) << 11 << 1;
-    QTest::newRow("horizontal closes after 17 x speed steps")
-        << WebCase(QStringLiteral("web-") + EffectCaseName(8, 2), via) << 8 << 2;
+    ForEveryBrowser([](const QString& via, const QString& browser) {
+        for (int fxType = 0; fxType < 28; ++fxType)
+            QTest::addRow("effect %d, %s", fxType, qPrintable(browser))
+                << WebCase(QStringLiteral("web-") + EffectCaseName(fxType, 1), via, browser) << fxType << 1;
+        QTest::addRow("fx_type 40 plays fade, %s", qPrintable(browser))
+            << WebCase(QStringLiteral("web-") + EffectCaseName(40, 1), via, browser) << 11 << 1;
+        QTest::addRow("horizontal closes after 17 x speed steps, %s", qPrintable(browser))
+            << WebCase(QStringLiteral("web-") + EffectCaseName(8, 2), via, browser) << 8 << 2;
+    });
 }
 
 // A quarter, just past half way, the last step of the transition and after it.
@@ -1174,10 +1204,11 @@ void TestPlayback::webMatchesMovie()
 void TestPlayback::webReducedMotionFades_data()
 {
     QTest::addColumn<QString>("caseName");
-    ForBothWays([](const QString& via) {
-        QTest::addRow("left slide, %s", qPrintable(via)) << WebCase(QStringLiteral("web-reduced-effect-00"), via);
-        QTest::addRow("centre wipe, %s", qPrintable(via)) << WebCase(QStringLiteral("web-reduced-effect-27"), via);
-    });
+    // Chromium alone: Firefox's driver cannot ask for reduced motion.
+    for (const char* via : {"file", "http"}) {
+        QTest::addRow("left slide, %s", via) << WebCase(QStringLiteral("web-reduced-effect-00"), QLatin1String(via));
+        QTest::addRow("centre wipe, %s", via) << WebCase(QStringLiteral("web-reduced-effect-27"), QLatin1String(via));
+    }
 }
 
 // Every effect becomes the fade, with the same number of steps.
@@ -1197,15 +1228,16 @@ void TestPlayback::webLink_data()
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<bool>("linked");
     QTest::addColumn<QString>("landing");
-    ForBothWays([](const QString& via) {
+    ForEveryWay([](const QString& via, const QString& browser) {
         for (const char* how : {"mouse", "keyboard"}) {
-            QTest::addRow("link by %s opens url in the page's window, %s", how, qPrintable(via)) << WebCase(
-                QStringLiteral("web-link-") + QLatin1String(how), via) << true << "show/landed.html?from=web";
-            QTest::addRow("empty url: no link, by %s, %s", how, qPrintable(via))
-                << WebCase(QStringLiteral("web-no-link-") + QLatin1String(how), via) << false
+            QTest::addRow("link by %s opens url in the page's window, %s", how, Way(via, browser).constData())
+                << WebCase(QStringLiteral("web-link-") + QLatin1String(how), via, browser) << true
+                << "show/landed.html?from=web";
+            QTest::addRow("empty url: no link, by %s, %s", how, Way(via, browser).constData())
+                << WebCase(QStringLiteral("web-no-link-") + QLatin1String(how), via, browser) << false
                 << "show/web-no-link.xml.web.html";
-            QTest::addRow("empty alt: no link, by %s, %s", how, qPrintable(via))
-                << WebCase(QStringLiteral("web-empty-alt-") + QLatin1String(how), via) << false
+            QTest::addRow("empty alt: no link, by %s, %s", how, Way(via, browser).constData())
+                << WebCase(QStringLiteral("web-empty-alt-") + QLatin1String(how), via, browser) << false
                 << "show/web-empty-alt.xml.web.html";
         }
     });
@@ -1233,8 +1265,9 @@ void TestPlayback::webLink()
 void TestPlayback::webPauseControl_data()
 {
     QTest::addColumn<QString>("caseName");
-    ForBothWays(
-        [](const QString& via) { QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-pause"), via); });
+    ForEveryWay([](const QString& via, const QString& browser) {
+        QTest::addRow("%s", Way(via, browser).constData()) << WebCase(QStringLiteral("web-pause"), via, browser);
+    });
 }
 
 // A button named Pause or Play, shown on hover and focus; Space toggles it
@@ -1272,8 +1305,9 @@ void TestPlayback::webPauseControl()
 void TestPlayback::webHiddenPageWaits_data()
 {
     QTest::addColumn<QString>("caseName");
-    ForBothWays(
-        [](const QString& via) { QTest::addRow("%s", qPrintable(via)) << WebCase(QStringLiteral("web-hidden"), via); });
+    ForEveryWay([](const QString& via, const QString& browser) {
+        QTest::addRow("%s", Way(via, browser).constData()) << WebCase(QStringLiteral("web-hidden"), via, browser);
+    });
 }
 
 // Five seconds hidden on the fifth step: back on the fifth, then the sixth,

@@ -11,9 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,14 +90,14 @@ private slots:
     void embeddedLinkLeavesTheWholePage();
 
 private:
-    const QJsonObject& Report(const QString& name);
+    const WebReport& Report(const QString& name);
     QImage Shot(const QString& caseName, const QString& shot);
     QJsonObject Record(const QString& caseName, const QString& label);
     void Add(const WebPlan& plan, const QString& via = QStringLiteral("http"));
 
     QTemporaryDir m_root;
     QJsonArray m_webPlan;
-    std::map<QString, QJsonObject> m_reports;
+    std::map<QString, WebReport> m_reports;
 };
 
 void TestWebCaptions::Add(const WebPlan& plan, const QString& via)
@@ -195,54 +193,33 @@ void TestWebCaptions::initTestCase()
         QFAIL(error.what());
     }
 
-    QFile planFile(m_root.filePath(QStringLiteral("plan.json")));
-    QVERIFY(planFile.open(QIODevice::WriteOnly));
-    planFile.write(QJsonDocument(QJsonObject{{QStringLiteral("root"), m_root.path()},
-                                             {QStringLiteral("pages"), QJsonArray()},
-                                             {QStringLiteral("webPages"), m_webPlan}})
-                       .toJson());
-    planFile.close();
-    QProcess player;
-    player.start(QStringLiteral("node"),
-                 {QStringLiteral(VELLIX_PLAYBACK_DIR "/play.mjs"), QStringLiteral("--plan"), planFile.fileName(),
-                  QStringLiteral("--out"), m_root.filePath(QStringLiteral("frames")), QStringLiteral("--jobs"),
-                  QStringLiteral("2")});
-    QVERIFY2(player.waitForFinished(kRunTimeoutMs), "the browser run did not end in time");
-    QVERIFY2(player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0,
-             player.readAllStandardError().constData());
-    const QJsonObject output = QJsonDocument::fromJson(player.readAllStandardOutput()).object();
-    for (const QJsonValue& value : output.value(QStringLiteral("webPages")).toArray())
-        m_reports[value.toObject().value(QStringLiteral("name")).toString()] = value.toObject();
-    QCOMPARE(qsizetype(m_reports.size()), m_webPlan.size());
+    const QString error = PlayWebPages(m_root.path(), m_webPlan, 2, kRunTimeoutMs, m_reports);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-const QJsonObject& TestWebCaptions::Report(const QString& name)
+const WebReport& TestWebCaptions::Report(const QString& name)
 {
-    static const QJsonObject none;
+    static const WebReport none;
     const auto found = m_reports.find(name);
     if (found == m_reports.end()) {
         qWarning("no report for %s", qPrintable(name));
         return none;
     }
-    const QJsonArray errors = found->second.value(QStringLiteral("errors")).toArray();
-    if (!errors.isEmpty())
-        qWarning("%s: %s", qPrintable(name), qPrintable(QJsonDocument(errors).toJson()));
+    if (!found->second.errors.isEmpty())
+        qWarning("%s: %s", qPrintable(name), qPrintable(found->second.errors.join(QStringLiteral("; "))));
     return found->second;
 }
 
 QImage TestWebCaptions::Shot(const QString& caseName, const QString& shot)
 {
-    const QString file = Report(caseName).value(QStringLiteral("shots")).toObject().value(shot).toString();
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+    const auto file = Report(caseName).shots.find(shot);
+    return file == Report(caseName).shots.end() ? QImage() : QImage(file->second).convertToFormat(QImage::Format_RGB32);
 }
 
 QJsonObject TestWebCaptions::Record(const QString& caseName, const QString& label)
 {
-    for (const QJsonValue& record : Report(caseName).value(QStringLiteral("records")).toArray()) {
-        if (record.toObject().value(QStringLiteral("label")).toString() == label)
-            return record.toObject();
-    }
-    return {};
+    const auto record = Report(caseName).records.find(label);
+    return record == Report(caseName).records.end() ? QJsonObject() : record->second;
 }
 
 // The band darkens the bottom of the picture it belongs to, never its top;
@@ -352,15 +329,15 @@ void TestWebCaptions::pictureLinkReplacesTheClipLink()
 {
     QFETCH(QString, caseName);
     QFETCH(QString, landing);
-    const QJsonObject& report = Report(caseName);
-    QVERIFY(report.value(QStringLiteral("errors")).toArray().isEmpty());
+    const WebReport& report = Report(caseName);
+    QVERIFY2(report.errors.isEmpty(), qPrintable(report.errors.join(QStringLiteral("; "))));
     const QJsonObject record = Record(caseName, QStringLiteral("link"));
     const QJsonObject link = record.value(QStringLiteral("link")).toObject();
     QCOMPARE(link.value(QStringLiteral("href")).toString(), landing);
     QCOMPARE(link.value(QStringLiteral("title")).toString(), landing);
     QCOMPARE(link.value(QStringLiteral("target")).toString(), QString());
     QVERIFY(record.value(QStringLiteral("tree")).toString().contains(QStringLiteral("link \"Click to see...\"")));
-    const QString finalUrl = report.value(QStringLiteral("finalUrl")).toString();
+    const QString finalUrl = report.finalUrl;
     QVERIFY2(finalUrl.endsWith(QStringLiteral("/show/") + landing), qPrintable(finalUrl));
 }
 
@@ -377,16 +354,16 @@ void TestWebCaptions::linkAppearsWithTheOnlyPictureThatHasOne()
                  .toObject()
                  .value(QStringLiteral("href")),
              QStringLiteral("landed.html?from=only"));
-    const QString finalUrl = Report(caseName).value(QStringLiteral("finalUrl")).toString();
+    const QString finalUrl = Report(caseName).finalUrl;
     QVERIFY2(finalUrl.endsWith(QStringLiteral("/show/landed.html?from=only")), qPrintable(finalUrl));
 }
 
 // In another page's frame the link takes the whole window, not the frame.
 void TestWebCaptions::embeddedLinkLeavesTheWholePage()
 {
-    const QJsonObject& report = Report(QStringLiteral("embedded@http"));
-    QVERIFY(report.value(QStringLiteral("errors")).toArray().isEmpty());
-    const QString finalUrl = report.value(QStringLiteral("finalUrl")).toString();
+    const WebReport& report = Report(QStringLiteral("embedded@http"));
+    QVERIFY2(report.errors.isEmpty(), qPrintable(report.errors.join(QStringLiteral("; "))));
+    const QString finalUrl = report.finalUrl;
     QVERIFY2(finalUrl.endsWith(QStringLiteral("/show/landed.html?from=clip")), qPrintable(finalUrl));
 }
 

@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
 ShowTiming ShowTiming::Of(int pauseTime, int speed)
 {
     const int pauseSteps = pauseTime == 0 ? 4 : 20 * std::abs(pauseTime);
@@ -20,6 +25,39 @@ WebPlan::WebPlan(const QString& name, const QString& page, QSize area) : m_name(
 WebPlan& WebPlan::ReducedMotion()
 {
     m_reducedMotion = true;
+    return *this;
+}
+
+WebPlan& WebPlan::Screen(QSize viewport, double devicePixelRatio)
+{
+    m_options.insert(QStringLiteral("viewport"), QJsonObject{{QStringLiteral("width"), viewport.width()},
+                                                             {QStringLiteral("height"), viewport.height()}});
+    m_options.insert(QStringLiteral("deviceScaleFactor"), devicePixelRatio);
+    return *this;
+}
+
+WebPlan& WebPlan::Touch()
+{
+    m_options.insert(QStringLiteral("touch"), true);
+    return *this;
+}
+
+WebPlan& WebPlan::Locale(const QString& locale)
+{
+    m_options.insert(QStringLiteral("locale"), locale);
+    return *this;
+}
+
+WebPlan& WebPlan::Throttle(int kbitPerSecond, int latencyMs)
+{
+    m_options.insert(QStringLiteral("throttle"), QJsonObject{{QStringLiteral("kbitPerSecond"), kbitPerSecond},
+                                                             {QStringLiteral("latencyMs"), latencyMs}});
+    return *this;
+}
+
+WebPlan& WebPlan::Impatient()
+{
+    m_options.insert(QStringLiteral("impatient"), true);
     return *this;
 }
 
@@ -52,21 +90,37 @@ WebPlan& WebPlan::Follow(const QString& how)
     return Step(QStringLiteral("follow"), how);
 }
 
+WebPlan& WebPlan::Swipe(const QString& direction)
+{
+    return Step(QStringLiteral("swipe"), direction);
+}
+
 WebPlan& WebPlan::Step(const QString& key, const QJsonValue& value)
 {
     m_steps.append(QJsonObject{{key, value}});
     return *this;
 }
 
-QJsonObject WebPlan::ToJson(const QString& via) const
+QString WebCaseName(const QString& name, const QString& via, const QString& browser)
 {
-    return {{QStringLiteral("name"), m_name + QLatin1Char('@') + via},
-            {QStringLiteral("page"), m_page},
-            {QStringLiteral("via"), via},
-            {QStringLiteral("reducedMotion"), m_reducedMotion},
-            {QStringLiteral("width"), m_area.width()},
-            {QStringLiteral("height"), m_area.height()},
-            {QStringLiteral("steps"), m_steps}};
+    QString caseName = name + QLatin1Char('@') + via;
+    if (browser != QStringLiteral("chromium"))
+        caseName += QLatin1Char('@') + browser;
+    return caseName;
+}
+
+QJsonObject WebPlan::ToJson(const QString& via, const QString& browser) const
+{
+    QJsonObject plan = m_options;
+    plan.insert(QStringLiteral("name"), WebCaseName(m_name, via, browser));
+    plan.insert(QStringLiteral("page"), m_page);
+    plan.insert(QStringLiteral("via"), via);
+    plan.insert(QStringLiteral("browser"), browser);
+    plan.insert(QStringLiteral("reducedMotion"), m_reducedMotion);
+    plan.insert(QStringLiteral("width"), m_area.width());
+    plan.insert(QStringLiteral("height"), m_area.height());
+    plan.insert(QStringLiteral("steps"), m_steps);
+    return plan;
 }
 
 WebReport WebReport::FromJson(const QJsonObject& object)
@@ -74,6 +128,7 @@ WebReport WebReport::FromJson(const QJsonObject& object)
     WebReport report;
     for (const QJsonValue& status : object.value(QStringLiteral("statuses")).toArray())
         report.statuses << status.toString();
+    report.statusLog = object.value(QStringLiteral("statusLog")).toArray();
     const QJsonObject shots = object.value(QStringLiteral("shots")).toObject();
     for (auto shot = shots.begin(); shot != shots.end(); ++shot)
         report.shots[shot.key()] = shot.value().toString();
@@ -84,4 +139,35 @@ WebReport WebReport::FromJson(const QJsonObject& object)
     for (const QJsonValue& error : object.value(QStringLiteral("errors")).toArray())
         report.errors << error.toString();
     return report;
+}
+
+QString PlayWebPages(const QString& root, const QJsonArray& webPages, int jobs, int timeoutMs,
+                     std::map<QString, WebReport>& reports)
+{
+    QFile planFile(QDir(root).filePath(QStringLiteral("web-plan.json")));
+    if (!planFile.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + planFile.fileName();
+    planFile.write(QJsonDocument(QJsonObject{{QStringLiteral("root"), root},
+                                             {QStringLiteral("pages"), QJsonArray()},
+                                             {QStringLiteral("webPages"), webPages}})
+                       .toJson());
+    planFile.close();
+    QProcess player;
+    player.start(QStringLiteral("node"),
+                 {QStringLiteral(VELLIX_PLAYBACK_DIR "/play.mjs"), QStringLiteral("--plan"), planFile.fileName(),
+                  QStringLiteral("--out"), QDir(root).filePath(QStringLiteral("frames")), QStringLiteral("--jobs"),
+                  QString::number(jobs)});
+    if (!player.waitForFinished(timeoutMs)) {
+        player.kill();
+        player.waitForFinished();
+        return QStringLiteral("the browser run did not end in time");
+    }
+    if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0)
+        return QString::fromUtf8(player.readAllStandardError());
+    const QJsonObject output = QJsonDocument::fromJson(player.readAllStandardOutput()).object();
+    for (const QJsonValue& value : output.value(QStringLiteral("webPages")).toArray())
+        reports[value.toObject().value(QStringLiteral("name")).toString()] = WebReport::FromJson(value.toObject());
+    if (qsizetype(reports.size()) != webPages.size())
+        return QStringLiteral("%1 reports for %2 pages").arg(reports.size()).arg(webPages.size());
+    return {};
 }

@@ -28,8 +28,9 @@ export default [
   {
     files: ['core/player/web/player.js'],
     languageOptions: {
-      globals: readonly(['vellixScene', 'window', 'document', 'performance', 'requestAnimationFrame',
-                         'cancelAnimationFrame', 'Image', 'URL', 'createImageBitmap', 'HTMLButtonElement']),
+      globals: readonly(['vellixScene', 'window', 'document', 'navigator', 'performance', 'requestAnimationFrame',
+                         'cancelAnimationFrame', 'setTimeout', 'clearTimeout', 'queueMicrotask', 'Image', 'URL',
+                         'createImageBitmap', 'ResizeObserver', 'HTMLButtonElement', 'HTMLAnchorElement']),
     },
   },
   // The Node tests, as Node 18 runs them.

@@ -68,13 +68,15 @@ const vellixScene = (() => {
     return Number.isNaN(rgb) ? null : `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
   };
   const textOf = (value) => (typeof value === 'string' ? value : '');
-  // A picture is its URL alone, or an object with its URL (src), caption and
-  // link; an entry without a URL is left out.
+  // A picture is its URL alone, or an object with its URL (src), the URL of
+  // its copy of twice the area's size (src2x), its caption and link; an
+  // entry without a URL is left out.
   const pictureOf = (entry) => {
     const isObject = entry !== null && typeof entry === 'object';
     const url = isObject ? textOf(entry.src) : textOf(entry);
     if (!url) return null;
-    return Object.freeze({ url, caption: isObject ? textOf(entry.caption) : '',
+    return Object.freeze({ url, url2x: isObject ? textOf(entry.src2x) : '',
+                           caption: isObject ? textOf(entry.caption) : '',
                            linkUrl: isObject ? textOf(entry.linkUrl) : '' });
   };
   const LAST_EFFECT = EFFECTS.length - 1;
@@ -112,6 +114,11 @@ const vellixScene = (() => {
     const transition = Math.floor(steps / clip.cycleSteps);
     return { transition, stepsRun: Math.min(steps - transition * clip.cycleSteps, clip.lastStep) };
   };
+
+  // The moment of the show's time at which transition t (from 0) begins: its
+  // first step has run and nothing has moved yet. A picture that is not
+  // ready for its transition holds the show here.
+  const transitionStartTime = (clip, transition) => (transition * clip.cycleSteps + clip.pauseSteps - 1) * STEP_MS;
 
   // Transition t (from 0) takes picture count-1-t (modulo) away and uncovers
   // the one before it: the pictures play last first, and loop.
@@ -187,37 +194,65 @@ const vellixScene = (() => {
   };
 
   // The styles of a picture's frame (the box that clips it) and of the
-  // picture inside. The window of an effect is the frame's box, and moving
-  // the picture inside it is a transform, so a step repaints nothing.
+  // picture inside, for an area drawn at `scale` CSS pixels to its pixel. The
+  // window of an effect is the frame's box, and moving the picture inside it
+  // is a transform, so a step repaints nothing.
   const px = (value) => `${value}px`;
-  const restingLook = (clip) => ({
-    frameStyle: { left: '0px', top: '0px', width: px(clip.width), height: px(clip.height), visibility: 'hidden',
-                  zIndex: '0' },
+  const restingLook = (clip, scale = 1) => ({
+    frameStyle: { left: '0px', top: '0px', width: px(clip.width * scale), height: px(clip.height * scale),
+                  visibility: 'hidden', zIndex: '0' },
     pictureStyle: { transform: 'none', opacity: '1' },
   });
-  const oldPictureLook = (clip, scene) => {
+  const oldPictureLook = (clip, scene, scale = 1) => {
     const { width: W, height: H } = clip;
     const box = scene.window ?? { left: 0, top: 0, right: W, bottom: H };
     const [left, top] = [Math.max(0, box.left), Math.max(0, box.top)];
     const [right, bottom] = [Math.min(W, box.right), Math.min(H, box.bottom)];
     const shown = scene.visible && scene.alphaPercent > 0 && scene.scalePercent > 0 && right > left && bottom > top;
     return {
-      frameStyle: { left: px(left), top: px(top), width: px(Math.max(0, right - left)),
-                    height: px(Math.max(0, bottom - top)), visibility: shown ? 'visible' : 'hidden', zIndex: '1' },
+      frameStyle: { left: px(left * scale), top: px(top * scale), width: px(Math.max(0, right - left) * scale),
+                    height: px(Math.max(0, bottom - top) * scale), visibility: shown ? 'visible' : 'hidden',
+                    zIndex: '1' },
       pictureStyle: {
-        transform: `translate(${px(scene.oldX - left)}, ${px(scene.oldY - top)}) rotate(${scene.turnDegrees}deg) ` +
-                   `scale(${scene.scalePercent / 100})`,
+        transform: `translate(${px((scene.oldX - left) * scale)}, ${px((scene.oldY - top) * scale)}) ` +
+                   `rotate(${scene.turnDegrees}deg) scale(${scene.scalePercent / 100})`,
         opacity: String(scene.alphaPercent / 100),
       },
     };
   };
-  const newPictureLook = (clip, scene) => ({
-    frameStyle: { ...restingLook(clip).frameStyle, visibility: 'visible' },
-    pictureStyle: { transform: `translate(${px(scene.newX)}, ${px(scene.newY)})`, opacity: '1' },
+  const newPictureLook = (clip, scene, scale = 1) => ({
+    frameStyle: { ...restingLook(clip, scale).frameStyle, visibility: 'visible' },
+    pictureStyle: { transform: `translate(${px(scene.newX * scale)}, ${px(scene.newY * scale)})`, opacity: '1' },
   });
 
+  // The copy a picture is drawn from onto pixelWidth x pixelHeight device
+  // pixels: the copy of the area's size where it covers them, else the one of
+  // twice that size, also where even that falls short, and always in
+  // fullscreen; the one there is where there is no other.
+  const copyFor = (clip, picture, pixelWidth, pixelHeight, fullscreen) =>
+    (picture.url2x && (fullscreen || pixelWidth > clip.width || pixelHeight > clip.height) ? picture.url2x
+      : picture.url);
+
+  // The page's few words, in the first of the visitor's languages that the
+  // page speaks; English otherwise.
+  const WORDS = Object.freeze({
+    en: Object.freeze({ loading: 'Loading slideshow...', pause: 'Pause', play: 'Play', fullscreen: 'Fullscreen',
+                        exitFullscreen: 'Exit fullscreen' }),
+    de: Object.freeze({ loading: 'Diashow wird geladen...', pause: 'Pause', play: 'Abspielen',
+                        fullscreen: 'Vollbild', exitFullscreen: 'Vollbild beenden' }),
+    fr: Object.freeze({ loading: 'Chargement du diaporama...', pause: 'Pause', play: 'Lecture',
+                        fullscreen: 'Plein écran', exitFullscreen: 'Quitter le plein écran' }),
+  });
+  const wordsFor = (languages) => {
+    for (const tag of Array.isArray(languages) ? languages : []) {
+      const language = String(tag).toLowerCase().split('-')[0];
+      if (Object.prototype.hasOwnProperty.call(WORDS, language)) return { language, ...WORDS[language] };
+    }
+    return { language: 'en', ...WORDS.en };
+  };
+
   return Object.freeze({
-    FADE, EFFECTS, readClip, positionAt, picturesOf, shownPicture, manualStepTime, sceneAfter, restingLook,
-    oldPictureLook, newPictureLook,
+    FADE, STEP_MS, EFFECTS, WORDS, readClip, positionAt, transitionStartTime, picturesOf, shownPicture, manualStepTime, sceneAfter,
+    restingLook, oldPictureLook, newPictureLook, copyFor, wordsFor,
   });
 })();

@@ -1,7 +1,9 @@
 // The caption and date taken read from a picture file's own metadata with
 // Exiv2: the XMP description before the IPTC caption before the EXIF image
-// description, camera boilerplate left out, broken metadata read as none.
+// description, camera boilerplate left out, broken metadata read as none; and
+// the thumbnail a copy carries in its EXIF.
 
+#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,17 @@
 #include "tests/common/photo_fixtures.h"
 
 Q_DECLARE_METATYPE(PhotoFixture)
+
+namespace {
+
+QByteArray SmallJpeg(QColor colour)
+{
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(colour);
+    return JpegBytes(image);
+}
+
+}  // namespace
 
 class TestPhotoMetadata : public QObject
 {
@@ -140,6 +153,59 @@ private slots:
         QByteArray unchanged = ReadBytes(path);
         QVERIFY(!StampDateTaken(unchanged, QDateTime()));
         QCOMPARE(unchanged, ReadBytes(path));
+    }
+
+    // A copy's thumbnail goes into its EXIF beside what is there; the rest of
+    // the file stays byte for byte as it was.
+    void embeddedThumbnailIsReadBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy.jpg"));
+        QVERIFY(WriteJpeg(path, 40, 30, Qt::cyan));
+        QByteArray jpeg = ReadBytes(path);
+        const QDateTime taken(QDate(2020, 2, 29), QTime(12, 0, 1), Qt::UTC);
+        QVERIFY(StampDateTaken(jpeg, taken));
+        const QByteArray stamped = jpeg;
+        const QByteArray red = SmallJpeg(Qt::red);
+        QVERIFY(EmbedExifThumbnail(jpeg, red));
+        QCOMPARE(WithoutApp1Segments(jpeg), WithoutApp1Segments(stamped));
+        QVERIFY(!WithoutApp1Segments(jpeg).isEmpty());
+        const ExifThumbnail found = ReadExifThumbnail(jpeg);
+        QCOMPARE(found.jpeg, red);
+        QCOMPARE(found.pictureSize, QSize(40, 30));
+        QCOMPARE(found.orientation, 1);
+        QVERIFY(WriteBytes(path, jpeg));
+        QCOMPARE(ReadDateTaken(path), taken);
+        QCOMPARE(QImage(path).size(), QSize(40, 30));
+
+        // A second thumbnail takes the place of the first.
+        const QByteArray blue = SmallJpeg(Qt::blue);
+        QVERIFY(EmbedExifThumbnail(jpeg, blue));
+        QCOMPARE(ReadExifThumbnail(jpeg).jpeg, blue);
+        QCOMPARE(WithoutApp1Segments(jpeg), WithoutApp1Segments(stamped));
+    }
+
+    void thumbnailRefusalsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("thumbnail");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(4, 3, QImage::Format_RGB32).save(&buffer, "PNG");
+        QTest::newRow("no picture") << QByteArray("no picture") << SmallJpeg(Qt::red);
+        QTest::newRow("a PNG") << png << SmallJpeg(Qt::red);
+        QTest::newRow("no thumbnail to embed") << SmallJpeg(Qt::green) << QByteArray();
+    }
+
+    void thumbnailRefusalsChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, thumbnail);
+        QByteArray edited = bytes;
+        QVERIFY(!EmbedExifThumbnail(edited, thumbnail));
+        QCOMPARE(edited, bytes);
+        QVERIFY(ReadExifThumbnail(bytes).jpeg.isEmpty());
     }
 
     void boilerplateTable_data()

@@ -65,6 +65,12 @@ private slots:
         QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
         QVERIFY(!page.contains(QStringLiteral("@@")));
         QVERIFY(page.contains(QStringLiteral("&lt;Tom &amp; Jerry&gt;.xml")));
+        // Without script no language can be told: the page says it in all of its own.
+        for (const char* words : {"<p lang=\"en\">This slide show needs JavaScript.</p>",
+                                  "<p lang=\"de\">Diese Diashow braucht JavaScript.</p>",
+                                  "<p lang=\"fr\">Ce diaporama a besoin de JavaScript.</p>"})
+            QVERIFY2(page.contains(QString::fromUtf8(words)), words);
+        QCOMPARE(page.count(QStringLiteral("<noscript>")), 1);
         // Nothing in the data can end its element early: the clip data, the
         // scene script and the player script close once each.
         QCOMPARE(page.count(QStringLiteral("</script>")), 3);
@@ -107,6 +113,46 @@ private slots:
                                                       {QStringLiteral("src2x"), QStringLiteral("d@2x.jpg")}}));
     }
 
+    // The first picture shown is the last one, asked for in the head; with a
+    // copy of twice the size, the browser picks by the show's width.
+    void firstPictureIsAskedForInTheHead_data()
+    {
+        QTest::addColumn<std::vector<WebPicture>>("pictures");
+        QTest::addColumn<QString>("link");
+        const auto picture = [](const char* src, const char* src2x) {
+            WebPicture one;
+            one.src = QString::fromUtf8(src);
+            one.src2x = QString::fromUtf8(src2x);
+            return one;
+        };
+        QTest::newRow("no pictures") << std::vector<WebPicture>{} << QString();
+        QTest::newRow("one size") << std::vector{picture("a.jpg", ""), picture("b%20c.jpg", "")}
+                                  << "<link rel=\"preload\" as=\"image\" fetchpriority=\"high\" href=\"b%20c.jpg\">";
+        QTest::newRow("two sizes") << std::vector{picture("a.jpg", "a2.jpg"), picture("b.jpg", "b@2x.jpg")}
+                                   << "<link rel=\"preload\" as=\"image\" fetchpriority=\"high\" href=\"b.jpg\" "
+                                      "imagesrcset=\"b.jpg 320w, b@2x.jpg 640w\" "
+                                      "imagesizes=\"(max-width: 320px) 100vw, 320px\">";
+        QTest::newRow("markup in a URL is text") << std::vector{picture("a\"><script>.jpg", "")}
+                                                 << "<link rel=\"preload\" as=\"image\" fetchpriority=\"high\" "
+                                                    "href=\"a&quot;&gt;&lt;script&gt;.jpg\">";
+        // A blank or a comma would split a candidate: rather no preload than a wrong one.
+        QTest::newRow("a URL a candidate list misreads")
+            << std::vector{picture("file:///a b.jpg", "file:///a b@2x.jpg")} << QString();
+    }
+    void firstPictureIsAskedForInTheHead()
+    {
+        QFETCH(std::vector<WebPicture>, pictures);
+        QFETCH(QString, link);
+        ClipParameters parameters;
+        parameters.width = 320;
+        parameters.height = 240;
+        const QString page = BuildWebPage(parameters, pictures, QStringLiteral("show.xml"));
+        const QString head = page.left(page.indexOf(QStringLiteral("<style>")));
+        QCOMPARE(head.count(QStringLiteral("<link")), link.isEmpty() ? 0 : 1);
+        if (!link.isEmpty())
+            QVERIFY2(head.contains(link), qPrintable(head));
+    }
+
     void namesBecomeOnePathSegment_data()
     {
         QTest::addColumn<QString>("name");
@@ -143,7 +189,9 @@ private slots:
         parameters.height = 240;
         QCOMPARE(BuildWebEmbedCode(parameters, QStringLiteral("my \"show\" #1.xml")),
                  QStringLiteral("<iframe src=\"my%20%22show%22%20%231.xml.web.html\" width=\"320\" height=\"240\" "
-                                "title=\"my &quot;show&quot; #1.xml\" style=\"border:0\"></iframe>"));
+                                "title=\"my &quot;show&quot; #1.xml\" loading=\"lazy\" allow=\"fullscreen\" "
+                                "allowfullscreen style=\"display:block;width:100%;max-width:320px;height:auto;"
+                                "aspect-ratio:320/240;border:0\"></iframe>"));
     }
 
     // Every printable ASCII character and some non-ASCII ones, in clip names:

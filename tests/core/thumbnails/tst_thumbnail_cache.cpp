@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/imaging/photo_metadata.h"
 #include "core/thumbnails/thumbnail_cache.h"
 #include "core/thumbnails/thumbnail_loader.h"
+#include "tests/common/photo_fixtures.h"
 
 namespace {
 
@@ -141,6 +144,72 @@ private slots:
         // Written under another name and renamed: nothing else is left there.
         QCOMPARE(QDir(root + "/normal").entryList(QDir::Files).size(), 1);
         QCOMPARE(QDir(root + "/large").entryList(QDir::Files).size(), 1);
+    }
+
+    // A copy's own EXIF thumbnail (red here, on a blue picture) stands for it
+    // only where it shows the whole, upright picture at the large size: else
+    // the picture itself is decoded, and a copy cut short still says so.
+    void exifThumbnailIsUsedWhereItCovers_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<QSize>("thumbnailSize");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("bCutShort");
+        QTest::addColumn<QSize>("largeSize");  // empty: no thumbnail at all
+        QTest::addColumn<bool>("bFromExif");
+        QTest::newRow("covering: used") << QSize(1000, 750) << QSize(256, 192) << 1 << false << QSize(256, 192) << true;
+        QTest::newRow("as large as a small picture: used")
+            << QSize(200, 150) << QSize(200, 150) << 1 << false << QSize(200, 150) << true;
+        QTest::newRow("too small: the picture")
+            << QSize(1000, 750) << QSize(160, 120) << 1 << false << QSize(256, 192) << false;
+        QTest::newRow("other proportions: the picture")
+            << QSize(1000, 750) << QSize(256, 256) << 1 << false << QSize(256, 192) << false;
+        QTest::newRow("turned a quarter: turned too")
+            << QSize(1000, 750) << QSize(256, 192) << 6 << false << QSize(192, 256) << true;
+        QTest::newRow("cut short: none") << QSize(1000, 750) << QSize(256, 192) << 1 << true << QSize() << false;
+    }
+    void exifThumbnailIsUsedWhereItCovers()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(QSize, thumbnailSize);
+        QFETCH(int, orientation);
+        QFETCH(bool, bCutShort);
+        QFETCH(QSize, largeSize);
+        QFETCH(bool, bFromExif);
+        const QString picture = m_pWork->filePath("copy.jpg");
+        QVERIFY(WriteJpeg(picture, pictureSize, Qt::blue));
+        QByteArray jpeg = ReadBytes(picture);
+        // Red on top, green below, as stored: shown turned, the red is at the right.
+        QImage thumbnail(thumbnailSize, QImage::Format_RGB888);
+        thumbnail.fill(Qt::green);
+        QPainter(&thumbnail).fillRect(0, 0, thumbnailSize.width(), thumbnailSize.height() / 2, Qt::red);
+        QVERIFY(EmbedExifThumbnail(jpeg, JpegBytes(thumbnail)));
+        if (orientation != 1)
+            QVERIFY(SetExifOrientation(jpeg, orientation));
+        if (bCutShort)
+            jpeg.chop(jpeg.size() / 3);
+        QVERIFY(WriteBytes(picture, jpeg));
+
+        const ThumbnailPair made = CThumbnailCache::Make(picture);
+        if (largeSize.isEmpty()) {
+            QVERIFY(made.large.isNull());
+            QVERIFY2(made.error.contains("cannot be read"), qPrintable(made.error));
+            return;
+        }
+        QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
+        // A picture decoded at a DCT scale rounds its sides up: a pixel more at most.
+        const auto near = [](QSize a, QSize b) {
+            return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+        };
+        QVERIFY2(near(made.large.size(), largeSize),
+                 qPrintable(QStringLiteral("%1x%2").arg(made.large.width()).arg(made.large.height())));
+        QVERIFY(near(made.normal.size(), largeSize.scaled(128, 128, Qt::KeepAspectRatio)));
+        if (bFromExif)
+            QCOMPARE(made.large.size(), largeSize);
+        const QPoint top(largeSize.width() / 2, largeSize.height() / 8);
+        const QPoint right(largeSize.width() * 7 / 8, largeSize.height() / 2);
+        const QRgb upper = made.large.pixel(orientation == 6 ? right : top) | 0xFF000000;
+        QVERIFY(Near(upper, bFromExif ? qRgb(255, 0, 0) : qRgb(0, 0, 255)));
     }
 
     void keptThumbnailIsReadBackNotMadeAgain()

@@ -215,7 +215,8 @@ private slots:
         // Below it, the code that shows the web page published beside it.
         QCOMPARE(program.shownEmbedCode,
                  QStringLiteral("<iframe src=\"%1.web.html\" width=\"130\" height=\"100\" title=\"%1\" "
-                                "style=\"border:0\"></iframe>")
+                                "loading=\"lazy\" allow=\"fullscreen\" allowfullscreen style=\"display:block;"
+                                "width:100%;max-width:130px;height:auto;aspect-ratio:130/100;border:0\"></iframe>")
                      .arg(pClip->GetClipName()));
         QVERIFY(QFileInfo::exists(pClip->GetPathName() + QStringLiteral(".web.html")));
     }

@@ -282,6 +282,92 @@ private slots:
         QCOMPARE(clip.doc.GetHistory().undoText(), QStringLiteral("Paste 2 Pictures"));
     }
 
+    // A picture's caption and link go with it wherever it is cut, copied or
+    // dragged to: in the same clip or into another one, in either view.
+    void captionsAndLinksTravelWithThePictures_data()
+    {
+        // From: "film" copies its current picture b, "grid" takes b and c;
+        // how: "cut", "copy" or "drag"; to: "same grid", "grid" or "film".
+        QTest::addColumn<QStringList>("fromHowTo");
+        QTest::newRow("cut and pasted in the same grid") << QStringList{"grid", "cut", "same grid"};
+        QTest::newRow("copied in the grid, pasted in another clip's film") << QStringList{"grid", "copy", "film"};
+        QTest::newRow("copied in the film, pasted in another clip's grid") << QStringList{"film", "copy", "grid"};
+        QTest::newRow("copied in the film, pasted in another clip's film") << QStringList{"film", "copy", "film"};
+        QTest::newRow("dragged onto another clip's grid") << QStringList{"grid", "drag", "grid"};
+        QTest::newRow("dragged onto another clip's film") << QStringList{"grid", "drag", "film"};
+    }
+
+    void captionsAndLinksTravelWithThePictures()
+    {
+        QFETCH(QStringList, fromHowTo);
+        const QString& from = fromHowTo[0];
+        const QString& how = fromHowTo[1];
+        const QString& to = fromHowTo[2];
+        LightTableClip source(4);
+        QVERIFY(!source.doc.SetImageCaptionAndLink(1, "Harbour\nat dawn", "https://example.org/b?x=1#top"));
+        QVERIFY(!source.doc.SetImageCaptionAndLink(2, "Only a caption", QString()));
+        QVERIFY(!source.doc.SetImageCaptionAndLink(0, "Not taken", "https://example.org/a"));
+        ShownLightTable sourceTable(source);
+        ScriptedViewUi filmUi;
+        CTamselView sourceFilm(source.doc, filmUi);
+        if (from == "grid") {
+            Click(sourceTable.Viewport(), sourceTable.CellRect(1).center());
+            Click(sourceTable.Viewport(), sourceTable.CellRect(2).center(), Qt::ControlModifier);
+        } else {
+            QVERIFY(source.doc.SetCurrentImage(1));
+        }
+        CCmdTarget& sourceView = from == "grid" ? static_cast<CCmdTarget&>(sourceTable.view) : sourceFilm;
+        std::unique_ptr<QMimeData> pDragged;
+        if (how == "drag")
+            pDragged.reset(
+                sourceTable.view.GetModel().mimeData(sourceTable.Grid().selectionModel()->selectedIndexes()));
+        else
+            Run(sourceView, how == "cut" ? ID_EDIT_CUT : ID_EDIT_COPY);
+
+        LightTableClip other(1);
+        CTamselDoc& target = to == "same grid" ? source.doc : other.doc;
+        std::unique_ptr<ShownLightTable> pTargetTable;
+        std::unique_ptr<CTamselView> pTargetFilm;
+        if (to == "film")
+            pTargetFilm = std::make_unique<CTamselView>(target, filmUi);
+        else if (to == "grid")
+            pTargetTable = std::make_unique<ShownLightTable>(other);
+        ShownLightTable& targetTable = to == "same grid" ? sourceTable : *pTargetTable;
+        const QStringList namesBefore = target.GetImageFileNames();
+        if (how == "drag") {
+            Drop drop;
+            for (const QString& format : pDragged->formats())
+                drop.data.setData(format, pDragged->data(format));
+            QWidget& at = to == "film" ? static_cast<QWidget&>(*pTargetFilm) : targetTable.Viewport();
+            QVERIFY(drop.At(at, to == "film" ? at.rect().center() : targetTable.CellRect(0).topLeft()));
+        } else if (to == "film") {
+            Run(*pTargetFilm, ID_EDIT_PASTE);
+        } else {
+            Run(targetTable.view, ID_EDIT_PASTE);
+        }
+        Settle(to == "film" ? sourceTable.view : targetTable.view);
+        QTRY_COMPARE(target.GetImageCount(), namesBefore.size() + (from == "film" ? 1 : 2));
+
+        int nFound = 0;
+        for (int i = 0; i < target.GetImageCount(); ++i) {
+            const QString name = target.GetImageFileName(i);
+            if (namesBefore.contains(name))
+                continue;  // not a pasted or dropped one
+            ++nFound;
+            if (name.startsWith(u'b')) {
+                QCOMPARE(target.GetImageCaption(i), QStringLiteral("Harbour\nat dawn"));
+                QCOMPARE(target.GetImageLinkUrl(i), QStringLiteral("https://example.org/b?x=1#top"));
+            } else {
+                QVERIFY2(name.startsWith(u'c'), qPrintable(name));
+                QCOMPARE(target.GetImageCaption(i), QStringLiteral("Only a caption"));
+                QCOMPARE(target.GetImageLinkUrl(i), QString());
+            }
+        }
+        QCOMPARE(nFound, from == "film" ? 1 : 2);
+        QVERIFY(filmUi.errors.empty());
+        QVERIFY(sourceTable.ui.errors.empty());
+    }
+
     // A picture whose copy is gone shows a placeholder that says why.
     void missingCopyShowsPlaceholderWithReason()
     {
@@ -354,9 +440,21 @@ private slots:
         ShownLightTable table(clip);
         QCOMPARE(table.view.GetZoom(), 128);
         QCOMPARE(table.view.GetModel().GetThumbnailSize(), ThumbnailSize::Normal);
-        QWheelEvent wheel(QPointF(50, 50), table.Viewport().mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 240),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&table.Viewport(), &wheel);
+        const auto wheel = [&table](int delta) {
+            QWheelEvent event(QPointF(50, 50), table.Viewport().mapToGlobal(QPointF(50, 50)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&table.Viewport(), &event);
+        };
+        wheel(240);
+        QCOMPARE(table.view.GetZoom(), 160);
+        // A touchpad's small deltas add up to whole steps, either way.
+        for (int i = 0; i < 3; ++i)
+            wheel(-40);
+        QCOMPARE(table.view.GetZoom(), 144);
+        wheel(-30);
+        wheel(50);
+        QCOMPARE(table.view.GetZoom(), 144);
+        wheel(100);
         QCOMPARE(table.view.GetZoom(), 160);
         QCOMPARE(table.view.GetZoomSlider().value(), 160);
         QCOMPARE(table.view.GetModel().GetThumbnailSize(), ThumbnailSize::Large);

@@ -4,13 +4,17 @@
 #include "core/res/resource_ids.h"
 #include "core/util/bitmap_resources.h"
 #include "gui/view/film_strip_geometry.h"
+#include "gui/view/light_table_grid.h"
+#include "gui/view/light_table_model.h"
+#include "gui/view/light_table_view.h"
 #include "tests/common/recording_clip_ui.h"
+#include "tests/gui/view/light_table_fixture.h"
 #include "tests/gui/view/scripted_view_ui.h"
 #include "tests/gui/view/view_fixture.h"
 
 // The clip view on a screen of a device pixel ratio of 2: the film art drawn
 // at twice the size shows pixel for pixel, where the plain art would be an
-// enlargement.
+// enlargement; the light table shows thumbnails of the screen's pixels.
 
 namespace {
 
@@ -57,6 +61,36 @@ private slots:
         const QImage enlarged =
             LoadBitmapResource(IDB_FILM_TOP).scaled(band.size()).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!ShowsArt(shot, bandAt, enlarged).isEmpty());
+    }
+
+    // The light table's thumbnails of 128 pixels take 256 of the screen's:
+    // the cache's large ones are asked for and shown, the normal ones again
+    // at 64. (The copies are 160 x 120: their large thumbnail is that size,
+    // their normal one 128 x 96.)
+    void lightTableTakesLargeThumbnailsAtTheScreensRatio_data()
+    {
+        QTest::addColumn<int>("nZoom");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("128: large") << 128 << QSize(160, 120);
+        QTest::newRow("64: normal") << 64 << QSize(128, 96);
+    }
+    void lightTableTakesLargeThumbnailsAtTheScreensRatio()
+    {
+        QFETCH(int, nZoom);
+        QFETCH(QSize, thumbnail);
+        LightTableClip clip(3);
+        ScriptedViewUi viewUi;
+        CLightTableView view(clip.doc, viewUi, CThumbnailCache(clip.CacheRoot()));
+        view.resize(640, 480);
+        view.SetZoom(nZoom);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.GetGrid().devicePixelRatioF(), 2.0);
+        QCOMPARE(view.GetModel().GetThumbnailSize(), nZoom == 128 ? ThumbnailSize::Large : ThumbnailSize::Normal);
+        CThumbnailLoader& loader = view.GetModel().GetLoader();
+        QTRY_VERIFY((loader.WaitForDone(), loader.GetPendingCount() == 0));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(view.GetModel().index(row).data(Qt::DecorationRole).value<QImage>().size(), thumbnail);
     }
 };
 

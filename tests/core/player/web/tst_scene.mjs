@@ -50,16 +50,22 @@ describe('readClip takes the numbers as the movie reads them', () => {
       clip: { linkUrl: 'a.html?x=1', linkAlt: 'Click to see...' } },
     { name: 'link and caption that are no text', data: { linkUrl: 5, linkAlt: ['x'] }, clip: { linkUrl: '', linkAlt: '' } },
     { name: 'pictures: only text that is not empty', data: { pictures: ['a.jpg', '', 3, null, 'b%20c.jpg'] },
-      clip: { pictures: [{ url: 'a.jpg', caption: '', linkUrl: '' }, { url: 'b%20c.jpg', caption: '', linkUrl: '' }] } },
+      clip: { pictures: [{ url: 'a.jpg', url2x: '', caption: '', linkUrl: '' },
+                         { url: 'b%20c.jpg', url2x: '', caption: '', linkUrl: '' }] } },
     { name: 'pictures that are no list', data: { pictures: 'a.jpg' }, clip: { pictures: [] } },
     { name: 'pictures with a caption and a link',
       data: { pictures: [{ src: 'a.jpg', caption: 'Dawn\nat sea', linkUrl: 'a.html' }, { src: 'b.jpg', caption: 'Noon' },
                          'c.jpg'] },
-      clip: { pictures: [{ url: 'a.jpg', caption: 'Dawn\nat sea', linkUrl: 'a.html' },
-                         { url: 'b.jpg', caption: 'Noon', linkUrl: '' }, { url: 'c.jpg', caption: '', linkUrl: '' }] } },
+      clip: { pictures: [{ url: 'a.jpg', url2x: '', caption: 'Dawn\nat sea', linkUrl: 'a.html' },
+                         { url: 'b.jpg', url2x: '', caption: 'Noon', linkUrl: '' },
+                         { url: 'c.jpg', url2x: '', caption: '', linkUrl: '' }] } },
+    { name: 'pictures with a copy of twice the size, and one whose copy is no text',
+      data: { pictures: [{ src: 'a.jpg', src2x: 'a@2x.jpg' }, { src: 'b.jpg', src2x: 2 }] },
+      clip: { pictures: [{ url: 'a.jpg', url2x: 'a@2x.jpg', caption: '', linkUrl: '' },
+                         { url: 'b.jpg', url2x: '', caption: '', linkUrl: '' }] } },
     { name: 'pictures: captions and links that are no text, objects without a URL',
       data: { pictures: [{ src: 'a.jpg', caption: 7, linkUrl: {} }, { caption: 'lost' }, { src: '' }, { src: 5 }] },
-      clip: { pictures: [{ url: 'a.jpg', caption: '', linkUrl: '' }] } },
+      clip: { pictures: [{ url: 'a.jpg', url2x: '', caption: '', linkUrl: '' }] } },
   ];
   for (const { name, data, clip } of rows) {
     test(name, () => {
@@ -269,13 +275,84 @@ describe('the looks put the pictures where the scene says', () => {
     { name: 'the new picture under a wipe', newPicture: true, effect: 4, k: 5,
       expected: { frameStyle: frame(0, 0, 200, 100, 'visible', '0'),
                   pictureStyle: { transform: 'translate(0px, 0px)', opacity: '1' } } },
+    // Drawn at half size, every length is halved: the effect looks the same.
+    { name: 'at half size, a picture at rest', look: () => vellixScene.restingLook(clip, 0.5),
+      expected: { frameStyle: frame(0, 0, 100, 50, 'hidden', '0'), pictureStyle: { transform: 'none', opacity: '1' } } },
+    { name: 'at half size, a window and its picture', effect: 5, k: 5, scale: 0.5,
+      expected: { frameStyle: frame(25, 0, 75, 50, 'visible'),
+                  pictureStyle: { transform: 'translate(-25px, 0px) rotate(0deg) scale(1)', opacity: '1' } } },
+    { name: 'at twice the size, the new picture joined to the old one', newPicture: true, effect: 15, k: 5, scale: 2,
+      expected: { frameStyle: frame(0, 0, 400, 200, 'visible', '0'),
+                  pictureStyle: { transform: 'translate(300px, 0px)', opacity: '1' } } },
   ];
-  for (const { name, look, newPicture, effect, k, visibility, expected } of rows) {
+  for (const { name, look, newPicture, effect, k, scale, visibility, expected } of rows) {
     test(name, () => {
       const lookOf = newPicture ? vellixScene.newPictureLook : vellixScene.oldPictureLook;
-      const actual = plain(look ? look() : lookOf(clip, vellixScene.sceneAfter(clip, effect, k)));
+      const actual = plain(look ? look() : lookOf(clip, vellixScene.sceneAfter(clip, effect, k), scale));
       if (expected) assert.deepEqual(actual, expected);
       else assert.equal(actual.frameStyle.visibility, visibility);
     });
+  }
+});
+
+describe('copyFor takes the smallest copy that covers the pixels drawn', () => {
+  const clip = vellixScene.readClip({ width: 640, height: 480 });
+  const both = { url: 'a.jpg', url2x: 'a@2x.jpg' };
+  const one = { url: 'a.jpg', url2x: '' };
+  const rows = [
+    { name: 'the area\'s own size', picture: both, pixels: [640, 480], copy: 'a.jpg' },
+    { name: 'smaller, on a narrow screen', picture: both, pixels: [360, 270], copy: 'a.jpg' },
+    { name: 'one device pixel wider', picture: both, pixels: [641, 481], copy: 'a@2x.jpg' },
+    { name: 'one device pixel taller', picture: both, pixels: [640, 481], copy: 'a@2x.jpg' },
+    { name: 'a narrow screen at two device pixels to the CSS pixel', picture: both, pixels: [720, 540],
+      copy: 'a@2x.jpg' },
+    { name: 'beyond twice the size', picture: both, pixels: [3840, 2880], copy: 'a@2x.jpg' },
+    { name: 'fullscreen on a small screen', picture: both, pixels: [320, 240], fullscreen: true, copy: 'a@2x.jpg' },
+    { name: 'no copy of twice the size', picture: one, pixels: [3840, 2880], fullscreen: true, copy: 'a.jpg' },
+  ];
+  for (const { name, picture, pixels, fullscreen = false, copy } of rows) {
+    test(name, () => assert.equal(vellixScene.copyFor(clip, picture, ...pixels, fullscreen), copy));
+  }
+});
+
+describe('wordsFor speaks the first of the visitor\'s languages it knows', () => {
+  const rows = [
+    { languages: ['en-US', 'en'], language: 'en', pause: 'Pause', play: 'Play', loading: 'Loading slideshow...' },
+    { languages: ['de-DE'], language: 'de', pause: 'Pause', play: 'Abspielen', loading: 'Diashow wird geladen...' },
+    { languages: ['fr-CA', 'en'], language: 'fr', pause: 'Pause', play: 'Lecture',
+      loading: 'Chargement du diaporama...' },
+    { languages: ['it-IT', 'DE-ch', 'fr'], language: 'de', play: 'Abspielen' },
+    { languages: ['ja', 'zh-Hans'], language: 'en', play: 'Play' },
+    { languages: [], language: 'en' },
+    { languages: undefined, language: 'en' },
+    { languages: ['constructor', '__proto__'], language: 'en' },
+  ];
+  for (const { languages, ...expected } of rows) {
+    test(JSON.stringify(languages ?? null), () => {
+      const words = plain(vellixScene.wordsFor(languages));
+      for (const [field, value] of Object.entries(expected)) assert.equal(words[field], value, field);
+    });
+  }
+  test('every language has every word', () => {
+    const names = Object.keys(vellixScene.WORDS.en).sort();
+    for (const [language, words] of Object.entries(vellixScene.WORDS)) {
+      assert.deepEqual(Object.keys(words).sort(), names, language);
+      for (const word of Object.values(words)) assert.ok(word.length > 0, language);
+    }
+  });
+});
+
+describe('transitionStartTime is where a transition has begun and nothing moved yet', () => {
+  for (const data of [{ pause: 0, speed: 1 }, { pause: 3, speed: 2 }, { pause: 1, speed: 1 }]) {
+    const clip = vellixScene.readClip(data);
+    for (const transition of [0, 1, 7]) {
+      test(`pause ${data.pause}, speed ${data.speed}, transition ${transition}`, () => {
+        const ms = vellixScene.transitionStartTime(clip, transition);
+        assert.deepEqual(plain(vellixScene.positionAt(clip, ms)), { transition, stepsRun: 0 });
+        assert.deepEqual(plain(vellixScene.positionAt(clip, ms + vellixScene.STEP_MS)), { transition, stepsRun: 1 });
+        if (transition > 0)
+          assert.equal(vellixScene.positionAt(clip, ms - 1).transition, transition - 1);
+      });
+    }
   }
 });
