@@ -220,9 +220,12 @@ private:
     QString RememberedWorkDirOr(const QString& fallback) const;
     void ReloadImage(const SlidePicture& picture, const CopyCheck& check);
     // Builds the clip's package and writes it into the work directory, all
-    // files or none, the clip file last; why not when it cannot. The clip
-    // file's bytes go to clipBytes.
-    std::optional<SaveError> WritePackage(QByteArray& clipBytes) const;
+    // files or none, the clip file last, after the web copies its page shows;
+    // why not when it cannot. The clip file's bytes go to clipBytes; the
+    // pictures whose web copies could not be made to webCopyFailures, web
+    // copies no longer used that could not be removed to unremovedWebCopies.
+    std::optional<SaveError> WritePackage(QByteArray& clipBytes, QStringList& webCopyFailures,
+                                          QStringList& unremovedWebCopies) const;
     enum class SaveStep { Saved, Failed, DiskChanged };
     // Under the clip's lock: stops when another editor changed the clip
     // file (changed then tells how it is now), else writes the package.

@@ -13,12 +13,29 @@
 #include "core/publish/clip_package.h"
 #include "core/publish/copy_manifest.h"
 #include "core/publish/player_page.h"
+#include "core/publish/web_copies.h"
+#include "core/publish/web_page.h"
 #include "core/res/resource_ids.h"
 #include "core/res/string_table.h"
 #include "core/util/file_io.h"
 #include "core/util/path_parts.h"
 #include "core/xml/slide_xml_reader.h"
 
+namespace {
+
+constexpr int kMaxListedPictures = 20;
+
+QString ListMessage(const QString& lead, const QStringList& lines)
+{
+    QString text = lead;
+    for (const QString& line : lines.mid(0, kMaxListedPictures))
+        text += u'\n' + line;
+    if (lines.size() > kMaxListedPictures)
+        text += QCoreApplication::translate("TamselDoc", "\n… and %1 more.").arg(lines.size() - kMaxListedPictures);
+    return text;
+}
+
+}  // namespace
 QString CTamselDoc::BuildHtmlPage(const QString& clipFileName) const
 {
     return BuildPlayerPage(m_parameters.width, m_parameters.height, clipFileName);
@@ -36,6 +53,11 @@ bool CTamselDoc::OnSaveDocument(const QString& path)
     QStringList paths{ClipLockPath(path)};
     for (const QString& name : ClipPackageNames(m_strClipName))
         paths << m_strWorkDir + name;
+    // The web copies' names are of one form: when the longest fits, all do.
+    const QString webFolder = m_strWorkDir + WebCopiesFolderName(m_strClipName);
+    paths << webFolder;
+    if (const QString longest = LongestWebCopyName(m_parameters, GetImageFileNames()); !longest.isEmpty())
+        paths << webFolder + u'/' + longest;
     for (const QString& file : paths) {
         if (const QString reason = FileNameFitReason(file); !reason.isEmpty()) {
             UpdateStatusText();
@@ -85,13 +107,28 @@ CTamselDoc::SaveStep CTamselDoc::WriteUnderLock(const QString& path, DiskStamp& 
         }
     }
     QByteArray clipBytes;
-    const std::optional<SaveError> error = WritePackage(clipBytes);
+    QStringList webCopyFailures;
+    QStringList unremovedWebCopies;
+    const std::optional<SaveError> error = WritePackage(clipBytes, webCopyFailures, unremovedWebCopies);
     UpdateStatusText();
     if (error) {
         const SaveErrorMessage message = DescribeSaveError(*error);
         ReportError(message.caption, message.text);
         return SaveStep::Failed;
     }
+    if (!webCopyFailures.isEmpty())
+        ReportError(QCoreApplication::translate("TamselDoc", "Saving"),
+                    ListMessage(QCoreApplication::translate("TamselDoc",
+                                                            "The clip was saved, but the web copies of these pictures "
+                                                            "could not be made; its web page shows them at full size:"),
+                                webCopyFailures));
+    if (!unremovedWebCopies.isEmpty())
+        ReportError(
+            QCoreApplication::translate("TamselDoc", "Saving"),
+            ListMessage(QCoreApplication::translate(
+                            "TamselDoc",
+                            "The clip was saved, but these web copies that it no longer uses could not be removed:"),
+                        unremovedWebCopies));
     m_diskStamp = StatStamp(path);
     m_diskStamp.hash = ContentHash(clipBytes);
     m_strStampPath = QFileInfo(path).absoluteFilePath();
@@ -105,9 +142,12 @@ CTamselDoc::SaveStep CTamselDoc::WriteUnderLock(const QString& path, DiskStamp& 
     return SaveStep::Saved;
 }
 
-std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes) const
+std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes, QStringList& webCopyFailures,
+                                                  QStringList& unremovedWebCopies) const
 {
-    ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, GetSlidePictures());
+    const std::vector<SlidePicture> pictures = GetSlidePictures();
+    // Built first: a clip the package refuses makes no web copies either.
+    ClipPackage package = BuildClipPackage(m_parameters, m_strClipName, pictures);
     if (package.error) {
         // The package names its files within the work directory.
         package.error->file.prepend(m_strWorkDir);
@@ -115,16 +155,35 @@ std::optional<SaveError> CTamselDoc::WritePackage(QByteArray& clipBytes) const
     }
     // What a save killed before its renames left behind.
     RemoveLeftoverTemporaries(m_strWorkDir);
+    CWebCopies copies(m_strWorkDir, m_strClipName, m_parameters);
+    WebCopiesOutcome webCopies;
+    try {
+        // The copies go in before the page that shows them; the page they
+        // replace showed the same pictures under the same names.
+        webCopies = copies.Make(GetImageFileNames(), [this] {
+            if (m_pClipUi)
+                m_pClipUi->KeepResponding();
+        });
+    } catch (const CFileException& e) {
+        return SaveError{SaveError::Kind::File, e.GetPath(), e.GetReason()};
+    }
     std::vector<FileContent> files;
     files.reserve(package.files.size());
-    for (PackageFile& file : package.files)
+    for (PackageFile& file : package.files) {
+        if (!webCopies.withoutCopies.empty() && file.name == m_strClipName + kWebPageSuffix)
+            file.bytes = BuildPublishedWebPage(m_parameters, pictures, m_strClipName, webCopies.withoutCopies).toUtf8();
         files.emplace_back(m_strWorkDir + file.name, std::move(file.bytes));
+    }
     try {
         WriteFilesAtomically(files);
     } catch (const CFileException& e) {
         return SaveError{SaveError::Kind::File, e.GetPath(), e.GetReason()};
     }
     clipBytes = files.back().second;
+    webCopyFailures = webCopies.failures;
+    // Only once no page names them: copies of removed pictures, of another
+    // size of the show, and of pictures now shown by their JPEG copies.
+    unremovedWebCopies = copies.RemoveUnused();
     return std::nullopt;
 }
 

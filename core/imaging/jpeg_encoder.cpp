@@ -53,7 +53,7 @@ struct JpegEncodeJob {
     DeviceDestination destination;
 };
 
-bool RunEncode(JpegEncodeJob* job, const QImage* image, int quality)
+bool RunEncode(JpegEncodeJob* job, const QImage* image, int quality, JpegLayout layout)
 {
     j_compress_ptr cinfo = &job->cinfo;
     if (setjmp(job->error.jump))
@@ -65,8 +65,12 @@ bool RunEncode(JpegEncodeJob* job, const QImage* image, int quality)
     cinfo->input_components = grey ? 1 : 3;
     cinfo->in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(cinfo);
-    // Baseline: quantisation tables limited to 8 bits, one sequential scan.
+    // Quantisation tables limited to 8 bits, as baseline needs.
     jpeg_set_quality(cinfo, quality, TRUE);
+    if (layout == JpegLayout::ProgressiveOptimised) {
+        cinfo->optimize_coding = TRUE;
+        jpeg_simple_progression(cinfo);
+    }
     jpeg_start_compress(cinfo, TRUE);
 
     const uchar* bits = image->constBits();
@@ -87,7 +91,7 @@ bool RunEncode(JpegEncodeJob* job, const QImage* image, int quality)
 
 }  // namespace
 
-QString EncodeJpeg(const QImage& image, int quality, QIODevice* device)
+QString EncodeJpeg(const QImage& image, int quality, QIODevice* device, JpegLayout layout)
 {
     if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_RGB888)
         return QCoreApplication::translate("Picture", "Only 8-bit grey and 24-bit RGB pictures are written as JPEG.");
@@ -104,7 +108,7 @@ QString EncodeJpeg(const QImage& image, int quality, QIODevice* device)
     job->destination.device = device;
     job->cinfo.dest = &job->destination.pub;
 
-    const bool ok = RunEncode(job.get(), &image, qBound(0, quality, 100));
+    const bool ok = RunEncode(job.get(), &image, qBound(0, quality, 100), layout);
     jpeg_destroy_compress(&job->cinfo);
     if (!ok)
         return QCoreApplication::translate("Picture", "The JPEG file could not be written: %1")

@@ -4,6 +4,7 @@
 
 #include "core/clip/clip_settings_rules.h"
 #include "core/publish/player_page.h"
+#include "core/publish/web_copies.h"
 #include "core/publish/web_page.h"
 #include "core/res/resource_ids.h"
 #include "core/util/resource_loader.h"
@@ -30,12 +31,29 @@ ClipPackage Failed(SaveError::Kind kind, const QString& file, const QString& rea
 }  // namespace
 
 QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures,
-                              const QString& clipName)
+                              const QString& clipName, const std::set<QString>& withoutWebCopies)
 {
+    const WebCopySizes sizes = GetWebCopySizes(parameters);
+    const QString folder = RelativeFileUrl(WebCopiesFolderName(clipName)) + u'/';
+    const auto url = [&folder](const QString& source, const QString& encodedSource, QSize size) {
+        if (size.isEmpty())
+            return QString();
+        const QString name = WebCopyName(source, size);
+        // Percent-encoding goes byte by byte: the source's part is the same.
+        return name.startsWith(source) ? folder + encodedSource + RelativeFileUrl(name.mid(source.size()))
+                                       : folder + RelativeFileUrl(name);
+    };
     std::vector<WebPicture> linked;
     linked.reserve(pictures.size());
-    for (const SlidePicture& picture : pictures)
-        linked.push_back({{RelativeFileUrl(picture.src), picture.caption, picture.linkUrl}});
+    for (const SlidePicture& picture : pictures) {
+        if (sizes.one.isEmpty() || withoutWebCopies.contains(picture.src)) {
+            linked.push_back({{RelativeFileUrl(picture.src), picture.caption, picture.linkUrl}});
+        } else {
+            const QString encoded = RelativeFileUrl(picture.src);
+            linked.push_back({{url(picture.src, encoded, sizes.one), picture.caption, picture.linkUrl},
+                              url(picture.src, encoded, sizes.two)});
+        }
+    }
     return BuildWebPage(parameters, linked, clipName);
 }
 

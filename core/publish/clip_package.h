@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QByteArray>
@@ -34,14 +35,17 @@ struct ClipPackage {
 // The package of the clip file clipName with these parameters and the
 // pictures in playing order (src: the JPEG copy's name): the clip file (the slide XML
 // in UTF-16 behind a byte-order mark), its player page "<clip file>.html",
-// its web page "<clip file>.web.html" and the player movie.
+// its web page "<clip file>.web.html" (showing the pictures' web copies,
+// web_copies.h) and the player movie.
 ClipPackage BuildClipPackage(const ClipParameters& parameters, const QString& clipName,
                              const std::vector<SlidePicture>& pictures);
 
 // The names of the package's files in the order BuildClipPackage gives them.
 QStringList ClipPackageNames(const QString& clipName);
 
-// The web page as the package holds it: the pictures named relative to it.
-// Empty when the program carries no web player.
+// The web page as the package holds it: the pictures' web copies named
+// relative to it, at the show's size and at twice that; a picture without
+// web copies (in withoutWebCopies, or a show too small or large for them)
+// by its JPEG copy. Empty when the program carries no web player.
 QString BuildPublishedWebPage(const ClipParameters& parameters, const std::vector<SlidePicture>& pictures,
-                              const QString& clipName);
+                              const QString& clipName, const std::set<QString>& withoutWebCopies = {});

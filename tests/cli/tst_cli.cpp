@@ -92,7 +92,11 @@ private slots:
         const CliResult web = RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--web")});
         QCOMPARE(web.nExitCode, 0);
         QCOMPARE(web.strOut.toUtf8(), ReadBytes(clipFile + QStringLiteral(".web.html")));
-        QVERIFY(web.strOut.contains(QStringLiteral("\"pictures\":[\"red.jpg\",\"blue.jpg\"]")));
+        QVERIFY2(web.strOut.contains(QStringLiteral(
+                     "\"pictures\":[{\"src\":\"summer.xml.web/red.jpg.320x240.jpg\",\"src2x\":\"summer.xml.web/"
+                     "red.jpg.640x480.jpg\"},{\"src\":\"summer.xml.web/blue.jpg.320x240.jpg\",")),
+                 qPrintable(web.strOut));
+        QVERIFY(QFile::exists(clipFile + QStringLiteral(".web/blue.jpg.640x480.jpg")));
         const CliResult embed = RunCli({QStringLiteral("html"), clipFile, QStringLiteral("--embed")});
         QCOMPARE(embed.nExitCode, 0);
         QCOMPARE(

@@ -103,12 +103,19 @@ private slots:
                                                      "      url: http://example.org/?a=1&b=2\n")),
                  qPrintable(text.strOut));
 
-        // The web page carries both.
+        // The web page carries both, with the web copies the saves made.
         const CliResult web = RunCli({QStringLiteral("html"), clip, QStringLiteral("--web")});
-        QVERIFY(
-            web.strOut.contains(QStringLiteral("{\"caption\":\"Two lines\\n& \\u003cmore>\",\"src\":\"IMG_9.jpg\"}")));
-        QVERIFY(
-            web.strOut.contains(QStringLiteral("{\"linkUrl\":\"http://example.org/?a=1&b=2\",\"src\":\"IMG_2.jpg\"}")));
+        QVERIFY2(web.strOut.contains(
+                     QStringLiteral("{\"caption\":\"Two lines\\n& \\u003cmore>\",\"src\":\"clip.xml.web/"
+                                    "IMG_9.jpg.130x100.jpg\",\"src2x\":\"clip.xml.web/IMG_9.jpg.260x200.jpg\"}")),
+                 qPrintable(web.strOut));
+        QVERIFY(web.strOut.contains(QStringLiteral(
+            "{\"linkUrl\":\"http://example.org/?a=1&b=2\",\"src\":\"clip.xml.web/IMG_2.jpg.130x100.jpg\",")));
+        QCOMPARE(ReadBytes(clip + QStringLiteral(".web.html")), web.strOut.toUtf8());
+        for (const QString& name : {QStringLiteral("IMG_10"), QStringLiteral("IMG_9"), QStringLiteral("IMG_2")}) {
+            for (const QString& size : {QStringLiteral(".130x100.jpg"), QStringLiteral(".260x200.jpg")})
+                QVERIFY(QFile::exists(clip + QStringLiteral(".web/") + name + QStringLiteral(".jpg") + size));
+        }
 
         // Left out, the value is cleared.
         QCOMPARE(RunCli({QStringLiteral("caption"), clip, QStringLiteral("2")}).nExitCode, 0);

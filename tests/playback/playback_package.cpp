@@ -104,7 +104,11 @@ void PlaybackPackage::Publish(const ClipToPublish& clip) const
                 doc.SetImageCaptionAndLink(int(index), clip.captions.value(index), clip.pictureLinks.value(index)))
             Fail(QStringLiteral("cannot give %1 its caption and link: %2").arg(file, refusal->reason));
     }
-    if (!doc.DoSave(PathOf(clip.name)) || !ui.errors.empty())
+    // A picture left out on purpose (number 0) has no copy to make web copies
+    // of, and the save says so; nothing else may be said.
+    const bool bLeftOut = clip.pictures.contains(0);
+    if (!doc.DoSave(PathOf(clip.name)) || ui.errors.size() > (bLeftOut ? 1u : 0u)
+        || (bLeftOut && ui.errors.size() == 1 && !ui.errors.front().strText.contains(QStringLiteral("web copies"))))
         Fail(QStringLiteral("cannot publish %1: %2")
                  .arg(clip.name, ui.errors.empty() ? QString() : ui.errors.front().strText));
 }

@@ -342,13 +342,14 @@ void TestWebVisitors::startsOnTheFirstPictureOnASlowLink()
     // The last picture first, then the two before it and, for a step back,
     // the one it follows in the loop; no more.
     QCOMPARE(pictures.size(), 4);
-    QCOMPARE(pictures.at(0).toString(), QStringLiteral("slow 29.jpg"));
+    // Each by its web copy of the show's size (the page is seen at ratio 1).
+    QCOMPARE(pictures.at(0).toString(), QStringLiteral("slow 29.jpg.160x120.jpg"));
     QStringList others;
     for (int index = 1; index < 4; ++index)
         others << pictures.at(index).toString();
     others.sort();
-    QCOMPARE(others, (QStringList{QStringLiteral("slow 00.jpg"), QStringLiteral("slow 27.jpg"),
-                                  QStringLiteral("slow 28.jpg")}));
+    QCOMPARE(others, (QStringList{QStringLiteral("slow 00.jpg.160x120.jpg"), QStringLiteral("slow 27.jpg.160x120.jpg"),
+                                  QStringLiteral("slow 28.jpg.160x120.jpg")}));
     QCOMPARE(layout.value(QStringLiteral("layoutShift")).toDouble(), 0.0);
 }
 

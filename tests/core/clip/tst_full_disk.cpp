@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "core/clip/tamsel_doc.h"
 #include "core/import/image_import.h"
 #include "tests/common/clip_files.h"
+#include "tests/common/published_pictures.h"
 #include "tests/common/recording_clip_ui.h"
 
 // Saving and importing on a file system that is full, or nearly: each attempt
@@ -44,6 +46,17 @@ std::map<QString, QByteArray> Snapshot(const QString& folder)
             files[name] = ReadBytes(folder + u'/' + name);
     }
     return files;
+}
+
+// The pictures a web page names that are not there beside it.
+QStringList MissingPictures(const QString& pagePath)
+{
+    QStringList missing;
+    for (const QString& file : WebPagePictureFiles(pagePath)) {
+        if (!QFileInfo(QFileInfo(pagePath).absolutePath() + u'/' + file).isFile())
+            missing << file;
+    }
+    return missing;
 }
 
 }  // namespace
@@ -94,8 +107,9 @@ private slots:
     {
         QVERIFY(QDir::setCurrent(m_base.path()));
         QDir mount(m_strMount);
-        for (const QString& name : mount.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            QVERIFY(mount.remove(name));
+        for (const QFileInfo& entry :
+             mount.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            QVERIFY(entry.isDir() ? QDir(entry.filePath()).removeRecursively() : mount.remove(entry.fileName()));
     }
 
     void cleanup()
@@ -146,8 +160,10 @@ private slots:
             QCOMPARE(ui.errors.size(), size_t(1));
             QVERIFY2(ui.errors.front().strText.contains(kNoSpace), qPrintable(ui.errors.front().strText));
             QVERIFY(doc.IsModified());
-            // Nothing changed, nothing cut short, nothing left behind.
+            // Nothing changed, nothing cut short, nothing left behind, and
+            // the web page names no web copy that is not there.
             QVERIFY(Snapshot(m_strMount) == expected);
+            QCOMPARE(MissingPictures(path + QStringLiteral(".web.html")), QStringList());
 
             RecordingClipUi reopenedUi;
             CTamselDoc reopened(&reopenedUi);
@@ -170,6 +186,8 @@ private slots:
         QCOMPARE(after.at(QStringLiteral("xml.swf")), before.at(QStringLiteral("xml.swf")));
         QVERIFY(after.at(QStringLiteral("show.xml.html")).contains("WIDTH=\"999\""));
         QCOMPARE(after.size(), expected.size());
+        QCOMPARE(MissingPictures(path + QStringLiteral(".web.html")), QStringList());
+        QVERIFY(QFile::exists(m_strMount + QStringLiteral("/show.xml.web/added.jpg.999x100.jpg")));
     }
 
     void importLeavesNoCopyUntilItCanWriteAll()

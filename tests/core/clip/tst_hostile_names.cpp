@@ -76,7 +76,14 @@ private:
             QVERIFY(doc.IsModified());
             return;
         }
-        QVERIFY(ui.errors.empty());
+        if (nameIsAFileName) {
+            QVERIFY2(ui.errors.empty(), ui.errors.empty() ? "" : qPrintable(ui.errors.front().strText));
+        } else {
+            // No copy to make web copies of: said once, and the save stands.
+            QCOMPARE(ui.errors.size(), size_t(1));
+            QVERIFY2(ui.errors.front().strText.contains(QStringLiteral("web copies")),
+                     qPrintable(ui.errors.front().strText));
+        }
         // The clip file holds exactly what was saved ...
         const SlideXmlContent content = ParseSlideXml(ReadBytes(path));
         QCOMPARE(content.pictures, std::vector<SlidePicture>{{pictureName}});

@@ -1,6 +1,7 @@
 // A save commits all or nothing: every name is checked before a byte is
-// written, the clip file is renamed last, and what a killed save leaves is
-// removed by the next one.
+// written, the web copies go in before the page that shows them, the clip
+// file is renamed last, and what a killed save leaves is removed by the next
+// one.
 
 #include <climits>
 #include <csignal>
@@ -16,9 +17,12 @@
 
 #include "core/clip/tamsel_doc.h"
 #include "core/publish/clip_package.h"
+#include "core/publish/web_copies.h"
+#include "core/publish/web_page.h"
 #include "core/util/file_io.h"
 #include "core/xml/slide_xml_reader.h"
 #include "tests/common/clip_files.h"
+#include "tests/common/published_pictures.h"
 #include "tests/common/recording_clip_ui.h"
 
 namespace {
@@ -48,8 +52,34 @@ bool Open(CTamselDoc& doc, const QString& path)
     return true;
 }
 
-// The child's part: opens the clip, adds a picture, changes the width and
-// saves; the process ends, as a kill ends it, just before the given rename.
+// A clip of one picture, saved, with a second picture's copy beside it.
+bool MakeSavedClip(const QString& folder)
+{
+    for (const QString& name : {QStringLiteral("base.jpg"), QStringLiteral("added.jpg")}) {
+        if (!WriteJpeg(folder + u'/' + name, 8, 6, Qt::green))
+            return false;
+    }
+    CTamselDoc doc;
+    doc.AddImage(ClipImage{QImage(), QStringLiteral("base.jpg"), QSize(8, 6)});
+    return doc.DoSave(folder + QStringLiteral("/show.xml"));
+}
+
+// Opens the clip, adds a picture, changes the width and saves: new web
+// copies for both pictures, the old ones removed, the whole package.
+bool ChangeAndSave(const QString& clipPath)
+{
+    CTamselDoc doc;
+    if (!Open(doc, clipPath))
+        return false;
+    doc.AddImage(ClipImage{QImage(), QStringLiteral("added.jpg"), QSize(8, 6)});
+    ClipParameters parameters = doc.GetParameters();
+    parameters.width = 55;
+    doc.SetParameters(parameters);
+    return doc.DoFileSave();
+}
+
+// The child's part: ChangeAndSave, ended as a kill ends it just before the
+// given rename.
 int SaveKilledAtRename(const QString& clipPath, int renameIndex)
 {
     int renames = 0;
@@ -57,15 +87,32 @@ int SaveKilledAtRename(const QString& clipPath, int renameIndex)
         if (renames++ == renameIndex)
             ::_exit(9);
     });
-    CTamselDoc doc;
-    if (!Open(doc, clipPath))
-        return 2;
-    doc.AddImage(ClipImage{QImage(), QStringLiteral("added.jpg"), QSize(8, 6)});
-    ClipParameters parameters = doc.GetParameters();
-    parameters.width = 555;
-    doc.SetParameters(parameters);
-    doc.DoFileSave();
+    ChangeAndSave(clipPath);
     return 3;  // not killed: the hook was never reached
+}
+
+// What ChangeAndSave renames, in order, saving uninterrupted.
+QStringList RenamesOfTheChange()
+{
+    QTemporaryDir dir;
+    QStringList renamed;
+    if (!MakeSavedClip(dir.path()))
+        return {};
+    SetRenameHookForTests([&renamed, &dir](const QString& path) { renamed << path.mid(dir.path().size() + 1); });
+    const bool bSaved = ChangeAndSave(dir.filePath(QStringLiteral("show.xml")));
+    SetRenameHookForTests({});
+    return bSaved ? renamed : QStringList();
+}
+
+// Every picture the web page names is there, as a file of the folder.
+QStringList MissingPictures(const QString& folder)
+{
+    QStringList missing;
+    for (const QString& file : WebPagePictureFiles(folder + QStringLiteral("/show.xml.web.html"))) {
+        if (!QFileInfo(folder + u'/' + file).isFile())
+            missing << file;
+    }
+    return missing;
 }
 
 }  // namespace
@@ -134,28 +181,29 @@ private slots:
         QCOMPARE(FileNameFitReason(QStringLiteral("/tmp/x.xml")), QString());
     }
 
-    // A save killed just before each of its renames (the clip file's is the
-    // last): the package still opens, as it was or as saved, and the next
-    // save removes the temporaries the killed one left.
+    // A save killed just before each of its renames (web copies and their
+    // record first, the clip file's last): the package still opens, as it
+    // was or as saved, its web page names only files that are there, and
+    // the next save removes what the killed one left: temporaries, and web
+    // copies no page uses.
     void saveKilledAtEachRename_data()
     {
         QTest::addColumn<int>("renameIndex");
-        const ClipPackage package = BuildClipPackage({}, QStringLiteral("show.xml"), {});
-        for (int i = 0; i < int(package.files.size()); ++i)
-            QTest::newRow(qPrintable(package.files[size_t(i)].name)) << i;
+        QTest::addColumn<bool>("bClipFileSaved");
+        const QStringList renames = RenamesOfTheChange();
+        const int clipFileRename = int(renames.indexOf(QStringLiteral("show.xml")));
+        QVERIFY(clipFileRename > 4);
+        for (int i = 0; i < int(renames.size()); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(i).arg(renames[i]))) << i << (i > clipFileRename);
     }
     void saveKilledAtEachRename()
     {
         QFETCH(int, renameIndex);
+        QFETCH(bool, bClipFileSaved);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.xml"));
-        for (const QString& name : {QStringLiteral("base.jpg"), QStringLiteral("added.jpg")})
-            QVERIFY(WriteJpeg(dir.filePath(name), 8, 6, Qt::green));
-        {
-            CTamselDoc doc;
-            doc.AddImage(ClipImage{QImage(), QStringLiteral("base.jpg"), QSize(8, 6)});
-            QVERIFY(doc.DoSave(path));
-        }
+        const QString webFolder = path + QStringLiteral(".web");
+        QVERIFY(MakeSavedClip(dir.path()));
         QVERIFY(WriteBytes(dir.filePath(QStringLiteral(".vellix-tmp-notOurs")), "a file of the user"));
 
         QProcess child;
@@ -163,21 +211,42 @@ private slots:
                     {QString::fromLatin1(kKillArgument), QString::number(renameIndex), path});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 9);
-        const int leftovers = int(Temporaries(dir.path()).size()) - 1;
-        const int nFiles = int(BuildClipPackage({}, QStringLiteral("show.xml"), {}).files.size());
-        QCOMPARE(leftovers, nFiles - renameIndex);
+        QCOMPARE(MissingPictures(dir.path()), QStringList());
 
         RecordingClipUi ui;
         CTamselDoc reopened(&ui);
         QVERIFY(Open(reopened, path));
         QVERIFY(ui.errors.empty());
-        QCOMPARE(reopened.GetImageFileNames(),
-                 QStringList{QStringLiteral("base.jpg")});  // the clip file is renamed last
-
-        reopened.AddImage(ClipImage{QImage(), QStringLiteral("added.jpg"), QSize(8, 6)});
+        // The clip file is renamed after every file its pages need.
+        if (bClipFileSaved) {
+            QCOMPARE(reopened.GetImageFileNames(), (QStringList{"base.jpg", "added.jpg"}));
+            QCOMPARE(reopened.GetParameters().width, 55);
+        } else {
+            QCOMPARE(reopened.GetImageFileNames(), QStringList{QStringLiteral("base.jpg")});
+            reopened.AddImage(ClipImage{QImage(), QStringLiteral("added.jpg"), QSize(8, 6)});
+        }
+        ClipParameters parameters = reopened.GetParameters();
+        parameters.width = 130;
+        reopened.SetParameters(parameters);
         QVERIFY(reopened.DoFileSave());
+        QVERIFY2(ui.errors.empty(), ui.errors.empty() ? "" : qPrintable(ui.errors.front().strText));
         QCOMPARE(Temporaries(dir.path()), QStringList{QStringLiteral(".vellix-tmp-notOurs")});
         QCOMPARE(ParseSlideXml(ReadBytes(path)).ImageSources(), (QStringList{"base.jpg", "added.jpg"}));
+        // The web folder holds what the page shows, each at its size, and
+        // its record: nothing the killed save made for the other width.
+        QCOMPARE(MissingPictures(dir.path()), QStringList());
+        QStringList expected{kWebCopiesRecordName};
+        for (const QString& file : WebPagePictureFiles(path + kWebPageSuffix)) {
+            QVERIFY2(file.startsWith(QStringLiteral("show.xml.web/")), qPrintable(file));
+            expected << file.mid(13);
+            const bool bDouble = file.contains(QStringLiteral(".260x200."));
+            QCOMPARE(QImage(dir.filePath(file)).size(), bDouble ? QSize(260, 200) : QSize(130, 100));
+        }
+        QCOMPARE(expected.size(), 5);
+        expected.sort();
+        QStringList listed = QDir(webFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        listed.sort();
+        QCOMPARE(listed, expected);
     }
 
     // A temporary whose writer is still at work holds its lock: it stays.

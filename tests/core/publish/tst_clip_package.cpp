@@ -80,7 +80,11 @@ private slots:
             << "<images>\n    <img src=\"b.jpg\"/>\n    <img src=\"a.jpg\"/>\n    <img src=\"c.jpg\"/>\n  </images>"
             << "xml_name=holiday.xml"
             << "<title>holiday.xml</title>"
-            << "\"pictures\":[\"b.jpg\",\"a.jpg\",\"c.jpg\"]";
+            // Each picture's web copies of the show's size and of twice that.
+            << "\"pictures\":[{\"src\":\"holiday.xml.web/b.jpg.320x240.jpg\",\"src2x\":\"holiday.xml.web/"
+               "b.jpg.640x480.jpg\"},"
+               "{\"src\":\"holiday.xml.web/a.jpg.320x240.jpg\",\"src2x\":\"holiday.xml.web/a.jpg.640x480.jpg\"},"
+               "{\"src\":\"holiday.xml.web/c.jpg.320x240.jpg\",\"src2x\":\"holiday.xml.web/c.jpg.640x480.jpg\"}]";
         QTest::newRow("names needing escaping")
             << ClipParameters() << "Tom's \"best\" & <show>.xml"
             << QStringList{"a b.jpg", "50%#1&\"x\".jpg", "Grüße.jpg"}
@@ -88,7 +92,8 @@ private slots:
                "    <img src=\"Grüße.jpg\"/>\n  </images>"
             << "xml_name=Tom%27s%20%22best%22%20%26%20%3Cshow%3E.xml"
             << "<title>Tom's &quot;best&quot; &amp; &lt;show&gt;.xml</title>"
-            << "\"pictures\":[\"a%20b.jpg\",\"50%25%231%26%22x%22.jpg\",\"Gr%C3%BC%C3%9Fe.jpg\"]";
+            << "{\"src\":\"Tom%27s%20%22best%22%20%26%20%3Cshow%3E.xml.web/50%25%231%26%22x%22.jpg.130x100.jpg\","
+               "\"src2x\":\"Tom%27s%20%22best%22%20%26%20%3Cshow%3E.xml.web/50%25%231%26%22x%22.jpg.260x200.jpg\"}";
     }
     void package()
     {

@@ -62,6 +62,14 @@ private slots:
         QVERIFY(doc.DoSave(dir.filePath(kClipName)));
         QVERIFY(ui.errors.empty());
 
+        // The web copies' bytes are libwebp's: only their names are fixed here.
+        QCOMPARE(QDir(dir.filePath(kClipName + QStringLiteral(".web")))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral(".vellix-web-copies"),
+                              QStringLiteral("bmp-rle4-four-quadrants.jpg.320x240.jpg"),
+                              QStringLiteral("bmp-rle4-four-quadrants.jpg.640x480.jpg"),
+                              QStringLiteral("png-with-jpeg-extension.jpg.320x240.jpg"),
+                              QStringLiteral("png-with-jpeg-extension.jpg.640x480.jpg")}));
         const QStringList published = FilesIn(dir.path());
         if (qEnvironmentVariableIsSet("VELLIX_UPDATE_GOLDEN")) {
             QDir(kGoldenDir).removeRecursively();

@@ -30,7 +30,7 @@ QStringList Pictures(const QJsonObject& data)
 {
     QStringList pictures;
     for (const QJsonValue& value : data.value(QStringLiteral("pictures")).toArray())
-        pictures << value.toString();
+        pictures << (value.isObject() ? value.toObject().value(QStringLiteral("src")).toString() : value.toString());
     return pictures;
 }
 
@@ -235,17 +235,19 @@ private slots:
         CTamselDoc doc(&ui);
         doc.SetWorkDir(dir.path());
         for (const QString& name : {QStringLiteral("photo #1.jpg"), QStringLiteral("Grüße.jpg")}) {
-            QVERIFY(WriteBytes(dir.filePath(name), "jpeg"));
+            QVERIFY(WriteJpeg(dir.filePath(name), 8, 6, Qt::cyan));
             doc.AddImage(ClipImage{QImage(), name});
         }
         const QString path = dir.filePath(QStringLiteral("my show.xml"));
         QVERIFY(doc.DoSave(path));
         QVERIFY(ui.errors.empty());
 
+        // The pictures are their web copies of the show's size (130 x 100).
         const QString page = QString::fromUtf8(ReadBytes(path + QStringLiteral(".web.html")));
         QCOMPARE(page, doc.BuildWebPage());
         QCOMPARE(Pictures(ClipData(page)),
-                 (QStringList{QStringLiteral("photo%20%231.jpg"), QStringLiteral("Gr%C3%BC%C3%9Fe.jpg")}));
+                 (QStringList{QStringLiteral("my%20show.xml.web/photo%20%231.jpg.130x100.jpg"),
+                              QStringLiteral("my%20show.xml.web/Gr%C3%BC%C3%9Fe.jpg.130x100.jpg")}));
         QVERIFY(page.contains(QStringLiteral("<title>my show.xml</title>")));
     }
 
