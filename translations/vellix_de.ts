@@ -206,10 +206,33 @@ Als Kopie speichern… speichert den Clip, wie er hier ist, unter einem neuen Na
 </translation>
     </message>
     <message>
+        <source>vellix-cli: unknown command &quot;%1&quot;
+
+</source>
+        <translation>vellix-cli: unbekannter Befehl „%1“
+
+</translation>
+    </message>
+    <message>
+        <source>vellix-cli %1: %2
+Try vellix-cli --help.
+</source>
+        <translation>vellix-cli %1: %2
+Mehr mit vellix-cli --help.
+</translation>
+    </message>
+    <message>
+        <source>vellix-cli: the name &quot;%1&quot; is not valid UTF-8 text, which VELLIX cannot use; rename the file and try again
+</source>
+        <translation>vellix-cli: Der Name „%1“ ist kein gültiger UTF-8-Text, den VELLIX verwenden könnte; benennen Sie die Datei um und versuchen Sie es erneut
+</translation>
+    </message>
+    <message>
         <source>Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]
 Edits and publishes VELLIX clips; every command that changes a clip saves it,
 which writes the clip file, its player page CLIP.xml.html, its web page
-CLIP.xml.web.html (plays in every browser) and xml.swf.
+CLIP.xml.web.html (plays in every browser) with the pictures sized for it in
+CLIP.xml.web/, and xml.swf.
 One clip is changed by one command at a time: while other processes edit
 it, a command waits its turn (up to a minute), then fails. A clip whose
 pictures could not all be loaded (a missing or unreadable copy) is never saved.
@@ -253,7 +276,8 @@ Exit status: 0 on success, 1 when anything failed, 2 for a usage error.
         <translation>Aufruf: vellix-cli BEFEHL CLIP.xml [ARGUMENTE]
 Bearbeitet und veröffentlicht VELLIX-Clips; jeder Befehl, der einen Clip ändert, speichert ihn
 und schreibt dabei die Clip-Datei, ihre Player-Seite CLIP.xml.html, ihre Webseite
-CLIP.xml.web.html (läuft in jedem Browser) und xml.swf.
+CLIP.xml.web.html (läuft in jedem Browser) mit den passend bemessenen Bildern in
+CLIP.xml.web/, und xml.swf.
 Ein Clip wird immer nur von einem Befehl geändert: Solange andere Prozesse ihn
 bearbeiten, wartet ein Befehl, bis er dran ist (bis zu einer Minute), dann scheitert er.
 Ein Clip, dessen Bilder nicht alle geladen werden konnten (eine fehlende oder unlesbare Kopie), wird nie gespeichert.
@@ -293,28 +317,6 @@ Optionen von new und set:
   --link URL                    wohin ein Klick auf die Show führt
 
 Exit-Status: 0 bei Erfolg, 1 wenn etwas fehlschlug, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
-        <source>vellix-cli: unknown command &quot;%1&quot;
-
-</source>
-        <translation>vellix-cli: unbekannter Befehl „%1“
-
-</translation>
-    </message>
-    <message>
-        <source>vellix-cli %1: %2
-Try vellix-cli --help.
-</source>
-        <translation>vellix-cli %1: %2
-Mehr mit vellix-cli --help.
-</translation>
-    </message>
-    <message>
-        <source>vellix-cli: the name &quot;%1&quot; is not valid UTF-8 text, which VELLIX cannot use; rename the file and try again
-</source>
-        <translation>vellix-cli: Der Name „%1“ ist kein gültiger UTF-8-Text, den VELLIX verwenden könnte; benennen Sie die Datei um und versuchen Sie es erneut
 </translation>
     </message>
 </context>
@@ -2104,6 +2106,28 @@ kann nicht zurückgelesen werden:
 </source>
         <translation>Es konnte kein Webbrowser gestartet werden, um den Clip zu zeigen:
 </translation>
+    </message>
+    <message>
+        <source>
+… and %1 more.</source>
+        <translation>
+… und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but the web copies of these pictures could not be made; its web page shows them at full size:</source>
+        <translation>Der Clip wurde gespeichert, aber die Webkopien dieser Bilder konnten nicht erstellt werden; seine Webseite zeigt sie in voller Größe:</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but these web copies that it no longer uses could not be removed:</source>
+        <translation>Der Clip wurde gespeichert, aber diese Webkopien, die er nicht mehr verwendet, konnten nicht entfernt werden:</translation>
+    </message>
+    <message>
+        <source>It is no folder; move it away so that the web copies can go there.</source>
+        <translation>Das ist kein Ordner; verschieben Sie ihn, damit die Webkopien dort Platz finden.</translation>
     </message>
 </context>
 <context>

@@ -206,10 +206,33 @@ Enregistrer une copie… enregistre le clip tel qu’il est ici sous un nouveau 
 </translation>
     </message>
     <message>
+        <source>vellix-cli: unknown command &quot;%1&quot;
+
+</source>
+        <translation>vellix-cli : commande inconnue « %1 »
+
+</translation>
+    </message>
+    <message>
+        <source>vellix-cli %1: %2
+Try vellix-cli --help.
+</source>
+        <translation>vellix-cli %1 : %2
+Essayez vellix-cli --help.
+</translation>
+    </message>
+    <message>
+        <source>vellix-cli: the name &quot;%1&quot; is not valid UTF-8 text, which VELLIX cannot use; rename the file and try again
+</source>
+        <translation>vellix-cli : le nom « %1 » n’est pas un texte UTF-8 valide, que VELLIX ne peut pas utiliser ; renommez le fichier et réessayez
+</translation>
+    </message>
+    <message>
         <source>Usage: vellix-cli COMMAND CLIP.xml [ARGUMENTS]
 Edits and publishes VELLIX clips; every command that changes a clip saves it,
 which writes the clip file, its player page CLIP.xml.html, its web page
-CLIP.xml.web.html (plays in every browser) and xml.swf.
+CLIP.xml.web.html (plays in every browser) with the pictures sized for it in
+CLIP.xml.web/, and xml.swf.
 One clip is changed by one command at a time: while other processes edit
 it, a command waits its turn (up to a minute), then fails. A clip whose
 pictures could not all be loaded (a missing or unreadable copy) is never saved.
@@ -253,7 +276,8 @@ Exit status: 0 on success, 1 when anything failed, 2 for a usage error.
         <translation>Usage : vellix-cli COMMANDE CLIP.xml [ARGUMENTS]
 Modifie et publie des clips VELLIX ; chaque commande qui modifie un clip l’enregistre,
 ce qui écrit le fichier de clip, sa page de lecture CLIP.xml.html, sa page web
-CLIP.xml.web.html (lue par tous les navigateurs) et xml.swf.
+CLIP.xml.web.html (lue par tous les navigateurs) avec les images à sa taille dans
+CLIP.xml.web/, et xml.swf.
 Un clip n’est modifié que par une commande à la fois : tant que d’autres processus le
 modifient, une commande attend son tour (jusqu’à une minute), puis échoue. Un clip dont
 les images n’ont pas toutes pu être chargées (une copie manquante ou illisible) n’est jamais enregistré.
@@ -293,28 +317,6 @@ Options de new et set :
   --link URL                    où mène un clic sur le diaporama
 
 Code de sortie : 0 en cas de succès, 1 si quelque chose a échoué, 2 pour une erreur d’usage.
-</translation>
-    </message>
-    <message>
-        <source>vellix-cli: unknown command &quot;%1&quot;
-
-</source>
-        <translation>vellix-cli : commande inconnue « %1 »
-
-</translation>
-    </message>
-    <message>
-        <source>vellix-cli %1: %2
-Try vellix-cli --help.
-</source>
-        <translation>vellix-cli %1 : %2
-Essayez vellix-cli --help.
-</translation>
-    </message>
-    <message>
-        <source>vellix-cli: the name &quot;%1&quot; is not valid UTF-8 text, which VELLIX cannot use; rename the file and try again
-</source>
-        <translation>vellix-cli : le nom « %1 » n’est pas un texte UTF-8 valide, que VELLIX ne peut pas utiliser ; renommez le fichier et réessayez
 </translation>
     </message>
 </context>
@@ -2104,6 +2106,28 @@ ne peut pas être relue :
 </source>
         <translation>Aucun navigateur web n’a pu être lancé pour afficher le clip :
 </translation>
+    </message>
+    <message>
+        <source>
+… and %1 more.</source>
+        <translation>
+… et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but the web copies of these pictures could not be made; its web page shows them at full size:</source>
+        <translation>Le clip a été enregistré, mais les copies web de ces images n’ont pas pu être créées ; sa page web les montre en taille réelle :</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but these web copies that it no longer uses could not be removed:</source>
+        <translation>Le clip a été enregistré, mais ces copies web qu’il n’utilise plus n’ont pas pu être supprimées :</translation>
+    </message>
+    <message>
+        <source>It is no folder; move it away so that the web copies can go there.</source>
+        <translation>Ce n’est pas un dossier ; déplacez-le pour que les copies web puissent y aller.</translation>
     </message>
 </context>
 <context>

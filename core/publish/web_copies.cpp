@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -222,7 +223,8 @@ void MakeFolder(const QString& folder)
     struct stat info {};
     if (::stat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw CFileException(CFileException::Operation::Write, path,
-                             QStringLiteral("It is no folder; move it away so that the web copies can go there."));
+                             QCoreApplication::translate(
+                                 "TamselDoc", "It is no folder; move it away so that the web copies can go there."));
 }
 
 // The pictures of one picture copy, at each size wanted, as JPEG files.
@@ -258,7 +260,7 @@ EncodedCopies Encode(const QString& path, const std::vector<QSize>& sizes)
         picture.MakeBitmap().convertToFormat(bGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     picture.Release();
     if (bitmap.isNull())
-        return {QStringLiteral("Not enough memory for the picture."), {}};
+        return {QCoreApplication::translate("Picture", "Not enough memory for the picture."), {}};
     EncodedCopies copies;
     copies.files.resize(sizes.size());
     // Largest first: a copy of half its size is the average of its pixels
@@ -418,9 +420,9 @@ WebCopiesOutcome CWebCopies::Make(const QStringList& sources, const std::functio
             IsBareFileName(source) ? stampIn(workFd, m_pData->workDir, source, &error) : std::nullopt;
         if (!stamp) {
             outcome.withoutCopies.insert(source);
-            outcome.failures << QStringLiteral("%1: %2").arg(source, error == ENOENT
-                                                                         ? QStringLiteral("The file does not exist.")
-                                                                         : ErrnoText(error ? error : EINVAL));
+            outcome.failures << QStringLiteral("%1: %2").arg(
+                source, error == ENOENT ? QCoreApplication::translate("Picture", "The file does not exist.")
+                                        : ErrnoText(error ? error : EINVAL));
             continue;
         }
         Job job{source, *stamp, {}, {}, {}};
