@@ -332,20 +332,21 @@ private slots:
             pTargetFilm = std::make_unique<CTamselView>(target, filmUi);
         else if (to == "grid")
             pTargetTable = std::make_unique<ShownLightTable>(other);
-        ShownLightTable& targetTable = to == "same grid" ? sourceTable : *pTargetTable;
+        // No grid takes the pictures when the film view does.
+        ShownLightTable* pGrid = to == "same grid" ? &sourceTable : pTargetTable.get();
         const QStringList namesBefore = target.GetImageFileNames();
         if (how == "drag") {
             Drop drop;
             for (const QString& format : pDragged->formats())
                 drop.data.setData(format, pDragged->data(format));
-            QWidget& at = to == "film" ? static_cast<QWidget&>(*pTargetFilm) : targetTable.Viewport();
-            QVERIFY(drop.At(at, to == "film" ? at.rect().center() : targetTable.CellRect(0).topLeft()));
+            QWidget& at = to == "film" ? static_cast<QWidget&>(*pTargetFilm) : pGrid->Viewport();
+            QVERIFY(drop.At(at, to == "film" ? at.rect().center() : pGrid->CellRect(0).topLeft()));
         } else if (to == "film") {
             Run(*pTargetFilm, ID_EDIT_PASTE);
         } else {
-            Run(targetTable.view, ID_EDIT_PASTE);
+            Run(pGrid->view, ID_EDIT_PASTE);
         }
-        Settle(to == "film" ? sourceTable.view : targetTable.view);
+        Settle(to == "film" ? sourceTable.view : pGrid->view);
         QTRY_COMPARE(target.GetImageCount(), namesBefore.size() + (from == "film" ? 1 : 2));
 
         int nFound = 0;
