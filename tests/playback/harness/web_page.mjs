@@ -10,6 +10,7 @@ import { installFakeClock } from './fake_clock.mjs';
 
 const VIEWPORT = { width: 1000, height: 800 };
 const SETTLE_TIMEOUT_MS = 30000;
+const FULLSCREEN_TIMEOUT_MS = 3000;
 // The clock moves in pieces of this much, waiting between them for the
 // pictures the page fetches as it goes.
 const CLOCK_PIECE_MS = 250;
@@ -131,6 +132,16 @@ async function waitForPictures(page) {
   }
 }
 
+const isFullscreen = () => (document.fullscreenElement ?? document.webkitFullscreenElement ?? null) !== null;
+
+// Until the page is in fullscreen or out of it, as wanted; a page that
+// refuses fullscreen is for the test to find, so this only stops waiting.
+async function waitForFullscreen(page, wanted) {
+  const deadline = Date.now() + FULLSCREEN_TIMEOUT_MS;
+  while ((await page.evaluate(isFullscreen)) !== wanted && Date.now() < deadline)
+    await new Promise((resolve) => setTimeout(resolve, 20));
+}
+
 async function runClock(page, ms, patient) {
   for (let left = ms; left > 0; left -= CLOCK_PIECE_MS) {
     if (patient) await waitForPictures(page);
@@ -183,7 +194,11 @@ export async function playWebPage(browsers, origin, root, plan, outDir) {
         await page.screenshot(file, area);
         report.shots[step.shot] = file;
       } else if (step.press !== undefined) {
+        const wasFullscreen = await page.evaluate(isFullscreen);
         await page.press(step.press);
+        // Fullscreen comes and goes in the browser's own time: the page's
+        // clock moves on once it has, so the page's answer to it runs then.
+        if (step.press.toLowerCase() === 'f') await waitForFullscreen(page, !wasFullscreen);
       } else if (step.hover !== undefined) {
         await page.mouseMove(step.hover ? area.width / 2 : area.width + 40, step.hover ? area.height / 2 : area.height + 40);
       } else if (step.swipe !== undefined) {
