@@ -172,10 +172,11 @@ void TestWebVisitors::initTestCase()
                 .Throttle(20000, 40)
                 .Record(QStringLiteral("started")));
 
-        // A link so slow that the second picture comes long after its turn.
+        // A link so slow that the second picture comes long after its turn,
+        // however long the clock takes to get there on a busy machine.
         package.Publish({.name = QStringLiteral("late-picture.xml"), .fxType = 0, .pictures = {1, 2}});
         Add(WebPlan(QStringLiteral("late-picture"), QStringLiteral("show/late-picture.xml.web.html"), kSmallArea)
-                .Throttle(1000, 1500)
+                .Throttle(1000, 6000)
                 .Impatient()
                 .At(kTiming.MsAt(0, 10))
                 .Shot(QStringLiteral("held"))
